@@ -1,0 +1,165 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNResult.h"
+#include "platform/xml/MOLIDOMElement_var.h"
+#include "platform/xml/NUVXmlGeneratorA.h"
+#include "platform/xml/NUVXmlRestoratorA.h"
+
+// The element encodings every document shares, written once: coordinate, plane and
+// axis elements, the X/Y/Z attribute triple, and the presize rule of counted lists.
+// Each domain class offers its own AddCoord3D, GetCoord3D and the like by calling
+// these with its component type.
+class KVOXML_EXPORT NUVXmlEncodings {
+ public:
+  // Coordinate element: AddNode (parent, name), then "U","V" or "X","Y","Z", each a
+  // double. The element's creation result stops the rest on failure; the attributes
+  // fold in with &=.
+  template <typename T>
+  static VORNResult AddCoord2D(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
+                               const char* name, const T* c) {
+    if (!c) return VORN_NULL_ARGUMENT;
+    return AddComponents(g, parent, name, kUV, 2, Widen(c, 2).v);
+  }
+  template <typename T>
+  static VORNResult AddCoord3D(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
+                               const char* name, const T* c) {
+    if (!c) return VORN_NULL_ARGUMENT;
+    return AddComponents(g, parent, name, kXYZ, 3, Widen(c, 3).v);
+  }
+  // Plane element: children "Origin", "UVector", "VVector".
+  template <typename T>
+  static VORNResult AddPlane(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
+                             const char* name, const T* origin, const T* u, const T* v) {
+    const T* parts[] = {origin, u, v};
+    return AddFrame(g, parent, name, kPlaneParts, parts, 3);
+  }
+  // Axis element: children "Origin", "XVector", "YVector", "ZVector".
+  template <typename T>
+  static VORNResult AddAxis(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
+                            const char* name, const T* origin, const T* x, const T* y, const T* z) {
+    const T* parts[] = {origin, x, y, z};
+    return AddFrame(g, parent, name, kAxisParts, parts, 4);
+  }
+  // X/Y/Z attribute triple on an existing element, folded with &=.
+  static VORNResult AddTransformNode(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& element,
+                                     double x, double y, double z);
+
+  // Coordinate reader of the PMI and misc documents: the result is VORN_SUCCESS
+  // only when every component was read; the components are stored in every case,
+  // 0 for those missing (all 0 when the element is missing).
+  template <typename T>
+  static VORNResult GetCoord2DFilled(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& parent,
+                                     const char* name, T* out) {
+    return ReadFilled(r, parent, name, kUV, 2, out);
+  }
+  template <typename T>
+  static VORNResult GetCoord3DFilled(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& parent,
+                                     const char* name, T* out) {
+    return ReadFilled(r, parent, name, kXYZ, 3, out);
+  }
+  // Coordinate reader of the visualization: components read as float and stored
+  // only when all three were read; otherwise out is untouched and VORN_NO_DATA.
+  static VORNResult GetCoord3DComplete(const NUVXmlRestoratorA& r,
+                                       const MOLIDOMElement_var& element, const char* const* names,
+                                       float* out);
+  static VORNResult GetCoord3DComplete(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& parent,
+                                       const char* name, float* out);
+
+  // Plane and axis readers over the element of a fixed name under parent: the result
+  // starts as VORN_NO_DATA; when the element is present it becomes that of reading
+  // "Origin", and each following vector folds in with &=. A missing element stores
+  // nothing.
+  template <typename T>
+  static VORNResult GetPlaneFilled(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& parent,
+                                   const char* name, T* origin, T* u, T* v) {
+    T* parts[] = {origin, u, v};
+    return ReadFrame(r, parent, name, kPlaneParts, parts, 3);
+  }
+  template <typename T>
+  static VORNResult GetAxisFilled(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& parent,
+                                  const char* name, T* origin, T* x, T* y, T* z) {
+    T* parts[] = {origin, x, y, z};
+    return ReadFrame(r, parent, name, kAxisParts, parts, 4);
+  }
+  static VORNResult GetPlaneComplete(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& parent,
+                                     const char* name, float* origin, float* u, float* v);
+
+  // X/Y/Z attribute triple reader: VORN_SUCCESS only when all three were read.
+  static VORNResult GetTransformNode(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element,
+                                     float& x, float& y, float& z);
+
+  // The one presize rule of counted lists. The count attribute countName of list
+  // (missing, negative or unreadable: the number of children named childName) is
+  // bounded below by the number of those children, so that storing them by
+  // position never runs past the end, and above by the larger of that number and
+  // NUVXmlLimits::kMaxPresize, so that a small file cannot ask for a large
+  // allocation. An empty list handle gives 0.
+  static int PresizeCount(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
+                          const char* countName, const char* childName);
+  // The same rule for a count already read (or -1 when absent) and a child count.
+  static int BoundPresize(int count, int children);
+
+  static constexpr const char* kUV[] = {"U", "V"};
+  static constexpr const char* kXYZ[] = {"X", "Y", "Z"};
+  static constexpr const char* kPlaneParts[] = {"Origin", "UVector", "VVector"};
+  static constexpr const char* kAxisParts[] = {"Origin", "XVector", "YVector", "ZVector"};
+
+ private:
+  struct Widened {
+    double v[3];
+  };
+  template <typename T>
+  static Widened Widen(const T* c, int n) {
+    Widened w{{0, 0, 0}};
+    for (int i = 0; i < n; ++i) w.v[i] = static_cast<double>(c[i]);
+    return w;
+  }
+
+  static VORNResult AddComponents(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
+                                  const char* name, const char* const* names, int n,
+                                  const double* values);
+
+  template <typename T>
+  static VORNResult AddFrame(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
+                             const char* name, const char* const* partNames, const T* const* parts,
+                             int n) {
+    for (int i = 0; i < n; ++i) {
+      if (!parts[i]) return VORN_NULL_ARGUMENT;
+    }
+    MOLIDOMElement_var element;
+    VORNResult result = g.AddNode(parent, name, element);
+    if (result.IsFailure()) return result;
+    for (int i = 0; i < n; ++i) result &= AddCoord3D(g, element, partNames[i], parts[i]);
+    return result;
+  }
+
+  // Reads n components as double; stores each (0 when missing) into out.
+  static VORNResult ReadComponentsFilled(const NUVXmlRestoratorA& r,
+                                         const MOLIDOMElement_var& parent, const char* name,
+                                         const char* const* names, int n, double* out);
+
+  template <typename T>
+  static VORNResult ReadFilled(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& parent,
+                               const char* name, const char* const* names, int n, T* out) {
+    if (!out) return VORN_NULL_ARGUMENT;
+    double values[3] = {0, 0, 0};
+    const VORNResult result = ReadComponentsFilled(r, parent, name, names, n, values);
+    for (int i = 0; i < n; ++i) out[i] = static_cast<T>(values[i]);
+    return result;
+  }
+
+  template <typename T>
+  static VORNResult ReadFrame(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& parent,
+                              const char* name, const char* const* partNames, T* const* parts,
+                              int n) {
+    for (int i = 0; i < n; ++i) {
+      if (!parts[i]) return VORN_NULL_ARGUMENT;
+    }
+    MOLIDOMElement_var element;
+    if (!r.GetNode(parent, name, element)) return VORN_NO_DATA;
+    VORNResult result = ReadFilled(r, element, partNames[0], kXYZ, 3, parts[0]);
+    for (int i = 1; i < n; ++i) result &= ReadFilled(r, element, partNames[i], kXYZ, 3, parts[i]);
+    return result;
+  }
+};

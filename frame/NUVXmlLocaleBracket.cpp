@@ -1,0 +1,13 @@
+#include "frame/NUVXmlLocaleBracket.h"
+
+#include <clocale>
+
+#include "platform/base/VORNZelSystem.h"
+
+NUVXmlLocaleBracket::NUVXmlLocaleBracket() {
+  const char* current = std::setlocale(LC_NUMERIC, nullptr);
+  host_ = current ? current : "C";
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+NUVXmlLocaleBracket::~NUVXmlLocaleBracket() { VORNZelSystem::RefreshLocale(host_.c_str()); }

@@ -1,0 +1,19 @@
+#include "frame/VORNKvoNuvXmlDocReader.h"
+
+#include "identifiers/NUVXmlRestoratorMapping.h"
+#include "platform/xml/NUVStringUtilities.h"
+
+VORNKvoNuvXmlDocReader::VORNKvoNuvXmlDocReader() = default;
+VORNKvoNuvXmlDocReader::~VORNKvoNuvXmlDocReader() = default;
+
+VORNResult VORNKvoNuvXmlDocReader::Initialize(const VORNString& path) {
+  return reader_.Initialize(NUVStringUtilities::VORNStringToMOLUnicodeString(path));
+}
+
+VORNResult VORNKvoNuvXmlDocReader::Restore(VORNKvoPartImportResult& importResult) {
+  if (VORNKvoMappingDataImpl* mapping = importResult.GetMappingDataImpl()) {
+    NUVXmlRestoratorMapping restorator(*mapping);
+    reader_.Restore(restorator);
+  }
+  return VORN_SUCCESS;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/kvo/VORNKvoPartImportResult.h"
+#include "platform/kvo/VORNKvoXmlDocReader.h"
+#include "platform/xml/NUVXmlDocReader.h"
+
+// Reads a part-data document back into the containers of an import result.
+class KVOXML_EXPORT VORNKvoNuvXmlDocReader : public VORNKvoXmlDocReader {
+ public:
+  VORNKvoNuvXmlDocReader();
+  ~VORNKvoNuvXmlDocReader() override;
+
+  // Loads the file; fails unless it is a complete XML document.
+  VORNResult Initialize(const VORNString& path) override;
+  // Restores PMI, misc data and mapping, in this order, into the containers that
+  // importResult holds (a kind whose container is absent is skipped). Always
+  // succeeds: a document leaves out the kinds that had no data.
+  VORNResult Restore(VORNKvoPartImportResult& importResult) override;
+
+  // The loaded document.
+  NUVXmlDocReader* GetDocument() { return &reader_; }
+
+ private:
+  NUVXmlDocReader reader_;
+};

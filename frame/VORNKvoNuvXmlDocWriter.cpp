@@ -1,0 +1,43 @@
+#include "frame/VORNKvoNuvXmlDocWriter.h"
+
+#include "identifiers/NUVXmlGeneratorMapping.h"
+#include "platform/xml/NUVStringUtilities.h"
+#include "platform/xml/NUVXmlDocumentInfo.h"
+
+VORNKvoNuvXmlDocWriter::VORNKvoNuvXmlDocWriter() = default;
+VORNKvoNuvXmlDocWriter::~VORNKvoNuvXmlDocWriter() = default;
+
+VORNResult VORNKvoNuvXmlDocWriter::Initialize(const char* testName, const char* rootName) {
+  writer_.SetDocumentInfo(NUVXmlDocumentInfo::BuildXMLTestInfoFromString(testName));
+  return writer_.Initialize(rootName, true);
+}
+
+VORNResult VORNKvoNuvXmlDocWriter::Generate(VORNKvoPartImportResult& importResult) {
+  VORNResult result;
+  VORNKvoPMIDataImpl* pmi = importResult.GetPMIDataImpl();
+  VORNKvoMiscDataImpl* misc = importResult.GetMiscDataImpl();
+  VORNKvoMappingDataImpl* mapping = importResult.GetMappingDataImpl();
+  const bool hasPMI = pmi && pmi->GetAnnotationTotalCount() > 0;
+  const bool hasMisc = misc && misc->HasData();
+  const bool hasMapping = mapping && mapping->HasData();
+  if (!hasPMI && !hasMisc && !hasMapping) return result;
+
+  writer_.SetDocumentInfo(NUVXmlDocumentInfo::BuildXMLMProcInfoFromString("xmlData"));
+  result = writer_.Initialize("Data", true);
+  if (hasMapping) {
+    NUVXmlGeneratorMapping generator(mapping);
+    result &= writer_.Generate(generator);
+  }
+  return result;
+}
+
+VORNResult VORNKvoNuvXmlDocWriter::Save(const VORNFilePath& path) {
+  return writer_.Save(NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath()));
+}
+
+VORNResult VORNKvoNuvXmlDocWriter::Save(const VORNString& first, const VORNString& second) {
+  const VORNFilePath path(first, second, false);
+  MOLUnicodeString text = NUVStringUtilities::VORNFilePathToMOLUnicodeString(path);
+  if (!path.HasLastExtensionIgnoringCase(L".xmlData")) text += ".xmlData";
+  return writer_.Save(text);
+}

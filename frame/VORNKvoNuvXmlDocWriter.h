@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/kvo/VORNKvoPartImportResult.h"
+#include "platform/kvo/VORNKvoXmlDocWriter.h"
+#include "platform/xml/NUVXmlDocWriter.h"
+
+// Writes the part-data document of a translated part: root "Data" holding
+// "PMIData", "MiscData" and "MappingData", each only when its kind has data.
+class KVOXML_EXPORT VORNKvoNuvXmlDocWriter : public VORNKvoXmlDocWriter {
+ public:
+  VORNKvoNuvXmlDocWriter();
+  ~VORNKvoNuvXmlDocWriter() override;
+
+  // Writes the kinds of importResult that have data. When none has, returns success
+  // and leaves the document untouched. A failing kind does not stop the next one.
+  VORNResult Generate(VORNKvoPartImportResult& importResult) override;
+  // Saves at path as given.
+  VORNResult Save(const VORNFilePath& path) override;
+  // Saves at folder first joined with file name second, adding ".xmlData" unless
+  // the name already ends in it (in any case).
+  VORNResult Save(const VORNString& first, const VORNString& second) override;
+
+  // Starts a document of a test: header named testName, root rootName.
+  VORNResult Initialize(const char* testName, const char* rootName);
+  // The document being written, for callers that add further generators to it.
+  NUVXmlDocWriter* GetDocument() { return &writer_; }
+
+ private:
+  NUVXmlDocWriter writer_;
+};

@@ -1,0 +1,124 @@
+#include "identifiers/NUVXmlRestoratorMapping.h"
+
+#include <string_view>
+
+#include "frame/NUVXmlEncodings.h"
+#include "frame/NUVXmlLimits.h"
+#include "frame/NUVXmlLocaleBracket.h"
+#include "identifiers/VORNKvoMappingStrings.h"
+#include "platform/base/Gk_ROString.h"
+#include "platform/base/VORNKvoPersistentIDInstanceName.h"
+#include "platform/base/VORNPersistentIDNuv.h"
+#include "platform/base/VORNPersistentIDParasolid.h"
+#include "platform/base/VORNPersistentIDRuxo.h"
+#include "platform/base/VORNPersistentIDSource.h"
+#include "platform/xml/NUVNumberText.h"
+#include "platform/xml/NUVXmlChildIterator.h"
+
+using S = VORNKvoMappingStrings;
+
+NUVXmlRestoratorMapping::NUVXmlRestoratorMapping(VORNKvoMappingDataImpl& mapping)
+    : mapping_(&mapping) {}
+NUVXmlRestoratorMapping::NUVXmlRestoratorMapping(const NUVXmlRestoratorMapping& other) = default;
+NUVXmlRestoratorMapping::~NUVXmlRestoratorMapping() = default;
+
+MOLUnicodeString NUVXmlRestoratorMapping::GetMainNodeName() const { return "MappingData"; }
+
+VORNResult NUVXmlRestoratorMapping::Restore(const MOLIDOMElement_var& mainElement) {
+  NUVXmlLocaleBracket bracket;
+  VORNResult result;
+  MOLIDOMElement_var list;
+  if (GetNode(mainElement, S::MappingToOriginal, list)) result &= RestoreMappingToOriginal(list);
+  return result;
+}
+
+VORNResult NUVXmlRestoratorMapping::RestoreMappingToOriginal(const MOLIDOMElement_var& element) {
+  NUVXmlChildIterator pairs(element, S::Mapping);
+  mapping_->InitializeMappingData(
+      NUVXmlEncodings::PresizeCount(*this, element, S::Count, S::Mapping));
+  VORNResult result;
+  while (pairs.Next()) result |= RestoreMapping(pairs.Current());
+  return result;
+}
+
+VORNResult NUVXmlRestoratorMapping::RestoreMapping(const MOLIDOMElement_var& element) {
+  VORNPersistentID id;
+  VORNPersistentID original;
+  const bool hasId = GetModelerPersistentIDNode(*this, element, id);
+  const bool hasOriginal = GetOriginalPersistentIDNode(*this, element, original);
+  if (!hasId) id = VORNPersistentID();
+  if (!hasOriginal) original = VORNPersistentID();
+  mapping_->AddIdMapping(original, id);
+  return hasId && hasOriginal ? VORN_SUCCESS : VORN_NO_DATA;
+}
+
+bool NUVXmlRestoratorMapping::GetModelerPersistentIDNode(const NUVXmlRestoratorA& restorator,
+                                                         const MOLIDOMElement_var& parent,
+                                                         VORNPersistentID& id) {
+  MOLIDOMElement_var element;
+  if (!restorator.GetNode(parent, S::PersistentID, element)) return false;
+  return GetPersistentIDNode(restorator, element, S::PersistentID, id);
+}
+
+bool NUVXmlRestoratorMapping::GetOriginalPersistentIDNode(const NUVXmlRestoratorA& restorator,
+                                                          const MOLIDOMElement_var& parent,
+                                                          VORNPersistentID& id) {
+  MOLIDOMElement_var element;
+  if (!restorator.GetNode(parent, S::OriginalID, element)) return false;
+  return GetPartPersistentIDNode(restorator, element, id);
+}
+
+bool NUVXmlRestoratorMapping::GetPersistentIDNode(const NUVXmlRestoratorA& restorator,
+                                                  const MOLIDOMElement_var& element,
+                                                  const char* name, VORNPersistentID& id,
+                                                  int depth) {
+  // A hostile document may nest instance elements without end; stop well before the
+  // stack would.
+  if (depth >= NUVXmlLimits::kMaxNestingDepth) return false;
+  VORNString instanceName;
+  if (!restorator.GetNodeAttribute(element, S::Instance, instanceName)) {
+    return GetPartPersistentIDNode(restorator, element, id);
+  }
+  VORNPersistentID nested;
+  bool complete = false;
+  MOLIDOMElement_var child;
+  if (restorator.GetNode(element, name, child)) {
+    complete = GetPersistentIDNode(restorator, child, name, nested, depth + 1);
+  }
+  id = VORNPersistentID(new VORNKvoPersistentIDInstanceName(instanceName, nested));
+  return complete;
+}
+
+bool NUVXmlRestoratorMapping::GetPartPersistentIDNode(const NUVXmlRestoratorA& restorator,
+                                                      const MOLIDOMElement_var& element,
+                                                      VORNPersistentID& id) {
+  Gk_ROString description;
+  restorator.GetNodeAttribute(element, S::Description, description);
+
+  int tag = 0;
+  if (restorator.GetNodeAttribute(element, S::UInt, tag)) {
+    if (description != VORNPersistentIDNuv::kDescription) return false;
+    id = VORNPersistentID(new VORNPersistentIDNuv(static_cast<unsigned int>(tag)));
+    return true;
+  }
+  std::string_view longTagText;
+  if (restorator.GetNodeAttributeText(element, S::ULongLong, longTagText)) {
+    unsigned long long longTag = 0;
+    if (!NUVNumberText::Parse(longTagText, longTag)) return false;
+    id = VORNPersistentID(new VORNPersistentIDRuxo(longTag));
+    return true;
+  }
+  VORNString text;
+  if (restorator.GetNodeAttribute(element, S::String, text)) {
+    id = VORNPersistentID(new VORNPersistentIDSource(description.c_str(), text));
+    return true;
+  }
+  int part = 0, klass = 0, identifier = 0;
+  if (restorator.GetNodeAttribute(element, S::Part, part) &&
+      restorator.GetNodeAttribute(element, S::Class, klass) &&
+      restorator.GetNodeAttribute(element, S::Identifier, identifier)) {
+    id = VORNPersistentID(new VORNPersistentIDParasolid(part, klass, identifier));
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,13 @@
+#include "platform/base/VORNLocalNumericLocaleOverride.h"
+
+#include <clocale>
+
+VORNLocalNumericLocaleOverride::VORNLocalNumericLocaleOverride() {
+  const char* current = std::setlocale(LC_NUMERIC, nullptr);
+  saved_ = current ? current : "C";
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+VORNLocalNumericLocaleOverride::~VORNLocalNumericLocaleOverride() {
+  std::setlocale(LC_NUMERIC, saved_.c_str());
+}

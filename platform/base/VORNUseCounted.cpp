@@ -1,0 +1,3 @@
+#include "platform/base/VORNUseCounted.h"
+
+VORNUseCounted::~VORNUseCounted() = default;

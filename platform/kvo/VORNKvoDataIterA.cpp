@@ -1,0 +1,3 @@
+#include "platform/kvo/VORNKvoDataIterA.h"
+
+VORNKvoDataIterA::~VORNKvoDataIterA() = default;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNPersistentID.h"
+#include "platform/base/VORNUseCounted.h"
+#include "platform/kvo/VORNKvoPIDIter.h"
+
+// The mapping from identifiers of the translated model (targets) to identifiers
+// of the source model (originals). Each target has at most one original; targets
+// keep the order in which they were first added.
+class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
+ public:
+  VORNKvoMappingDataImpl() = default;
+
+  // Prepares room for about expectedCount pairs (a hint; negative counts are ignored).
+  void InitializeMappingData(int expectedCount);
+  // Maps target to original; a later call for the same target replaces its original.
+  void AddIdMapping(const VORNPersistentID& original, const VORNPersistentID& target);
+
+  // The targets, in order.
+  VORNKvoPIDIter GetMappingTargetIterator() const { return VORNKvoPIDIter(&targets_); }
+  // The original of target; false (original unchanged) when target has none.
+  bool FindOriginalId(const VORNPersistentID& target, VORNPersistentID& original) const;
+
+  bool HasData() const { return !targets_.empty(); }
+  int GetCount() const { return static_cast<int>(targets_.size()); }
+  // The capacity reserved so far, for tests of presizing.
+  int GetReservedCount() const { return static_cast<int>(targets_.capacity()); }
+
+ private:
+  std::vector<VORNPersistentID> targets_;
+  std::unordered_map<VORNPersistentID, VORNPersistentID> originals_;
+};

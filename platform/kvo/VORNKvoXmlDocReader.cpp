@@ -1,0 +1,3 @@
+#include "platform/kvo/VORNKvoXmlDocReader.h"
+
+VORNKvoXmlDocReader::~VORNKvoXmlDocReader() = default;

@@ -1,0 +1,3 @@
+#include "platform/kvo/VORNKvoXmlDocWriter.h"
+
+VORNKvoXmlDocWriter::~VORNKvoXmlDocWriter() = default;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/MOLUnicodeString.h"
+#include "platform/base/VORNResult.h"
+#include "platform/xml/MOLIDOMElement_var.h"
+#include "platform/xml/NUVXmlDocumentInfo.h"
+
+class NUVXmlRestoratorA;
+
+// One document loaded from a file (or from memory), for restorators to read.
+//
+// Only a completely parsed document is accepted: a missing, empty, truncated or
+// ill-formed file, or one holding a NUL byte, fails to load and leaves the reader
+// empty. Document type declarations are skipped, never expanded, and no entity
+// other than the five predefined ones and character references is replaced; no
+// other file is ever opened.
+class KVOXML_EXPORT NUVXmlDocReader {
+ public:
+  NUVXmlDocReader();
+  ~NUVXmlDocReader();
+  NUVXmlDocReader(const NUVXmlDocReader&) = delete;
+  NUVXmlDocReader& operator=(const NUVXmlDocReader&) = delete;
+
+  // VORN_SUCCESS, VORN_IO_ERROR (cannot read the file) or VORN_NOT_XML.
+  VORNResult Initialize(const MOLUnicodeString& path);
+  VORNResult InitializeFromMemory(const void* data, std::size_t size);
+
+  // Finds the main element named by restorator.GetMainNodeName under the root and
+  // lets the restorator read it; VORN_NO_DATA when there is no such element or no
+  // document.
+  VORNResult Restore(NUVXmlRestoratorA& restorator);
+
+  bool IsLoaded() const;
+  // The root element; empty when nothing is loaded.
+  MOLIDOMElement_var GetRootElement() const;
+  // The header record, when the document has one.
+  bool GetDocumentInfo(NUVXmlDocumentInfo& info) const;
+  // Why the last Initialize failed, for messages; empty after a success.
+  const std::string& GetLastError() const { return lastError_; }
+
+ private:
+  VORNResult Parse(void* buffer, std::size_t size, const std::string& source);
+
+  struct Document;
+  std::unique_ptr<Document> document_;
+  std::string lastError_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/MOLUnicodeString.h"
+#include "platform/base/VORNResult.h"
+#include "platform/xml/MOLIDOMElement_var.h"
+#include "platform/xml/NUVXmlDocumentInfo.h"
+
+class NUVXmlGeneratorA;
+
+// One document being written. Set the header records, Initialize with the root
+// element's name, hand it one generator after another, then Save.
+class KVOXML_EXPORT NUVXmlDocWriter {
+ public:
+  NUVXmlDocWriter();
+  ~NUVXmlDocWriter();
+  NUVXmlDocWriter(const NUVXmlDocWriter&) = delete;
+  NUVXmlDocWriter& operator=(const NUVXmlDocWriter&) = delete;
+
+  // Header records, set before Initialize. Each is written before the root element
+  // as a processing instruction whose pseudo-attributes carry its fields.
+  VORNResult SetDocumentInfo(const NUVXmlDocumentInfo& info);
+  VORNResult SetReferenceInfo(const MOLUnicodeString& type, const MOLUnicodeString& path,
+                              const MOLUnicodeString& name, unsigned int identifier);
+  VORNResult SetProductInfo(const MOLUnicodeString& type, const MOLUnicodeString& path);
+
+  // Creates a new document with the root element rootName, dropping any earlier
+  // content. With writeHeader the header records set so far precede the root.
+  VORNResult Initialize(const MOLUnicodeString& rootName, bool writeHeader);
+
+  // Creates under the root the main element named by generator.GetMainNodeName and
+  // lets the generator write it. The result carries the generator's. Fails with
+  // VORN_NO_DATA, running nothing, before Initialize.
+  VORNResult Generate(NUVXmlGeneratorA& generator);
+
+  // Writes the document to the file at path. The text goes to a temporary file in
+  // the same folder, which is checked, flushed to disk and then renamed over the
+  // target; on any failure the temporary file is removed, an existing file at path
+  // stays as it was, and VORN_IO_ERROR is returned.
+  VORNResult Save(const MOLUnicodeString& path);
+  // The document's text, as Save would write it.
+  std::string SaveToString() const;
+
+  // The root element; empty before Initialize.
+  MOLIDOMElement_var GetRootElement() const;
+  // Why the last Save failed, for messages; empty after a success.
+  const std::string& GetLastError() const { return lastError_; }
+
+ private:
+  struct Document;
+  std::unique_ptr<Document> document_;
+  std::string lastError_;
+};

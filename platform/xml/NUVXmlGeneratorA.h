@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/MOLUnicodeString.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNString.h"
+#include "platform/xml/MOLIDOMElement_var.h"
+
+class NUVXmlDocWriter;
+
+// Abstract base of every generator: a generator builds one main element of a
+// document from the data it was made over. Its element writers are built on the
+// operations below. Each returns VORN_SUCCESS or, when the element handle is empty
+// or the XML layer refuses the call, a failure code with nothing written.
+class KVOXML_EXPORT NUVXmlGeneratorA {
+ public:
+  NUVXmlGeneratorA(const NUVXmlGeneratorA& other) = default;
+  NUVXmlGeneratorA& operator=(const NUVXmlGeneratorA& other) = default;
+  virtual ~NUVXmlGeneratorA();
+
+  // The name of the main element this generator writes.
+  virtual MOLUnicodeString GetMainNodeName() const = 0;
+  // Writes the document content under mainElement.
+  virtual VORNResult Generate(MOLIDOMElement_var& mainElement) = 0;
+
+  // Appends an element named name as the last child of parent and hands it back in
+  // child. On failure child is left empty.
+  VORNResult AddNode(const MOLIDOMElement_var& parent, const char* name,
+                     MOLIDOMElement_var& child) const;
+  VORNResult AddNode(const MOLIDOMElement_var& parent, const MOLUnicodeString& name,
+                     MOLIDOMElement_var& child) const {
+    return AddNode(parent, name.c_str(), child);
+  }
+
+  // Appends an attribute. Attributes appear in the order they are added.
+  VORNResult AddNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                              const char* value) const;
+  VORNResult AddNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                              const MOLUnicodeString& value) const {
+    return AddNodeAttribute(element, name, value.c_str());
+  }
+  VORNResult AddNodeAttribute(const MOLIDOMElement_var& element, const MOLUnicodeString& name,
+                              const MOLUnicodeString& value) const {
+    return AddNodeAttribute(element, name.c_str(), value.c_str());
+  }
+  VORNResult AddNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                              const VORNString& value) const {
+    return AddNodeAttribute(element, name, value.ToUtf8().c_str());
+  }
+
+  // Typed attributes: the same text as AddNodeAttribute with AsString, without
+  // building a string first.
+  VORNResult AddIntAttribute(const MOLIDOMElement_var& element, const char* name, int value) const;
+  VORNResult AddBoolAttribute(const MOLIDOMElement_var& element, const char* name,
+                              bool value) const;
+  VORNResult AddDoubleAttribute(const MOLIDOMElement_var& element, const char* name,
+                                double value) const;
+  VORNResult AddULongLongAttribute(const MOLIDOMElement_var& element, const char* name,
+                                   unsigned long long value) const;
+
+  // Appends an element named name whose text content is value.
+  VORNResult AddValueNode(const MOLIDOMElement_var& parent, const char* name, const char* value,
+                          MOLIDOMElement_var& child) const;
+  VORNResult AddValueNode(const MOLIDOMElement_var& parent, const char* name,
+                          const MOLUnicodeString& value, MOLIDOMElement_var& child) const {
+    return AddValueNode(parent, name, value.c_str(), child);
+  }
+  VORNResult AddValueNode(const MOLIDOMElement_var& parent, const char* name,
+                          const VORNString& value, MOLIDOMElement_var& child) const {
+    return AddValueNode(parent, name, value.ToUtf8().c_str(), child);
+  }
+
+  // Text forms of values: decimal integers, "true"/"false", and the shortest text
+  // that reads back as the same double.
+  static MOLUnicodeString AsString(int value);
+  static MOLUnicodeString AsString(bool value);
+  static MOLUnicodeString AsString(unsigned long long value);
+  static MOLUnicodeString AsString(double value);
+  // Four colour components as "r,g,b,a" (decimal); ColorFromString reads it back.
+  static MOLUnicodeString ColorAsString(unsigned int r, unsigned int g, unsigned int b,
+                                        unsigned int a);
+
+  static MOLUnicodeString VORNStringToMOLUnicodeString(const VORNString& text);
+
+  // Makes this generator write into writer's document (a generator nested in
+  // another's document). The writer must outlive the generator's use.
+  VORNResult UseSharedDocWriter(NUVXmlDocWriter& writer);
+  // The document writer this generator writes into, or null.
+  NUVXmlDocWriter* GetDocWriter() const { return docWriter_; }
+
+ protected:
+  NUVXmlGeneratorA() = default;
+
+ private:
+  friend class NUVXmlDocWriter;
+  NUVXmlDocWriter* docWriter_ = nullptr;
+};

@@ -1,0 +1,139 @@
+#include "platform/xml/NUVXmlRestoratorA.h"
+
+#include <cstring>
+#include <pugixml.hpp>
+
+#include "platform/xml/NUVNumberText.h"
+
+namespace {
+
+bool AttributeText(const MOLIDOMElement_var& element, const char* name, std::string_view& text) {
+  if (element.IsNull() || !name) return false;
+  const pugi::xml_attribute attribute = pugi::xml_node(element.GetNode()).attribute(name);
+  if (!attribute) return false;
+  text = attribute.value();
+  return true;
+}
+
+template <typename T>
+bool AttributeNumber(const MOLIDOMElement_var& element, const char* name, T& value) {
+  std::string_view text;
+  return AttributeText(element, name, text) && NUVNumberText::Parse(text, value);
+}
+
+bool ElementText(const MOLIDOMElement_var& element, std::string_view& text) {
+  if (element.IsNull()) return false;
+  text = pugi::xml_node(element.GetNode()).child_value();
+  return true;
+}
+
+}  // namespace
+
+NUVXmlRestoratorA::~NUVXmlRestoratorA() = default;
+
+bool NUVXmlRestoratorA::GetNode(const MOLIDOMElement_var& parent, const char* name,
+                                MOLIDOMElement_var& child) const {
+  if (parent.IsNull() || !name) return false;
+  const pugi::xml_node node = pugi::xml_node(parent.GetNode()).child(name);
+  if (!node) return false;
+  child = MOLIDOMElement_var(node.internal_object());
+  return true;
+}
+
+bool NUVXmlRestoratorA::GetNodeAttributeText(const MOLIDOMElement_var& element, const char* name,
+                                             std::string_view& text) const {
+  return AttributeText(element, name, text);
+}
+
+bool NUVXmlRestoratorA::GetNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                                         VORNString& value) const {
+  std::string_view text;
+  if (!AttributeText(element, name, text)) return false;
+  value = VORNString::FromUtf8(text);
+  return true;
+}
+
+bool NUVXmlRestoratorA::GetNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                                         Gk_ROString& value) const {
+  std::string_view text;
+  if (!AttributeText(element, name, text)) return false;
+  value = Gk_ROString(std::string(text));
+  return true;
+}
+
+bool NUVXmlRestoratorA::GetNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                                         MOLUnicodeString& value) const {
+  std::string_view text;
+  if (!AttributeText(element, name, text)) return false;
+  value = MOLUnicodeString(text.data(), text.size());
+  return true;
+}
+
+bool NUVXmlRestoratorA::GetNodeAttribute(const MOLIDOMElement_var& e, const char* n, int& v) const {
+  return AttributeNumber(e, n, v);
+}
+bool NUVXmlRestoratorA::GetNodeAttribute(const MOLIDOMElement_var& e, const char* n,
+                                         bool& v) const {
+  return AttributeNumber(e, n, v);
+}
+bool NUVXmlRestoratorA::GetNodeAttribute(const MOLIDOMElement_var& e, const char* n,
+                                         unsigned short& v) const {
+  return AttributeNumber(e, n, v);
+}
+bool NUVXmlRestoratorA::GetNodeAttribute(const MOLIDOMElement_var& e, const char* n,
+                                         float& v) const {
+  return AttributeNumber(e, n, v);
+}
+bool NUVXmlRestoratorA::GetNodeAttribute(const MOLIDOMElement_var& e, const char* n,
+                                         double& v) const {
+  return AttributeNumber(e, n, v);
+}
+bool NUVXmlRestoratorA::GetNodeAttribute(const MOLIDOMElement_var& e, const char* n,
+                                         unsigned long long& v) const {
+  return AttributeNumber(e, n, v);
+}
+
+bool NUVXmlRestoratorA::GetValueNode(const MOLIDOMElement_var& element, int& value) const {
+  std::string_view text;
+  return ElementText(element, text) && NUVNumberText::Parse(text, value);
+}
+
+bool NUVXmlRestoratorA::GetValueNode(const MOLIDOMElement_var& element, double& value) const {
+  std::string_view text;
+  return ElementText(element, text) && NUVNumberText::Parse(text, value);
+}
+
+bool NUVXmlRestoratorA::GetValueNode(const MOLIDOMElement_var& element, VORNString& value) const {
+  std::string_view text;
+  if (!ElementText(element, text)) return false;
+  value = VORNString::FromUtf8(text);
+  return true;
+}
+
+bool NUVXmlRestoratorA::GetValueNode(const MOLIDOMElement_var& element,
+                                     MOLUnicodeString& value) const {
+  std::string_view text;
+  if (!ElementText(element, text)) return false;
+  value = MOLUnicodeString(text.data(), text.size());
+  return true;
+}
+
+VORNResult NUVXmlRestoratorA::ColorFromString(const MOLUnicodeString& text, int& r, int& g, int& b,
+                                              int& a) {
+  int* out[4] = {&r, &g, &b, &a};
+  std::string_view rest = text.GetText();
+  for (int i = 0; i < 4; ++i) {
+    const auto comma = rest.find(',');
+    const std::string_view part = rest.substr(0, comma);
+    int value = 0;
+    if (!NUVNumberText::Parse(part, value)) return VORN_NO_DATA;
+    *out[i] = value;
+    if (i < 3) {
+      if (comma == std::string_view::npos) return VORN_NO_DATA;
+      rest = rest.substr(comma + 1);
+    } else if (comma != std::string_view::npos) {
+      return VORN_NO_DATA;
+    }
+  }
+  return VORN_SUCCESS;
+}

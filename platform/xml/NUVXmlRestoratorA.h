@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/base/Gk_ROString.h"
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/MOLUnicodeString.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNString.h"
+#include "platform/xml/MOLIDOMElement_var.h"
+
+// Abstract base of every restorator: a restorator reads one main element of a
+// document back into the objects it was made over.
+//
+// The readers below return true only when the asked item is present and reads as
+// the asked type. On false the output is left unchanged, so callers preset it to
+// their default. Numbers are read over the whole attribute text: a sign where the
+// type has none, trailing characters, empty text or an out-of-range value read as
+// absent.
+class KVOXML_EXPORT NUVXmlRestoratorA {
+ public:
+  NUVXmlRestoratorA(const NUVXmlRestoratorA& other) = default;
+  NUVXmlRestoratorA& operator=(const NUVXmlRestoratorA& other) = default;
+  virtual ~NUVXmlRestoratorA();
+
+  // The name of the main element this restorator reads.
+  virtual MOLUnicodeString GetMainNodeName() const = 0;
+  // Reads the document content under mainElement.
+  virtual VORNResult Restore(const MOLIDOMElement_var& mainElement) = 0;
+
+  // The first child element of parent named name.
+  bool GetNode(const MOLIDOMElement_var& parent, const char* name, MOLIDOMElement_var& child) const;
+  bool GetNode(const MOLIDOMElement_var& parent, const MOLUnicodeString& name,
+               MOLIDOMElement_var& child) const {
+    return GetNode(parent, name.c_str(), child);
+  }
+
+  bool GetNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                        VORNString& value) const;
+  bool GetNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                        Gk_ROString& value) const;
+  bool GetNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                        MOLUnicodeString& value) const;
+  bool GetNodeAttribute(const MOLIDOMElement_var& element, const char* name, int& value) const;
+  bool GetNodeAttribute(const MOLIDOMElement_var& element, const char* name, bool& value) const;
+  bool GetNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                        unsigned short& value) const;
+  bool GetNodeAttribute(const MOLIDOMElement_var& element, const char* name, float& value) const;
+  bool GetNodeAttribute(const MOLIDOMElement_var& element, const char* name, double& value) const;
+  bool GetNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                        unsigned long long& value) const;
+  template <typename T>
+  bool GetNodeAttribute(const MOLIDOMElement_var& element, const MOLUnicodeString& name,
+                        T& value) const {
+    return GetNodeAttribute(element, name.c_str(), value);
+  }
+
+  // The raw text of an attribute, valid while the document lives; false when absent.
+  bool GetNodeAttributeText(const MOLIDOMElement_var& element, const char* name,
+                            std::string_view& text) const;
+
+  // The text content of element.
+  bool GetValueNode(const MOLIDOMElement_var& element, int& value) const;
+  bool GetValueNode(const MOLIDOMElement_var& element, double& value) const;
+  bool GetValueNode(const MOLIDOMElement_var& element, VORNString& value) const;
+  bool GetValueNode(const MOLIDOMElement_var& element, MOLUnicodeString& value) const;
+
+  // Splits what ColorAsString wrote into four components. VORN_SUCCESS when all four
+  // were read; otherwise VORN_NO_DATA with the components that were not read left
+  // unchanged.
+  static VORNResult ColorFromString(const MOLUnicodeString& text, int& r, int& g, int& b, int& a);
+
+  static VORNString MOLUnicodeStringToVORNString(const MOLUnicodeString& text) {
+    return VORNString::FromUtf8(text.GetText());
+  }
+
+ protected:
+  NUVXmlRestoratorA() = default;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/MOLUnicodeString.h"
+
+// The library's product version and the document version identifier.
+class KVOXML_EXPORT NUVXmlVersion {
+ public:
+  // The document version identifier written in every header.
+  static constexpr unsigned int NUVXmlVersionID = 1;
+  static MOLUnicodeString GetCurrentProductVersionAsString();
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/base/VORNResult.h"
+#include "platform/xml/NUVXmlDocReader.h"
+
+// Failure codes that a writer or reader returned while the command still produced
+// its output; the command reports them as warnings.
+struct ToolWarnings {
+  void Add(const std::string& operation, VORNResult result) {
+    if (result.IsFailure()) items.push_back({operation, result.GetCode()});
+  }
+  struct Item {
+    std::string operation;
+    int code;
+  };
+  std::vector<Item> items;
+};
+
+// One kind of document the command knows: how to recognise it, write a sample of
+// it, summarise it and, where the library can read it, read and rewrite it.
+class DocumentKind {
+ public:
+  virtual ~DocumentKind() = default;
+  // A short name, as "part-data".
+  virtual const char* Name() const = 0;
+  // True when a loaded document is of this kind.
+  virtual bool Matches(const NUVXmlDocReader& document) const = 0;
+  // Writes this kind's sample documents into folder and appends their paths to
+  // written. False with a message when a file cannot be written.
+  virtual bool WriteSample(const std::string& folder, std::vector<std::string>& written,
+                           ToolWarnings& warnings, std::string& error) const = 0;
+  // Adds kind-specific figures to a summary (the element counts are added for every kind).
+  virtual void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const;
+  // Reads the file at in through the library's readers and writes it back to out.
+  // False with a message when in cannot be read or out cannot be written; the
+  // default says the kind has no reader.
+  virtual bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
+                         std::string& error) const;
+};
+
+// The kinds, in the order they registered.
+std::vector<const DocumentKind*>& DocumentKinds();
+// The kind of a loaded document, or null.
+const DocumentKind* FindDocumentKind(const NUVXmlDocReader& document);
+
+// Registers a kind when the program starts; one static instance per kind.
+struct DocumentKindRegistration {
+  explicit DocumentKindRegistration(const DocumentKind* kind) { DocumentKinds().push_back(kind); }
+};
+
+// Root element name and the names of its child elements.
+std::string RootName(const NUVXmlDocReader& document);
+bool HasMainElement(const NUVXmlDocReader& document, const char* name);
