@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestSupport.h"
+#include "frame/VORNKvoNuvXmlDocReader.h"
+#include "frame/VORNKvoNuvXmlDocWriter.h"
+#include "platform/base/VORNPersistentIDNuv.h"
+#include "platform/base/VORNPersistentIDSource.h"
+
+namespace {
+
+VORNKvoMappingDataImpl* OnePair() {
+  auto* mapping = new VORNKvoMappingDataImpl;
+  mapping->AddIdMapping(VORNPersistentID(new VORNPersistentIDSource("S", L"o")),
+                        VORNPersistentID(new VORNPersistentIDNuv(1)));
+  return mapping;
+}
+
+TEST(PartDataDocumentTest, NothingToWriteLeavesTheDocumentUntouched) {
+  VORNKvoPartImportResult none;
+  VORNKvoNuvXmlDocWriter writer;
+  EXPECT_TRUE(writer.Generate(none).IsSuccess());
+  VORNKvoPartImportResult empty = VORNKvoPartImportResult::MakeWithEmptyContainers();
+  EXPECT_TRUE(writer.Generate(empty).IsSuccess());
+  EXPECT_TRUE(writer.GetDocument()->GetRootElement().IsNull());
+}
+
+TEST(PartDataDocumentTest, WritesOnlyTheKindsThatHaveData) {
+  VORNKvoPartImportResult data = VORNKvoPartImportResult::MakeWithEmptyContainers();
+  data.SetMappingDataImpl(OnePair());
+  VORNKvoNuvXmlDocWriter writer;
+  EXPECT_TRUE(writer.Generate(data).IsSuccess());
+  pugi::xml_document document;
+  kvoxml_test::Parse(writer.GetDocument()->SaveToString(), document);
+  EXPECT_EQ(kvoxml_test::ChildNames(document.child("Data")), "MappingData");
+}
+
+TEST(PartDataDocumentTest, SaveAddsTheExtensionOnlyWhenMissing) {
+  struct Case {
+    const wchar_t* name;
+    const char* file;
+  } cases[] = {{L"a", "a.xmlData"},
+               {L"b.XMLDATA", "b.XMLDATA"},
+               {L"c.xmlData", "c.xmlData"},
+               {L"d.xml", "d.xml.xmlData"},
+               {L"e.xmlData.bak", "e.xmlData.bak.xmlData"}};
+  kvoxml_test::TempDir dir;
+  VORNKvoPartImportResult data;
+  data.SetMappingDataImpl(OnePair());
+  VORNKvoNuvXmlDocWriter writer;
+  ASSERT_TRUE(writer.Generate(data).IsSuccess());
+  for (const auto& c : cases) {
+    EXPECT_TRUE(writer.Save(VORNString::FromUtf8(dir.path().string()), c.name).IsSuccess());
+    EXPECT_TRUE(std::filesystem::exists(dir / c.file)) << c.file;
+  }
+  // A full path is taken as it is.
+  EXPECT_TRUE(writer.Save(VORNFilePath(VORNString::FromUtf8(dir / "plain"))).IsSuccess());
+  EXPECT_TRUE(std::filesystem::exists(dir / "plain"));
+  EXPECT_EQ(writer.Save(VORNString::FromUtf8(dir / "missing"), L"x"), VORN_IO_ERROR);
+}
+
+TEST(PartDataDocumentTest, ReaderRestoresWhatIsThereIntoTheContainersThatExist) {
+  kvoxml_test::TempDir dir;
+  kvoxml_test::WriteFile(dir / "only.xmlData", R"(<Data><MappingData><MappingToOriginal Count="1">
+      <Mapping><PersistentID Description="NUV PersistentTag" UInt="4"/>
+      <OriginalID Description="S" String="o"/></Mapping></MappingToOriginal></MappingData></Data>)");
+  VORNKvoNuvXmlDocReader reader;
+  ASSERT_TRUE(reader.Initialize(VORNString::FromUtf8(dir / "only.xmlData")).IsSuccess());
+  VORNKvoPartImportResult data = VORNKvoPartImportResult::MakeWithEmptyContainers();
+  EXPECT_TRUE(reader.Restore(data).IsSuccess());
+  EXPECT_EQ(data.GetMappingDataImpl()->GetCount(), 1);
+  // Containers that are absent are skipped.
+  VORNKvoPartImportResult none;
+  EXPECT_TRUE(reader.Restore(none).IsSuccess());
+
+  kvoxml_test::WriteFile(dir / "bad.xmlData", "<Data><MappingData>");
+  EXPECT_EQ(reader.Initialize(VORNString::FromUtf8(dir / "bad.xmlData")), VORN_NOT_XML);
+  VORNKvoPartImportResult after = VORNKvoPartImportResult::MakeWithEmptyContainers();
+  EXPECT_TRUE(reader.Restore(after).IsSuccess());
+  EXPECT_EQ(after.GetMappingDataImpl()->GetCount(), 0);
+}
+
+TEST(PartDataDocumentTest, HostLocaleIsInForceAgainAfterGenerateAndRestore) {
+  kvoxml_test::CommaLocale locale;
+  if (!locale.Available()) GTEST_SKIP() << "no locale with a decimal comma installed";
+  kvoxml_test::TempDir dir;
+  VORNKvoPartImportResult data;
+  data.SetMappingDataImpl(OnePair());
+  VORNKvoNuvXmlDocWriter writer;
+  EXPECT_TRUE(writer.Generate(data).IsSuccess());
+  EXPECT_EQ(kvoxml_test::CommaLocale::Current(), locale.Name());
+  ASSERT_TRUE(writer.Save(VORNFilePath(VORNString::FromUtf8(dir / "l.xmlData"))).IsSuccess());
+  VORNKvoNuvXmlDocReader reader;
+  ASSERT_TRUE(reader.Initialize(VORNString::FromUtf8(dir / "l.xmlData")).IsSuccess());
+  VORNKvoPartImportResult back = VORNKvoPartImportResult::MakeWithEmptyContainers();
+  reader.Restore(back);
+  EXPECT_EQ(kvoxml_test::CommaLocale::Current(), locale.Name());
+}
+
+}  // namespace
