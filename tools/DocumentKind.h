@@ -40,6 +40,12 @@ class DocumentKind {
   // default says the kind has no reader.
   virtual bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
                          std::string& error) const;
+  // True when the library can read this kind back.
+  virtual bool HasReader() const { return false; }
+  // Reads the file at in with each of the kind's readers and adds every failure code
+  // they return, named by the element concerned. False with a message when in cannot
+  // be loaded.
+  virtual bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const;
 };
 
 // The kinds, in the order they registered.

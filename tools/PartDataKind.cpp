@@ -2,6 +2,7 @@
 
 #include "frame/VORNKvoNuvXmlDocReader.h"
 #include "frame/VORNKvoNuvXmlDocWriter.h"
+#include "identifiers/NUVXmlRestoratorMapping.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleData.h"
 
@@ -27,6 +28,21 @@ class PartDataKind : public DocumentKind {
       return false;
     }
     written.push_back(path);
+    return true;
+  }
+
+  bool HasReader() const override { return true; }
+
+  // Runs each restorator on its own, so that every failure is named by its element.
+  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
+    NUVXmlDocReader reader;
+    if (reader.Initialize(in).IsFailure()) {
+      error = reader.GetLastError();
+      return false;
+    }
+    VORNKvoPartImportResult data = VORNKvoPartImportResult::MakeWithEmptyContainers();
+    NUVXmlRestoratorMapping mapping(*data.GetMappingDataImpl());
+    if (HasMainElement(reader, "MappingData")) findings.Add("MappingData", reader.Restore(mapping));
     return true;
   }
 
