@@ -27,6 +27,9 @@ class DocumentKind {
   virtual ~DocumentKind() = default;
   // A short name, as "part-data".
   virtual const char* Name() const = 0;
+  // A line for `kvoxml sample --help` about this kind's sample (file and document
+  // frame), or null when there is nothing to say.
+  virtual const char* SampleNote() const { return nullptr; }
   // True when a loaded document is of this kind.
   virtual bool Matches(const NUVXmlDocReader& document) const = 0;
   // Writes this kind's sample documents into folder and appends their paths to

@@ -135,7 +135,11 @@ int main(int argc, char** argv) {
   CLI::App* sample =
       app.add_subcommand("sample", "Write one document of every kind from built-in sample data.");
   sample->add_option("DIR", folder, "Folder to write into (made when missing)")->required();
-  sample->footer(kExitCodes);
+  std::string sampleFooter;
+  for (const DocumentKind* kind : DocumentKinds()) {
+    if (kind->SampleNote()) sampleFooter += std::string(kind->SampleNote()) + "\n";
+  }
+  sample->footer(sampleFooter + kExitCodes);
 
   std::string file;
   bool json = false;
