@@ -13,12 +13,12 @@ namespace {
 
 // The document title names the kind of modeling system the process runs with.
 const char* DocumentTitle(VORNZelSystem::SystemType systemType) {
-  switch (static_cast<int>(systemType)) {
-    case 2:
+  switch (systemType) {
+    case VORNZelSystem::kSystemNuv:
       return "NUV Omnilo Policy Exchange";
-    case 1:
+    case VORNZelSystem::kSystemRuxo:
       return "RUXO Omnilo Policy Exchange";
-    case 3:
+    case VORNZelSystem::kSystemParasolid:
       return "Parasolid Omnilo Policy Exchange";
     default:
       return "Omnilo Policy Exchange";
