@@ -4,6 +4,7 @@
 #include "frame/VORNKvoNuvXmlDocWriter.h"
 #include "identifiers/NUVXmlRestoratorMapping.h"
 #include "tools/DocumentKind.h"
+#include "tools/PMISummary.h"
 #include "tools/SampleData.h"
 
 namespace {
@@ -15,6 +16,10 @@ class PartDataKind : public DocumentKind {
 
   bool Matches(const NUVXmlDocReader& document) const override {
     return RootName(document) == "Data";
+  }
+
+  void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
+    SummarizePMI(document, summary);
   }
 
   bool WriteSample(const std::string& folder, std::vector<std::string>& written,
