@@ -1,6 +1,7 @@
 #include "frame/VORNKvoNuvXmlDocWriter.h"
 
 #include "identifiers/NUVXmlGeneratorMapping.h"
+#include "misc/NUVXmlGeneratorMisc.h"
 #include "platform/xml/NUVStringUtilities.h"
 #include "platform/xml/NUVXmlDocumentInfo.h"
 
@@ -24,6 +25,10 @@ VORNResult VORNKvoNuvXmlDocWriter::Generate(VORNKvoPartImportResult& importResul
 
   writer_.SetDocumentInfo(NUVXmlDocumentInfo::BuildXMLMProcInfoFromString("xmlData"));
   result = writer_.Initialize("Data", true);
+  if (hasMisc) {
+    NUVXmlGeneratorMisc generator(misc, mapping);
+    result &= writer_.Generate(generator);
+  }
   if (hasMapping) {
     NUVXmlGeneratorMapping generator(mapping);
     result &= writer_.Generate(generator);

@@ -4,6 +4,7 @@
 #include "platform/base/VORNPersistentIDNuv.h"
 #include "platform/base/VORNPersistentIDRuxo.h"
 #include "platform/base/VORNPersistentIDSource.h"
+#include "tools/SampleMisc.h"
 
 void SampleData::FillMapping(VORNKvoMappingDataImpl& mapping) {
   const auto nuv = [](unsigned int tag) { return VORNPersistentID(new VORNPersistentIDNuv(tag)); };
@@ -24,5 +25,6 @@ void SampleData::FillMapping(VORNKvoMappingDataImpl& mapping) {
 VORNKvoPartImportResult SampleData::MakePartImportResult() {
   VORNKvoPartImportResult result = VORNKvoPartImportResult::MakeWithEmptyContainers();
   FillMapping(*result.GetMappingDataImpl());
+  SampleMisc::FillMisc(*result.GetMiscDataImpl());
   return result;
 }
