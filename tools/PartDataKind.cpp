@@ -3,6 +3,7 @@
 #include "frame/VORNKvoNuvXmlDocReader.h"
 #include "frame/VORNKvoNuvXmlDocWriter.h"
 #include "tools/DocumentKind.h"
+#include "tools/MiscSummary.h"
 #include "tools/SampleData.h"
 
 namespace {
@@ -14,6 +15,10 @@ class PartDataKind : public DocumentKind {
 
   bool Matches(const NUVXmlDocReader& document) const override {
     return RootName(document) == "Data";
+  }
+
+  void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
+    SummarizeMiscData(document, summary);
   }
 
   bool WriteSample(const std::string& folder, std::vector<std::string>& written,
