@@ -1,6 +1,7 @@
 #include "frame/VORNKvoNuvXmlDocWriter.h"
 
 #include "identifiers/NUVXmlGeneratorMapping.h"
+#include "misc/NUVXmlGeneratorMisc.h"
 #include "platform/xml/NUVStringUtilities.h"
 #include "platform/xml/NUVXmlDocumentInfo.h"
 #include "pmi/NUVXmlGeneratorPMI.h"
@@ -27,6 +28,10 @@ VORNResult VORNKvoNuvXmlDocWriter::Generate(VORNKvoPartImportResult& importResul
   result = writer_.Initialize("Data", true);
   if (hasPMI) {
     NUVXmlGeneratorPMI generator(pmi);
+    result &= writer_.Generate(generator);
+  }
+  if (hasMisc) {
+    NUVXmlGeneratorMisc generator(misc, mapping);
     result &= writer_.Generate(generator);
   }
   if (hasMapping) {

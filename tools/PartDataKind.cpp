@@ -5,6 +5,7 @@
 #include "identifiers/NUVXmlRestoratorMapping.h"
 #include "tools/DocumentKind.h"
 #include "tools/PMISummary.h"
+#include "tools/MiscSummary.h"
 #include "tools/SampleData.h"
 
 namespace {
@@ -20,6 +21,7 @@ class PartDataKind : public DocumentKind {
 
   void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
     SummarizePMI(document, summary);
+    SummarizeMiscData(document, summary);
   }
 
   bool WriteSample(const std::string& folder, std::vector<std::string>& written,

@@ -5,6 +5,7 @@
 #include "platform/base/VORNPersistentIDRuxo.h"
 #include "platform/base/VORNPersistentIDSource.h"
 #include "tools/SamplePMI.h"
+#include "tools/SampleMisc.h"
 
 void SampleData::FillMapping(VORNKvoMappingDataImpl& mapping) {
   const auto nuv = [](unsigned int tag) { return VORNPersistentID(new VORNPersistentIDNuv(tag)); };
@@ -26,5 +27,6 @@ VORNKvoPartImportResult SampleData::MakePartImportResult() {
   VORNKvoPartImportResult result = VORNKvoPartImportResult::MakeWithEmptyContainers();
   SamplePMI::FillPMI(*result.GetPMIDataImpl());
   FillMapping(*result.GetMappingDataImpl());
+  SampleMisc::FillMisc(*result.GetMiscDataImpl());
   return result;
 }
