@@ -37,8 +37,7 @@ class KVOXML_EXPORT VORNKvoDocumentInformation : public VORNUseCounted {
   }
   // A new iterator over the configuration names, which the caller deletes; null
   // when the record has no configuration list (an empty list still hands one out).
-  // Virtual so that a record may hand out an iterator of its own.
-  virtual VORNKvoConfigurationIter* GetConfigurationIterator() const;
+  VORNKvoConfigurationIter* GetConfigurationIterator() const;
 
   void SetModificationDate(const VORNString& value) { SetText(kModificationDate, value); }
   void SetFileName(const VORNString& value) { SetText(kFileName, value); }
