@@ -1,0 +1,41 @@
+#include "docinfo/NUVXmlGeneratorPartDocumentInformation.h"
+
+#include "docinfo/VORNKvoDocumentInformationStrings.h"
+#include "frame/NUVXmlLocaleBracket.h"
+
+using S = VORNKvoDocumentInformationStrings;
+
+NUVXmlGeneratorPartDocumentInformation::NUVXmlGeneratorPartDocumentInformation(
+    const VORNKvoInputPSReference* reference)
+    : reference_(reference ? new VORNKvoInputPSReference(*reference) : nullptr) {}
+
+NUVXmlGeneratorPartDocumentInformation::NUVXmlGeneratorPartDocumentInformation(
+    const NUVXmlGeneratorPartDocumentInformation& other) = default;
+NUVXmlGeneratorPartDocumentInformation& NUVXmlGeneratorPartDocumentInformation::operator=(
+    const NUVXmlGeneratorPartDocumentInformation& other) = default;
+NUVXmlGeneratorPartDocumentInformation::~NUVXmlGeneratorPartDocumentInformation() = default;
+
+MOLUnicodeString NUVXmlGeneratorPartDocumentInformation::GetMainNodeName() const {
+  return "PartDocInfo";
+}
+
+VORNResult NUVXmlGeneratorPartDocumentInformation::Generate(MOLIDOMElement_var& mainElement) {
+  const VORNKvoInputPSReference* reference = reference_.GetImpl();
+  if (!reference || reference->IsEmpty()) return VORN_NO_DATA;
+  NUVXmlLocaleBracket bracket;
+
+  MOLIDOMElement_var documents;
+  VORNResult result = AddNode(mainElement, S::Documents, documents);
+  if (result.IsFailure()) return result;
+  result &= AddNodeAttribute(documents, S::ReferenceName, reference->GetReferenceName());
+
+  MOLIDOMElement_var document;
+  VORNResult documentResult = AddNode(documents, S::PartDocumentInfo, document);
+  if (documentResult.IsSuccess()) {
+    const VORNKvoDocumentInformation information = reference->GetDocument().GetPartInformation();
+    documentResult = AddDocument(document, &information);
+  }
+  result |= documentResult;
+  result &= AddIntAttribute(documents, S::DocumentCount, 1);
+  return result;
+}

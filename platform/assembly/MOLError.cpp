@@ -1,0 +1,3 @@
+#include "platform/assembly/MOLError.h"
+
+MOLError::~MOLError() = default;

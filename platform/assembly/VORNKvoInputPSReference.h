@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/assembly/VORNKvoInputPSReferenceImpl.h"
+#include "platform/assembly/VORNKvoInputProductStructureImpl.h"
+#include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNString.h"
+#include "platform/base/VORNUseCounted.h"
+#include "platform/base/VORNUseCountedHolder.h"
+#include "platform/docinfo/VORNKvoPartDocument.h"
+
+class VORNKvoInputPSInstance;
+
+// A handle to one reference of a product structure: a part, or a sub-assembly
+// that holds instances of further references. One reference may be placed by many
+// instances. Handles are cheap to copy and all copies refer to the same reference;
+// a handle keeps its structure alive. Get references from the structure's
+// AddPartReference / AddSubAssemblyReference, or from an instance's GetReference.
+//
+// An empty handle (default-constructed, or from a failed lookup) reads as a
+// sub-assembly without name, identifier or instances, with unique identifier 0,
+// and ignores every setter.
+//
+// The handle is use-counted so that a writer can keep one in a
+// VORNUseCountedHolder; writers keep their own copy (new VORNKvoInputPSReference
+// (other)), so a caller may pass the address of a handle on its stack.
+class KVOXML_EXPORT VORNKvoInputPSReference : public VORNUseCounted {
+ public:
+  VORNKvoInputPSReference() = default;
+  VORNKvoInputPSReference(const VORNKvoInputPSReference& other);
+  VORNKvoInputPSReference& operator=(const VORNKvoInputPSReference& other);
+  ~VORNKvoInputPSReference() override;
+
+  bool IsEmpty() const { return reference_ == nullptr; }
+  // True for a part, false for a sub-assembly; fixed when the reference is made.
+  bool IsPart() const;
+  // Unique within its structure (1, 2, ... in creation order); 0 for an empty handle.
+  unsigned int GetUniqueID() const;
+
+  VORNString GetReferenceName() const;
+  void SetReferenceName(const VORNString& name);
+
+  // The identifier that links the reference to data kept elsewhere (for instance
+  // its visualization); false, pid unchanged, when none is set.
+  bool GetPID(VORNString& pid) const;
+  void SetPID(const VORNString& pid);
+
+  // A copy of the reference's document (no information set by default).
+  VORNKvoPartDocument GetDocument() const;
+  void SetDocument(const VORNKvoPartDocument& document);
+
+  // The reference's misc data, or null; the reference keeps its use.
+  VORNKvoPSReferenceMiscDataImpl* GetMiscDataImpl() const;
+  // Takes a use of miscData (made with new); null removes it.
+  void SetMiscDataImpl(VORNKvoPSReferenceMiscDataImpl* miscData);
+
+  // The instances of a sub-assembly, in the order they were added; none for a part.
+  int GetInstancesCount() const;
+  // The instance at index; an empty handle when index is out of range.
+  VORNKvoInputPSInstance GetInstance(int index) const;
+  // Places reference in this sub-assembly as a new last instance and hands it back.
+  // The structure does not look for cycles (a sub-assembly placed inside itself,
+  // directly or through others); its writers guard against them. Hands back an
+  // empty handle, adding nothing, when this reference is a part or empty, or when
+  // reference is empty or belongs to another structure.
+  VORNKvoInputPSInstance AddInstance(const VORNString& name,
+                                     const VORNKvoInputPSReference& reference);
+
+ private:
+  friend class VORNKvoInputPSInstance;
+  friend class VORNKvoInputProductStructure;
+  VORNKvoInputPSReference(VORNKvoInputProductStructureImpl* structure,
+                          VORNKvoInputPSReferenceImpl* reference);
+
+  VORNUseCountedHolder<VORNKvoInputProductStructureImpl> structure_;
+  VORNKvoInputPSReferenceImpl* reference_ = nullptr;
+};
+
+#include "platform/assembly/VORNKvoInputPSInstance.h"

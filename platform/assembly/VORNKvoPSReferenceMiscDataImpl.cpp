@@ -1,0 +1,3 @@
+#include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
+
+VORNKvoPSReferenceMiscDataImpl::~VORNKvoPSReferenceMiscDataImpl() = default;

@@ -1,0 +1,3 @@
+#include "platform/docinfo/VORNKvoDocument.h"
+
+VORNKvoDocument::~VORNKvoDocument() = default;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/docinfo/VORNKvoDocumentInformation.h"
+
+// A document of the translated model, with its descriptive information. A value:
+// copies are independent.
+class KVOXML_EXPORT VORNKvoDocument {
+ public:
+  VORNKvoDocument() = default;
+  explicit VORNKvoDocument(const VORNKvoDocumentInformation& information)
+      : information_(information) {}
+  virtual ~VORNKvoDocument();
+
+  // A copy of the document's information (a record with no field set by default).
+  VORNKvoDocumentInformation GetPartInformation() const { return information_; }
+  void SetPartInformation(const VORNKvoDocumentInformation& information) {
+    information_ = information;
+  }
+
+ private:
+  VORNKvoDocumentInformation information_;
+};

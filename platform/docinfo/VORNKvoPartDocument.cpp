@@ -1,0 +1,3 @@
+#include "platform/docinfo/VORNKvoPartDocument.h"
+
+VORNKvoPartDocument::~VORNKvoPartDocument() = default;

@@ -1,0 +1,109 @@
+#include <filesystem>
+
+#include "docinfo/NUVXmlGeneratorAsmDocumentInformation.h"
+#include "docinfo/NUVXmlGeneratorPartDocumentInformation.h"
+#include "docinfo/VORNKvoDocumentInformationStrings.h"
+#include "platform/xml/NUVXmlChildIterator.h"
+#include "platform/xml/NUVXmlDocWriter.h"
+#include "platform/xml/NUVXmlRestoratorA.h"
+#include "tools/DocumentKind.h"
+#include "tools/SampleAssembly.h"
+
+namespace {
+
+using S = VORNKvoDocumentInformationStrings;
+
+// The root element the command gives document-information documents; the library
+// leaves the frame around the main element to the caller.
+constexpr const char* kRootName = "DocumentInformation";
+
+// Reads attributes for the summary; no restorator of its own.
+class AttributeReader : public NUVXmlRestoratorA {
+ public:
+  MOLUnicodeString GetMainNodeName() const override { return ""; }
+  VORNResult Restore(const MOLIDOMElement_var&) override { return VORN_SUCCESS; }
+};
+
+// Part and assembly document-information documents: main element "PartDocInfo"
+// or "AsmDocInfo", under a root of the caller's choosing.
+class DocInfoKind : public DocumentKind {
+ public:
+  const char* Name() const override { return "document-information"; }
+
+  bool Matches(const NUVXmlDocReader& document) const override {
+    return HasMainElement(document, "PartDocInfo") || HasMainElement(document, "AsmDocInfo");
+  }
+
+  bool WriteSample(const std::string& folder, std::vector<std::string>& written,
+                   ToolWarnings& warnings, std::string& error) const override {
+    const VORNKvoInputProductStructure product = SampleAssembly::MakeProductStructure();
+    const VORNKvoInputPSReference housing = SampleAssembly::FindReference(product, L"Housing");
+    NUVXmlGeneratorPartDocumentInformation part(&housing);
+    if (!Write(folder, "part-docinfo.xml", "xmlPartDocInfo", part, written, warnings, error)) {
+      return false;
+    }
+    const VORNKvoDocumentInformation root = SampleAssembly::MakeRootInformation();
+    NUVXmlGeneratorAsmDocumentInformation assembly(&root, &product);
+    return Write(folder, "assembly-docinfo.xml", "xmlAsmDocInfo", assembly, written, warnings,
+                 error);
+  }
+
+  // The document count the document states, the document elements it holds, and
+  // how many of each kind.
+  void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
+    AttributeReader reader;
+    bool anyStated = false;
+    int stated = 0, held = 0, parts = 0, roots = 0, subAssemblies = 0;
+    for (const char* mainName : {"PartDocInfo", "AsmDocInfo"}) {
+      NUVXmlChildIterator mains(document.GetRootElement(), mainName);
+      while (mains.Next()) {
+        NUVXmlChildIterator lists(mains.Current(), S::Documents);
+        while (lists.Next()) {
+          int count = 0;
+          if (reader.GetNodeAttribute(lists.Current(), S::DocumentCount, count)) {
+            anyStated = true;
+            stated += count;
+          }
+          parts += CountChildren(lists.Current(), S::PartDocumentInfo);
+          roots += CountChildren(lists.Current(), S::RootDocumentInfo);
+          subAssemblies += CountChildren(lists.Current(), S::SubAssemblyDocumentInfo);
+        }
+      }
+    }
+    held = parts + roots + subAssemblies;
+    if (anyStated) summary["documentCount"] = stated;
+    summary["documents"] = held;
+    summary["partDocuments"] = parts;
+    summary["rootDocuments"] = roots;
+    summary["subAssemblyDocuments"] = subAssemblies;
+  }
+
+ private:
+  static int CountChildren(const MOLIDOMElement_var& parent, const char* name) {
+    NUVXmlChildIterator children(parent, name);
+    int count = 0;
+    while (children.Next()) ++count;
+    return count;
+  }
+
+  static bool Write(const std::string& folder, const char* fileName, const char* headerName,
+                    NUVXmlGeneratorA& generator, std::vector<std::string>& written,
+                    ToolWarnings& warnings, std::string& error) {
+    NUVXmlDocWriter writer;
+    writer.SetDocumentInfo(NUVXmlDocumentInfo::BuildXMLMProcInfoFromString(headerName));
+    warnings.Add("starting the sample document information", writer.Initialize(kRootName, true));
+    warnings.Add(std::string("writing the sample ") + fileName, writer.Generate(generator));
+    const std::string path = (std::filesystem::path(folder) / fileName).string();
+    if (writer.Save(path.c_str()).IsFailure()) {
+      error = writer.GetLastError();
+      return false;
+    }
+    written.push_back(path);
+    return true;
+  }
+};
+
+const DocInfoKind kDocInfo;
+const DocumentKindRegistration kRegistration(&kDocInfo);
+
+}  // namespace

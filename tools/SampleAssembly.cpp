@@ -1,0 +1,130 @@
+#include "tools/SampleAssembly.h"
+
+#include "platform/assembly/VORNKvoPSInstanceMiscDataImpl.h"
+#include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
+#include "platform/docinfo/VORNKvoPartDocument.h"
+
+namespace {
+
+VORNKvoInputPSReference MakeReference(VORNKvoInputProductStructure& product, const wchar_t* name,
+                                      bool isPart) {
+  VORNKvoInputPSReference reference =
+      isPart ? product.AddPartReference(name) : product.AddSubAssemblyReference(name);
+  reference.SetPID(VORNString(L"PID-") + VORNString(name));
+  return reference;
+}
+
+VORNKvoPartDocument HousingDocument() {
+  VORNKvoDocumentInformation information;
+  information.SetModificationDate(L"2024-03-18T09:41:00");
+  information.SetFileName(L"housing.prt");
+  information.SetAuthor(L"Design office");
+  information.SetOrganization(L"Pumpenwerk S\u00fcd");
+  information.SetSourceSystem(L"Modeler 12");
+  information.SetVersion(L"3");
+  information.SetUnits(L"mm");
+  information.SetComment(L"Cast housing <rev B> & seals");
+  information.SetTolerance(0.001);
+  information.SetDocumentType(L"Part");
+  information.SetFormatType(L"Native");
+  information.SetActiveConfiguration(L"Machined");
+  information.AddConfiguration(L"Cast");
+  information.AddConfiguration(L"Machined");
+  return VORNKvoPartDocument(information);
+}
+
+VORNKvoPartDocument SimpleDocument(const wchar_t* fileName, const wchar_t* type) {
+  VORNKvoDocumentInformation information;
+  information.SetFileName(fileName);
+  information.SetUnits(L"mm");
+  information.SetDocumentType(type);
+  return VORNKvoPartDocument(information);
+}
+
+VORNKvoPartDocument DriveDocument() {
+  VORNKvoDocumentInformation information;
+  information.SetFileName(L"drive.asm");
+  information.SetAuthor(L"Drive team");
+  information.SetTolerance(0.0125);
+  information.SetDocumentType(L"Assembly");
+  // A configuration list that is present but empty.
+  information.SetConfigurations({});
+  return VORNKvoPartDocument(information);
+}
+
+}  // namespace
+
+VORNKvoInputProductStructure SampleAssembly::MakeProductStructure() {
+  VORNKvoInputProductStructure product(L"Pump");
+  product.SetProductConfigurationName(L"Default");
+  product.SetPID(L"PID-Pump");
+  product.SetMiscDataImpl(new VORNKvoPSReferenceMiscDataImpl());
+
+  VORNKvoInputPSReference housing = MakeReference(product, L"Housing", true);
+  VORNKvoInputPSReference drive = MakeReference(product, L"Drive", false);
+  VORNKvoInputPSReference motor = MakeReference(product, L"Motor", true);
+  VORNKvoInputPSReference bolt = MakeReference(product, L"Bolt", true);
+  VORNKvoInputPSReference frame = MakeReference(product, L"Frame", false);
+  VORNKvoInputPSReference rail = MakeReference(product, L"Rail", true);
+  housing.SetDocument(HousingDocument());
+  drive.SetDocument(DriveDocument());
+  drive.SetMiscDataImpl(new VORNKvoPSReferenceMiscDataImpl());
+  motor.SetDocument(SimpleDocument(L"motor.prt", L"Part"));
+  bolt.SetDocument(SimpleDocument(L"bolt_m8.prt", L"Part"));
+  rail.SetDocument(SimpleDocument(L"rail.prt", L"Part"));
+
+  VORNKvoInputPSInstance housing1 = product.AddRootInstance(L"Housing.1", housing);
+  housing1.SetPersistentName(L"Housing:1");
+  housing1.SetRGBColor(200, 200, 210);
+  housing1.SetAlphaColor(255);
+  housing1.SetHidden(false);
+  VORNKvoPSInstanceMiscDataImpl* housingMisc = new VORNKvoPSInstanceMiscDataImpl();
+  housingMisc->SetConfigurationName(L"Machined");
+  housing1.SetMiscDataImpl(housingMisc);
+
+  const double lift[3] = {0.0, 0.0, 120.0};
+  product.AddRootInstance(L"Drive.1", drive).SetInstancePositionMatrix(nullptr, lift);
+  VORNKvoInputPSInstance drive2 = product.AddRootInstance(L"Drive.2", drive);
+  const double quarterTurn[3][3] = {{0.0, -1.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 0.0, 1.0}};
+  const double offset[3] = {250.5, 0.0, 120.0};
+  drive2.SetInstancePositionMatrix(quarterTurn, offset);
+  drive2.SetSuppressed(true);
+  product.AddRootInstance(L"Frame.1", frame);
+
+  drive.AddInstance(L"Motor.1", motor).SetRGBColor(0, 90, 160);
+  const double boltAt[3] = {40.0, -12.5, 0.0};
+  drive.AddInstance(L"Bolt.1", bolt).SetInstancePositionMatrix(nullptr, boltAt);
+  VORNKvoInputPSInstance bolt2 = drive.AddInstance(L"Bolt.2", bolt);
+  const double boltAt2[3] = {-40.0, -12.5, 0.0};
+  bolt2.SetInstancePositionMatrix(nullptr, boltAt2);
+  bolt2.SetHidden(true);
+
+  frame.AddInstance(L"Rail.1", rail);
+  const double driveOnFrame[3] = {0.0, 600.0, 0.0};
+  frame.AddInstance(L"Drive.3", drive).SetInstancePositionMatrix(nullptr, driveOnFrame);
+  return product;
+}
+
+VORNKvoDocumentInformation SampleAssembly::MakeRootInformation() {
+  VORNKvoDocumentInformation information;
+  information.SetModificationDate(L"2024-03-20T16:05:00");
+  information.SetFileName(L"pump.asm");
+  information.SetAuthor(L"Design office");
+  information.SetSourceSystem(L"Modeler 12");
+  information.SetUnits(L"mm");
+  information.SetTolerance(0.01);
+  information.SetDocumentType(L"Assembly");
+  information.SetActiveConfiguration(L"Default");
+  information.AddConfiguration(L"Default");
+  information.AddConfiguration(L"Service");
+  return information;
+}
+
+VORNKvoInputPSReference SampleAssembly::FindReference(const VORNKvoInputProductStructure& structure,
+                                                      const VORNString& name) {
+  for (int i = 0; i < structure.GetReferencesCount(); ++i) {
+    VORNKvoInputPSReference reference = structure.GetReference(i);
+    if (reference.GetReferenceName() == name) return reference;
+  }
+  return VORNKvoInputPSReference();
+}
