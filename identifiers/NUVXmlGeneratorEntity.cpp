@@ -95,8 +95,9 @@ VORNResult NUVXmlGeneratorEntity::AddInspector(
 
   // The document says whether an entity is shown; the data says whether it is hidden.
   bool hidden = false;
-  if (entity.GetIsHidden(hidden))
+  if (entity.GetIsHidden(hidden)) {
     result &= AddValueNode(inspector, S::IsShow, AsString(!hidden), child);
+  }
 
   VORN_Attribute_Line_Font lineType = VORN_Line_Font_Unknown;
   if (entity.GetLineType(lineType)) {

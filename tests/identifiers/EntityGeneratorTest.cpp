@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -194,6 +195,21 @@ TEST(EntityGeneratorTest, EachValueIsWrittenInItsDocumentForm) {
             : "EntityInspector{}[" + names + " " + children.substr(1) + "]";
     EXPECT_EQ(InspectorOf(c.set), expected) << c.what;
   }
+}
+
+TEST(EntityGeneratorTest, ThicknessesCarryAPointUnderACommaLocale) {
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no comma-decimal locale";
+  const std::string host = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string inspector = InspectorOf([](VORNKvoTopologicalEntityInspectorData& e) {
+    e.SetLineThickness(0.25);
+    e.SetSheetMetalThickness(1234.5);
+  });
+  EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), host);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_EQ(inspector,
+            "EntityInspector{}[LineThickness{}\"0.25\"[] SheetMetalThickness{}\"1234.5\"[] "
+            "PersistentNames{PersistentNameCount=0}[]]");
 }
 
 TEST(EntityGeneratorTest, WithoutEntityDataNothingIsWritten) {

@@ -214,10 +214,19 @@ TEST(PolicyExchangeWriterTest, AFailedAttributeAnywhereFailsTheGeneration) {
   }
 }
 
-TEST(PolicyExchangeWriterTest, RestoresTheHostLocaleAfterwards) {
-  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-  GeneratePolicyLine(FullPolicy());
-  EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
+TEST(PolicyExchangeWriterTest, WritingAndReadingPutTheHostLocaleBack) {
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no comma-decimal locale";
+  const std::string host = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string text = policytest::GenerateText(FullPolicy());
+  EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), host);
+  VORNKvoPolicyExchange read;
+  EXPECT_TRUE(policytest::RestoreText(text, read).IsSuccess());
+  EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), host);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_EQ(policytest::DescribePolicy(read),
+            "Opt(G=Import;F=STEP;Fn=Heal;P(O=2;T=Bool;N=Flag;V=true;P(T=Class;V=Inner;F(T=Fn;N="
+            "Scale;V=x2;P(O=0;T=Int;V=3;)))P(T=Str;V=b;))S(I=1.0;D=2.0;R=3.0;))Opt()");
 }
 
 TEST(PolicyExchangeWriterTest, VocabularyHoldsTheDocumentNames) {
