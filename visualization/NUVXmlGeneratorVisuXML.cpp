@@ -45,6 +45,24 @@ void NUVXmlGeneratorVisuXML::FillData(const VORNVisualizationExporter& exporter,
   if (exporter.GetBoundingSphere(center, radius)) data.SetBoundingSphere(center, radius);
 }
 
+void NUVXmlGeneratorVisuXML::SetHeaders(const VORNVisualizationExporter& exporter,
+                                        NUVXmlDocWriter& writer) {
+  const NUVXmlDocumentInfo info("xmlVisu", "KenvoVersion",
+                                NUVXmlVersion::GetCurrentProductVersionAsString(), 1);
+  writer.SetDocumentInfo(info);
+  const VORNDocument* source = exporter.GetDocument();
+  if (!source) return;
+  VORNFileHandle file;
+  VORNFilePath path;
+  if (source->GetFileHandle(file).IsFailure() || !file || file->GetFilePath(path).IsFailure()) {
+    return;
+  }
+  VORNString name;
+  source->GetDocumentName(name);
+  writer.SetReferenceInfo("Unknown", NUVStringUtilities::VORNFilePathToMOLUnicodeString(path),
+                          NUVStringUtilities::VORNStringToMOLUnicodeString(name), 0xFFFFFFFFu);
+}
+
 long NUVXmlGeneratorVisuXML_DoGenerate(VORNRepresentation* target,
                                        VORNVisualizationExporter* exporter) {
   if (!target || !exporter) return VORN_NULL_ARGUMENT;
@@ -64,23 +82,8 @@ long NUVXmlGeneratorVisuXML_DoGenerate(VORNRepresentation* target,
 
   NUVXmlGeneratorVisuXML generator(exporter);
 
-  const NUVXmlDocumentInfo info("xmlVisu", "KenvoVersion",
-                                NUVXmlVersion::GetCurrentProductVersionAsString(), 1);
   NUVXmlDocWriter writer;
-  writer.SetDocumentInfo(info);
-
-  if (const VORNDocument* source = exporter->GetDocument()) {
-    VORNFileHandle sourceFile;
-    VORNFilePath sourcePath;
-    if (source->GetFileHandle(sourceFile).IsSuccess() && sourceFile &&
-        sourceFile->GetFilePath(sourcePath).IsSuccess()) {
-      VORNString name;
-      source->GetDocumentName(name);
-      writer.SetReferenceInfo("Unknown",
-                              NUVStringUtilities::VORNFilePathToMOLUnicodeString(sourcePath),
-                              NUVStringUtilities::VORNStringToMOLUnicodeString(name), 0xFFFFFFFFu);
-    }
-  }
+  NUVXmlGeneratorVisuXML::SetHeaders(*exporter, writer);
 
   result = writer.Initialize("Visu", true);
   if (result.IsFailure()) return result;

@@ -4,6 +4,7 @@
 #include "platform/viz/VORNKvoVizDataImpl.h"
 #include "platform/viz/VORNRepresentation.h"
 #include "platform/viz/VORNVisualizationExporter.h"
+#include "platform/xml/NUVXmlDocWriter.h"
 #include "visualization/NUVXmlGeneratorViz.h"
 
 // The visualization generator built from an exporter: it makes the visualization
@@ -20,6 +21,10 @@ class KVOXML_EXPORT NUVXmlGeneratorVisuXML : public NUVXmlGeneratorViz {
   // Fills data from exporter. Failing or empty exporter calls leave the matching
   // part of the data empty.
   static void FillData(const VORNVisualizationExporter& exporter, VORNKvoVizDataImpl& data);
+  // Sets the header records of a part visualization document on writer: the
+  // header "xmlVisu" and, when the exporter's source document names its file, the
+  // reference information of that document.
+  static void SetHeaders(const VORNVisualizationExporter& exporter, NUVXmlDocWriter& writer);
 };
 
 // Writes the visualization document of exporter to the file of target's document,
