@@ -2,6 +2,7 @@
 
 #include "identifiers/NUVXmlRestoratorMapping.h"
 #include "platform/xml/NUVStringUtilities.h"
+#include "pmi/NUVXmlRestoratorPMI.h"
 
 VORNKvoNuvXmlDocReader::VORNKvoNuvXmlDocReader() = default;
 VORNKvoNuvXmlDocReader::~VORNKvoNuvXmlDocReader() = default;
@@ -11,6 +12,10 @@ VORNResult VORNKvoNuvXmlDocReader::Initialize(const VORNString& path) {
 }
 
 VORNResult VORNKvoNuvXmlDocReader::Restore(VORNKvoPartImportResult& importResult) {
+  if (VORNKvoPMIDataImpl* pmi = importResult.GetPMIDataImpl()) {
+    NUVXmlRestoratorPMI restorator(*pmi, importResult.GetMappingDataImpl());
+    reader_.Restore(restorator);
+  }
   if (VORNKvoMappingDataImpl* mapping = importResult.GetMappingDataImpl()) {
     NUVXmlRestoratorMapping restorator(*mapping);
     reader_.Restore(restorator);
