@@ -468,8 +468,8 @@ VORNResult NUVXmlGeneratorMisc::AddSymmetry(const MOLIDOMElement_var& container,
   const VORNPersistentID pid = symmetry.GetLinkedElementPID();
   result &= NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, linked, pid);
   if (const VORNKvoMappingDataImpl* mapping = mapping_.GetImpl()) {
-    // An element the mapping does not know leaves the original empty, which the
-    // identifier writer leaves out.
+    // An element the mapping does not know leaves the undefined identifier, written
+    // as an empty original node.
     VORNPersistentID original;
     mapping->FindOriginalId(pid, original);
     result |= NUVXmlGeneratorMapping::AddOriginalPersistentIDNode(*this, linked, original);

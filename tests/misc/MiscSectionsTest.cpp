@@ -265,8 +265,13 @@ TEST_F(MiscSections, SymmetryWritesModeTransformAndLinkedElement) {
     for (pugi::xml_node v : second.child("Transform").children()) {
       EXPECT_EQ(Attributes(v), (AttributeList{{"X", "0"}, {"Y", "0"}, {"Z", "0"}})) << v.name();
     }
-    // The mapping knows no original of the second element: no original node.
-    EXPECT_EQ(ChildNames(second.child("LinkedElement")), (NameList{"PersistentID"}));
+    // The mapping knows no original of the second element: an empty original node.
+    EXPECT_EQ(ChildNames(second.child("LinkedElement")),
+              withMapping ? (NameList{"PersistentID", "OriginalID"}) : (NameList{"PersistentID"}));
+    if (withMapping) {
+      EXPECT_EQ(Attributes(second.child("LinkedElement").child("OriginalID")),
+                (AttributeList{{"Description", ""}, {"Undefined", ""}}));
+    }
   }
 }
 
