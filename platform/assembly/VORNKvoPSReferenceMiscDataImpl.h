@@ -1,7 +1,12 @@
 #pragma once
 
+#include <deque>
+
 #include "platform/base/KvoxmlExport.h"
 #include "platform/base/VORNUseCounted.h"
+#include "platform/misc/VORNKvoMiscBimPropertiesDataIter.h"
+#include "platform/misc/VORNKvoMiscUserProperties.h"
+#include "platform/misc/VORNKvoMiscUserPropertiesDataIter.h"
 
 // The misc data of a product-structure reference (a sub-assembly, or the root
 // product): the property sets attached to it.
@@ -16,4 +21,20 @@ class KVOXML_EXPORT VORNKvoPSReferenceMiscDataImpl : public VORNUseCounted {
   VORNKvoPSReferenceMiscDataImpl(const VORNKvoPSReferenceMiscDataImpl& other) = default;
   VORNKvoPSReferenceMiscDataImpl& operator=(const VORNKvoPSReferenceMiscDataImpl& other) = default;
   ~VORNKvoPSReferenceMiscDataImpl() override;
+
+  // The property sets, in the order they were added. An iterator is valid while
+  // this object lives and no set is added.
+  VORNKvoMiscUserPropertiesDataIter GetUserPropertiesIterator() const {
+    return VORNKvoMiscUserPropertiesDataIter(&userProperties_);
+  }
+  VORNKvoMiscBimPropertiesDataIter GetBimPropertiesIterator() const {
+    return VORNKvoMiscBimPropertiesDataIter(&bimProperties_);
+  }
+  // A new, empty last set to fill; it stays at its address while more are added.
+  VORNKvoMiscUserProperties& AddUserProperties() { return userProperties_.emplace_back(); }
+  VORNKvoMiscBimPropertiesData& AddBimProperties() { return bimProperties_.emplace_back(); }
+
+ private:
+  std::deque<VORNKvoMiscUserProperties> userProperties_;
+  std::deque<VORNKvoMiscBimPropertiesData> bimProperties_;
 };
