@@ -28,8 +28,8 @@ VORNResult NUVXmlGeneratorMiscAsm::Generate(MOLIDOMElement_var& mainElement) {
   if (!impl) return VORN_NO_DATA;
   NUVXmlLocaleBracket bracket;
 
-  // The product. A root that cannot be created leaves its failure out of the
-  // result; the instances are written all the same.
+  // The product. A root that cannot be created loses the product's data, so its
+  // failure reaches the result; the instances are written all the same.
   MOLIDOMElement_var root;
   VORNResult created = AddNode(mainElement, S::RootReferenceData, root);
   if (created.IsSuccess()) {
@@ -37,8 +37,8 @@ VORNResult NUVXmlGeneratorMiscAsm::Generate(MOLIDOMElement_var& mainElement) {
     created &= AddNodeAttribute(root, S::ConfigName, impl->GetProductConfigurationName());
     VORNKvoPSReferenceMiscDataImpl miscData;
     if (impl->GetMiscData(miscData)) result |= AddReferenceData(root, &miscData);
-    result &= created;
   }
+  result &= created;
 
   const int count = structure->GetRootInstancesCount();
   for (int i = 0; i < count; ++i) {

@@ -25,7 +25,10 @@
 // failure reaches the returned result. A sub-assembly placed inside itself
 // (directly or through others) is not walked into again: the instance that
 // closes the cycle is written, the walk goes on with its siblings and the result
-// is VORN_NO_DATA.
+// is VORN_NO_DATA. Misc data of an instance that gives no configuration name
+// writes no "ConfigName" and also makes the result VORN_NO_DATA; a
+// "UserProperties" or "BimProperties" container that cannot be created makes it
+// VORN_INCOMPLETE unless an earlier failure came first.
 class KVOXML_EXPORT NUVXmlGeneratorMiscAsm : public NUVXmlGeneratorA {
  public:
   // Keeps its own copy of the structure handle (which shares the structure), so

@@ -67,7 +67,7 @@ TEST_F(MiscAsmFailure, AFailedElementStopsItsOwnBranchOnly) {
        Op::kAddNode,
        "RootReferenceData",
        true,
-       VORN_SUCCESS,
+       VORN_NO_DATA,
        {"InstanceData:S.1", "ReferenceData:S", "InstanceData:P.1", "InstanceData:P.2"},
        "InstanceData",
        0,
