@@ -8,11 +8,10 @@
 #include "platform/base/VORNString.h"
 #include "platform/base/VORNUseCounted.h"
 #include "platform/misc/VORNKvoMiscBimPropertiesDataIter.h"
-#include "platform/misc/VORNKvoMiscUserProperties.h"
 #include "platform/misc/VORNKvoMiscUserPropertiesDataIter.h"
 
 // The misc data of one product-structure instance: the configuration it uses and
-// the user and BIM property sets attached to it.
+// its user and BIM property sets.
 // Shared by use count: make it with new and hand it to
 // VORNKvoInputPSInstance::SetMiscDataImpl.
 class KVOXML_EXPORT VORNKvoPSInstanceMiscDataImpl : public VORNUseCounted {
@@ -23,15 +22,15 @@ class KVOXML_EXPORT VORNKvoPSInstanceMiscDataImpl : public VORNUseCounted {
   VORNResult GetConfigurationName(VORNString& name) const;
   void SetConfigurationName(const VORNString& name) { configurationName_ = name; }
 
-  // The property sets, in the order they were added. An iterator is valid while
-  // this object lives and no set is added.
+  // The property sets, in the order they were added.
   VORNKvoMiscUserPropertiesDataIter GetUserPropertiesIterator() const {
     return VORNKvoMiscUserPropertiesDataIter(&userProperties_);
   }
   VORNKvoMiscBimPropertiesDataIter GetBimPropertiesIterator() const {
     return VORNKvoMiscBimPropertiesDataIter(&bimProperties_);
   }
-  // A new, empty last set to fill; it stays at its address while more are added.
+  // Appends an empty set and hands it back for filling; it stays at its address
+  // while more sets are added.
   VORNKvoMiscUserProperties& AddUserProperties() { return userProperties_.emplace_back(); }
   VORNKvoMiscBimPropertiesData& AddBimProperties() { return bimProperties_.emplace_back(); }
 

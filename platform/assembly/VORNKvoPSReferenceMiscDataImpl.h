@@ -5,11 +5,11 @@
 #include "platform/base/KvoxmlExport.h"
 #include "platform/base/VORNUseCounted.h"
 #include "platform/misc/VORNKvoMiscBimPropertiesDataIter.h"
-#include "platform/misc/VORNKvoMiscUserProperties.h"
 #include "platform/misc/VORNKvoMiscUserPropertiesDataIter.h"
 
 // The misc data of a product-structure reference (a sub-assembly, or the root
-// product): the property sets attached to it.
+// product): the user and BIM property sets attached to it. Iterators handed out
+// refer to this object's sets and must not outlive it.
 //
 // A value that may live on the stack (a writer fills an empty one through
 // VORNKvoInputProductStructureImpl::GetMiscData). To attach one to a reference or
@@ -22,15 +22,15 @@ class KVOXML_EXPORT VORNKvoPSReferenceMiscDataImpl : public VORNUseCounted {
   VORNKvoPSReferenceMiscDataImpl& operator=(const VORNKvoPSReferenceMiscDataImpl& other) = default;
   ~VORNKvoPSReferenceMiscDataImpl() override;
 
-  // The property sets, in the order they were added. An iterator is valid while
-  // this object lives and no set is added.
+  // The property sets, in the order they were added.
   VORNKvoMiscUserPropertiesDataIter GetUserPropertiesIterator() const {
     return VORNKvoMiscUserPropertiesDataIter(&userProperties_);
   }
   VORNKvoMiscBimPropertiesDataIter GetBimPropertiesIterator() const {
     return VORNKvoMiscBimPropertiesDataIter(&bimProperties_);
   }
-  // A new, empty last set to fill; it stays at its address while more are added.
+  // Appends an empty set and hands it back for filling; it stays at its address
+  // while more sets are added.
   VORNKvoMiscUserProperties& AddUserProperties() { return userProperties_.emplace_back(); }
   VORNKvoMiscBimPropertiesData& AddBimProperties() { return bimProperties_.emplace_back(); }
 
