@@ -1,6 +1,7 @@
 #include "frame/VORNKvoNuvXmlDocReader.h"
 
 #include "identifiers/NUVXmlRestoratorMapping.h"
+#include "misc/NUVXmlRestoratorMisc.h"
 #include "platform/xml/NUVStringUtilities.h"
 
 VORNKvoNuvXmlDocReader::VORNKvoNuvXmlDocReader() = default;
@@ -11,6 +12,10 @@ VORNResult VORNKvoNuvXmlDocReader::Initialize(const VORNString& path) {
 }
 
 VORNResult VORNKvoNuvXmlDocReader::Restore(VORNKvoPartImportResult& importResult) {
+  if (VORNKvoMiscDataImpl* misc = importResult.GetMiscDataImpl()) {
+    NUVXmlRestoratorMisc restorator(*misc);
+    reader_.Restore(restorator);
+  }
   if (VORNKvoMappingDataImpl* mapping = importResult.GetMappingDataImpl()) {
     NUVXmlRestoratorMapping restorator(*mapping);
     reader_.Restore(restorator);

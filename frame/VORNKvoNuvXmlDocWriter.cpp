@@ -1,8 +1,10 @@
 #include "frame/VORNKvoNuvXmlDocWriter.h"
 
 #include "identifiers/NUVXmlGeneratorMapping.h"
+#include "misc/NUVXmlGeneratorMisc.h"
 #include "platform/xml/NUVStringUtilities.h"
 #include "platform/xml/NUVXmlDocumentInfo.h"
+#include "pmi/NUVXmlGeneratorPMI.h"
 
 VORNKvoNuvXmlDocWriter::VORNKvoNuvXmlDocWriter() = default;
 VORNKvoNuvXmlDocWriter::~VORNKvoNuvXmlDocWriter() = default;
@@ -24,6 +26,14 @@ VORNResult VORNKvoNuvXmlDocWriter::Generate(VORNKvoPartImportResult& importResul
 
   writer_.SetDocumentInfo(NUVXmlDocumentInfo::BuildXMLMProcInfoFromString("xmlData"));
   result = writer_.Initialize("Data", true);
+  if (hasPMI) {
+    NUVXmlGeneratorPMI generator(pmi);
+    result &= writer_.Generate(generator);
+  }
+  if (hasMisc) {
+    NUVXmlGeneratorMisc generator(misc, mapping);
+    result &= writer_.Generate(generator);
+  }
   if (hasMapping) {
     NUVXmlGeneratorMapping generator(mapping);
     result &= writer_.Generate(generator);

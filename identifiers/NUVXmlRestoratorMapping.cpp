@@ -60,6 +60,12 @@ bool NUVXmlRestoratorMapping::GetModelerPersistentIDNode(const NUVXmlRestoratorA
   return GetPersistentIDNode(restorator, element, S::PersistentID, id);
 }
 
+bool NUVXmlRestoratorMapping::GetModelerPersistentIDElement(const NUVXmlRestoratorA& restorator,
+                                                            const MOLIDOMElement_var& element,
+                                                            VORNPersistentID& id) {
+  return GetPersistentIDNode(restorator, element, S::PersistentID, id);
+}
+
 bool NUVXmlRestoratorMapping::GetOriginalPersistentIDNode(const NUVXmlRestoratorA& restorator,
                                                           const MOLIDOMElement_var& parent,
                                                           VORNPersistentID& id) {

@@ -21,6 +21,12 @@ class KVOXML_EXPORT NUVXmlRestoratorMapping : public NUVXmlRestoratorA {
   // nested part is unreadable is still stored, and false returned.
   static bool GetModelerPersistentIDNode(const NUVXmlRestoratorA& restorator,
                                          const MOLIDOMElement_var& parent, VORNPersistentID& id);
+  // Reads element itself as a modeler identifier element ("PersistentID"), in the
+  // part or the instance form; the same outcome as GetModelerPersistentIDNode on its
+  // parent. For lists of identifier elements under one parent.
+  static bool GetModelerPersistentIDElement(const NUVXmlRestoratorA& restorator,
+                                            const MOLIDOMElement_var& element,
+                                            VORNPersistentID& id);
   // Reads the child "OriginalID" of parent, in the part form only.
   static bool GetOriginalPersistentIDNode(const NUVXmlRestoratorA& restorator,
                                           const MOLIDOMElement_var& parent, VORNPersistentID& id);

@@ -23,6 +23,11 @@ bool DocumentKind::Roundtrip(const std::string&, const std::string&, ToolWarning
   return false;
 }
 
+bool DocumentKind::Check(const std::string&, ToolWarnings&, std::string& error) const {
+  error = std::string("the library has no reader for ") + Name() + " documents";
+  return false;
+}
+
 std::string RootName(const NUVXmlDocReader& document) {
   return document.GetRootElement().GetName();
 }

@@ -27,6 +27,9 @@ class DocumentKind {
   virtual ~DocumentKind() = default;
   // A short name, as "part-data".
   virtual const char* Name() const = 0;
+  // A line for `kvoxml sample --help` about this kind's sample (file and document
+  // frame), or null when there is nothing to say.
+  virtual const char* SampleNote() const { return nullptr; }
   // True when a loaded document is of this kind.
   virtual bool Matches(const NUVXmlDocReader& document) const = 0;
   // Writes this kind's sample documents into folder and appends their paths to
@@ -40,6 +43,12 @@ class DocumentKind {
   // default says the kind has no reader.
   virtual bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
                          std::string& error) const;
+  // True when the library can read this kind back.
+  virtual bool HasReader() const { return false; }
+  // Reads the file at in with each of the kind's readers and adds every failure code
+  // they return, named by the element concerned. False with a message when in cannot
+  // be loaded.
+  virtual bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const;
 };
 
 // The kinds, in the order they registered.

@@ -2,7 +2,10 @@
 
 #include "frame/VORNKvoNuvXmlDocReader.h"
 #include "frame/VORNKvoNuvXmlDocWriter.h"
+#include "identifiers/NUVXmlRestoratorMapping.h"
 #include "tools/DocumentKind.h"
+#include "tools/PMISummary.h"
+#include "tools/MiscSummary.h"
 #include "tools/SampleData.h"
 
 namespace {
@@ -16,6 +19,11 @@ class PartDataKind : public DocumentKind {
     return RootName(document) == "Data";
   }
 
+  void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
+    SummarizePMI(document, summary);
+    SummarizeMiscData(document, summary);
+  }
+
   bool WriteSample(const std::string& folder, std::vector<std::string>& written,
                    ToolWarnings& warnings, std::string& error) const override {
     VORNKvoPartImportResult data = SampleData::MakePartImportResult();
@@ -27,6 +35,21 @@ class PartDataKind : public DocumentKind {
       return false;
     }
     written.push_back(path);
+    return true;
+  }
+
+  bool HasReader() const override { return true; }
+
+  // Runs each restorator on its own, so that every failure is named by its element.
+  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
+    NUVXmlDocReader reader;
+    if (reader.Initialize(in).IsFailure()) {
+      error = reader.GetLastError();
+      return false;
+    }
+    VORNKvoPartImportResult data = VORNKvoPartImportResult::MakeWithEmptyContainers();
+    NUVXmlRestoratorMapping mapping(*data.GetMappingDataImpl());
+    if (HasMainElement(reader, "MappingData")) findings.Add("MappingData", reader.Restore(mapping));
     return true;
   }
 

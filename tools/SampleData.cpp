@@ -4,6 +4,8 @@
 #include "platform/base/VORNPersistentIDNuv.h"
 #include "platform/base/VORNPersistentIDRuxo.h"
 #include "platform/base/VORNPersistentIDSource.h"
+#include "tools/SamplePMI.h"
+#include "tools/SampleMisc.h"
 
 void SampleData::FillMapping(VORNKvoMappingDataImpl& mapping) {
   const auto nuv = [](unsigned int tag) { return VORNPersistentID(new VORNPersistentIDNuv(tag)); };
@@ -23,6 +25,8 @@ void SampleData::FillMapping(VORNKvoMappingDataImpl& mapping) {
 
 VORNKvoPartImportResult SampleData::MakePartImportResult() {
   VORNKvoPartImportResult result = VORNKvoPartImportResult::MakeWithEmptyContainers();
+  SamplePMI::FillPMI(*result.GetPMIDataImpl());
   FillMapping(*result.GetMappingDataImpl());
+  SampleMisc::FillMisc(*result.GetMiscDataImpl());
   return result;
 }

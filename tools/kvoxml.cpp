@@ -103,6 +103,26 @@ int Roundtrip(const std::string& in, const std::string& out) {
   return kExitSuccess;
 }
 
+int Check(const std::string& path) {
+  NUVXmlDocReader reader;
+  const DocumentKind* kind = nullptr;
+  if (!Load(path, reader, kind)) return kExitBadInput;
+  ToolWarnings findings;
+  std::string error;
+  if (!kind->Check(path, findings, error)) {
+    Fail(error);
+    return kExitBadInput;
+  }
+  for (const auto& item : findings.items) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%x", static_cast<unsigned>(item.code));
+    std::cout << path << ": " << item.operation << ": " << code << '\n';
+  }
+  if (!findings.items.empty()) return kExitBadInput;
+  std::cout << path << ": ok\n";
+  return kExitSuccess;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,7 +135,11 @@ int main(int argc, char** argv) {
   CLI::App* sample =
       app.add_subcommand("sample", "Write one document of every kind from built-in sample data.");
   sample->add_option("DIR", folder, "Folder to write into (made when missing)")->required();
-  sample->footer(kExitCodes);
+  std::string sampleFooter;
+  for (const DocumentKind* kind : DocumentKinds()) {
+    if (kind->SampleNote()) sampleFooter += std::string(kind->SampleNote()) + "\n";
+  }
+  sample->footer(sampleFooter + kExitCodes);
 
   std::string file;
   bool json = false;
@@ -131,6 +155,11 @@ int main(int argc, char** argv) {
   roundtrip->add_option("OUT", out, "File to write")->required();
   roundtrip->footer(kExitCodes);
 
+  CLI::App* check =
+      app.add_subcommand("check", "Read a document and report every failure code of its readers.");
+  check->add_option("FILE", file, "Document to check")->required();
+  check->footer(kExitCodes);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -142,5 +171,6 @@ int main(int argc, char** argv) {
   if (*sample) return Sample(folder);
   if (*info) return Info(file, json);
   if (*roundtrip) return Roundtrip(in, out);
+  if (*check) return Check(file);
   return kExitUsage;
 }

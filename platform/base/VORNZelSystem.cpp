@@ -5,19 +5,7 @@
 
 namespace {
 
-constexpr VORNZelSystem::SystemType NativeSystemType() {
-#if defined(_WIN32)
-  return VORNZelSystem::kSystemWindows;
-#elif defined(__APPLE__)
-  return VORNZelSystem::kSystemMac;
-#elif defined(__linux__)
-  return VORNZelSystem::kSystemLinux;
-#else
-  return VORNZelSystem::kSystemUnknown;
-#endif
-}
-
-std::atomic<int> g_systemType{NativeSystemType()};
+std::atomic<int> g_systemType{VORNZelSystem::kSystemNuv};
 
 }  // namespace
 

@@ -1,12 +1,36 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/base/KvoxmlExport.h"
 #include "platform/base/VORNUseCounted.h"
+#include "platform/pmi/VORNKvoPMIAnnotationSetData.h"
+#include "platform/pmi/VORNKvoPMIIter.h"
 
-// The PMI of a part: annotation sets, views and captures.
+// The PMI of a part: its annotation sets, which it owns. Shared through
+// VORNUseCountedHolder. Records handed out by reference stay the container's and
+// live as long as it does.
 class KVOXML_EXPORT VORNKvoPMIDataImpl : public VORNUseCounted {
  public:
-  VORNKvoPMIDataImpl() = default;
-  // The number of annotations over all sets.
-  int GetAnnotationTotalCount() const { return 0; }
+  VORNKvoPMIDataImpl();
+
+  VORNKvoPMIIter<VORNKvoPMIAnnotationSetData> GetSetIterator() const {
+    return VORNKvoPMIIter<VORNKvoPMIAnnotationSetData>(&sets_);
+  }
+  // The number of annotations over all sets (the annotations of every view, callout
+  // dimensions included).
+  int GetAnnotationTotalCount() const;
+
+  // A reservation for count sets.
+  void SetAnnotationSetCount(int count);
+  // The set at index, made (with the list grown) when there is none; a negative
+  // index appends a new set.
+  VORNKvoPMIAnnotationSetData& GetOrCreateAnnotationSet(int index);
+
+ protected:
+  ~VORNKvoPMIDataImpl() override;
+
+ private:
+  std::vector<std::unique_ptr<VORNKvoPMIAnnotationSetData>> sets_;
 };

@@ -57,6 +57,17 @@ VORNResult NUVXmlGeneratorA::AddIntAttribute(const MOLIDOMElement_var& element, 
   return AppendNumberAttribute(element, name, value);
 }
 
+VORNResult NUVXmlGeneratorA::SetIntAttribute(const MOLIDOMElement_var& element, const char* name,
+                                             int value) const {
+  if (element.IsNull() || !name || !*name) return VORN_NULL_ARGUMENT;
+  pugi::xml_attribute attribute = pugi::xml_node(element.GetNode()).attribute(name);
+  if (!attribute) return AppendNumberAttribute(element, name, value);
+  if (NUVXmlFaultHook::ShouldFail(Op::kAddNodeAttribute, name)) return VORN_NO_DATA;
+  char buffer[NUVNumberText::kBufferSize];
+  NUVNumberText::Format(buffer, value);
+  return attribute.set_value(buffer) ? VORN_SUCCESS : VORN_NO_DATA;
+}
+
 VORNResult NUVXmlGeneratorA::AddBoolAttribute(const MOLIDOMElement_var& element, const char* name,
                                               bool value) const {
   return AppendAttribute(element, name, value ? "true" : "false");

@@ -57,6 +57,10 @@ class KVOXML_EXPORT NUVXmlGeneratorA {
                                 double value) const;
   VORNResult AddULongLongAttribute(const MOLIDOMElement_var& element, const char* name,
                                    unsigned long long value) const;
+  // Sets an int attribute: replaces the value of the element's attribute of that
+  // name, keeping its place, or appends the attribute when the element has none.
+  // For writers that refresh a value written earlier.
+  VORNResult SetIntAttribute(const MOLIDOMElement_var& element, const char* name, int value) const;
 
   // Appends an element named name whose text content is value.
   VORNResult AddValueNode(const MOLIDOMElement_var& parent, const char* name, const char* value,

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// One function per reader: reads the bytes as a document of its kind, then writes
+// back what was read. Used by the fuzz targets and by the tests that replay the
+// saved corpora. Each returns 0; a fault shows as a crash or a sanitizer report.
+int FuzzPartDataReader(const std::uint8_t* data, std::size_t size);

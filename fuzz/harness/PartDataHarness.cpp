@@ -1,0 +1,14 @@
+#include "frame/VORNKvoNuvXmlDocReader.h"
+#include "frame/VORNKvoNuvXmlDocWriter.h"
+#include "fuzz/harness/FuzzHarnesses.h"
+
+int FuzzPartDataReader(const std::uint8_t* data, std::size_t size) {
+  VORNKvoNuvXmlDocReader reader;
+  if (reader.GetDocument()->InitializeFromMemory(data, size).IsFailure()) return 0;
+  VORNKvoPartImportResult result = VORNKvoPartImportResult::MakeWithEmptyContainers();
+  reader.Restore(result);
+  VORNKvoNuvXmlDocWriter writer;
+  writer.Generate(result);
+  (void)writer.GetDocument()->SaveToString();
+  return 0;
+}

@@ -1,0 +1,519 @@
+#include "misc/NUVXmlGeneratorMisc.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "frame/NUVXmlEncodings.h"
+#include "frame/NUVXmlLocaleBracket.h"
+#include "identifiers/NUVXmlGeneratorMapping.h"
+#include "misc/NUVXmlMiscPropertySets.h"
+#include "misc/VORNKvoMiscStrings.h"
+#include "platform/misc/VORNKvoMiscTypesUtil.h"
+#include "platform/misc/VORNUnitUtils.h"
+#include "platform/xml/NUVNumberText.h"
+
+using S = VORNKvoMiscStrings;
+
+NUVXmlGeneratorMisc::NUVXmlGeneratorMisc(VORNKvoMiscDataImpl* misc, VORNKvoMappingDataImpl* mapping)
+    : misc_(misc), mapping_(mapping) {}
+NUVXmlGeneratorMisc::NUVXmlGeneratorMisc(const NUVXmlGeneratorMisc& other) = default;
+NUVXmlGeneratorMisc& NUVXmlGeneratorMisc::operator=(const NUVXmlGeneratorMisc& other) = default;
+NUVXmlGeneratorMisc::~NUVXmlGeneratorMisc() = default;
+
+MOLUnicodeString NUVXmlGeneratorMisc::GetMainNodeName() const { return "MiscData"; }
+
+namespace {
+
+// One section: the container, one item per record of iter (each counted, whatever
+// its writer returned), then "Count". Item results fold into itemResult with |=,
+// the count with &=; the container's creation result is handed back.
+template <typename Iter, typename Write>
+VORNResult AddSection(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& main, const char* name,
+                      Iter iter, Write write, VORNResult& itemResult) {
+  MOLIDOMElement_var container;
+  const VORNResult created = g.AddNode(main, name, container);
+  if (created.IsFailure()) return created;
+  int count = 0;
+  while (iter.Next()) {
+    itemResult |= write(container, iter.Current());
+    ++count;
+  }
+  itemResult &= g.AddIntAttribute(container, S::Count, count);
+  return created;
+}
+
+}  // namespace
+
+VORNResult NUVXmlGeneratorMisc::Generate(MOLIDOMElement_var& mainElement) {
+  VORNResult result;
+  VORNResult section;
+  const VORNKvoMiscDataImpl* misc = misc_.GetImpl();
+  if (!misc) return VORN_NO_DATA;
+  NUVXmlLocaleBracket bracket;
+
+  // The coordinate systems fold their items into the section's own result; every
+  // later section folds its items into the overall result directly.
+  section = AddSection(
+      *this, mainElement, S::WCSs, misc->GetWCSIterator(),
+      [this](const MOLIDOMElement_var& c, const VORNKvoMiscWCSData& i) { return AddWCS(c, i); },
+      section);
+  result &= section;
+  const auto run = [&](const char* name, auto iter, auto write) {
+    section = AddSection(*this, mainElement, name, iter, write, result);
+    result &= section;
+  };
+  run(S::Layers, misc->GetLayerIterator(),
+      [this](const MOLIDOMElement_var& c, const VORNKvoMiscLayerData& i) {
+        return AddLayer(c, i);
+      });
+  run(S::LayerFilters, misc->GetLayerFilterIterator(),
+      [this](const MOLIDOMElement_var& c, const VORNKvoMiscLayerFilterData& i) {
+        return AddLayerFilter(c, i);
+      });
+  run(S::SelectionSets, misc->GetSelectionSetIterator(),
+      [this](const MOLIDOMElement_var& c, const VORNKvoMiscSelectionSetData& i) {
+        return AddSelectionSet(c, i);
+      });
+  run(S::BimProperties, misc->GetBimPropertiesIterator(),
+      [this](const MOLIDOMElement_var& c, const VORNKvoMiscBimPropertiesData& i) {
+        return AddBimProperties(c, i);
+      });
+  run(S::UserProperties, misc->GetUserPropertiesIterator(),
+      [this](const MOLIDOMElement_var& c, const VORNKvoMiscUserPropertiesData& i) {
+        return AddUserProperties(c, i);
+      });
+  run(S::NoteParameters, misc->GetNoteParametersIterator(),
+      [this](const MOLIDOMElement_var& c, const VORNKvoMiscNoteParametersData& i) {
+        return AddNoteParameters(c, i);
+      });
+  run(S::Materials, misc->GetMaterialsIterator(),
+      [this](const MOLIDOMElement_var& c, const VORNKvoMiscMaterialData& i) {
+        return AddMaterials(c, i);
+      });
+  run(S::Symmetry, misc->GetSymmetryDataIterator(),
+      [this](const MOLIDOMElement_var& c, const VORNKvoMiscSymmetryData& i) {
+        return AddSymmetry(c, i);
+      });
+  run(S::DisplaySets, misc->GetDisplaySetsIterator(),
+      [this](const MOLIDOMElement_var& c, const VORNKvoMiscDisplaySetData& i) {
+        return AddDisplaySets(c, i);
+      });
+  return result;
+}
+
+// Coordinate systems.
+
+VORNResult NUVXmlGeneratorMisc::AddWCS(const MOLIDOMElement_var& container,
+                                       const VORNKvoMiscWCSData& wcs) {
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(container, S::WCS, element);
+  if (result.IsFailure()) return result;
+  // GetAxis's result is not consulted, so a system without an axis writes zeros.
+  double origin[3] = {0, 0, 0}, x[3] = {0, 0, 0}, y[3] = {0, 0, 0}, z[3] = {0, 0, 0};
+  wcs.GetAxis(origin, x, y, z);
+  const bool active = wcs.GetActiveState();
+  VORNString identifier, name;
+  bool shown = false;
+  int layer = 0;
+  wcs.GetAttributes(identifier, name, shown, layer);
+  unsigned int r = 0, g = 0, b = 0, a = 0;
+  const bool hasColor = wcs.GetColor(r, g, b, a);
+
+  result &= AddBoolAttribute(element, S::IsActive, active);
+  result &= AddBoolAttribute(element, S::IsShow, shown);
+  result &= AddIntAttribute(element, S::Layer, layer);
+  result &= AddNodeAttribute(element, S::Identifier, identifier);
+  result &= AddNodeAttribute(element, S::Name, name);
+  result &= AddBoolAttribute(element, S::HasColor, hasColor);
+  result &= AddNodeAttribute(element, S::Color, ColorAsString(r, g, b, a));
+  result &= AddAxis(element, S::Axis, origin, x, y, z);
+  return result;
+}
+
+// Layers, layer filters, selection sets, groups.
+
+VORNResult NUVXmlGeneratorMisc::AddLayer(const MOLIDOMElement_var& container,
+                                         const VORNKvoMiscLayerData& layer) {
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(container, S::Layer, element);
+  if (result.IsFailure()) return result;
+  result &= AddIntAttribute(element, S::LayerId, layer.GetID());
+  VORNString name;
+  if (layer.GetName(name)) result &= AddNodeAttribute(element, S::Name, name);
+  result &= AddBoolAttribute(element, S::IsCurrent, layer.IsCurrent());
+  unsigned short red = 0, green = 0, blue = 0, alpha = 0;
+  if (layer.GetRGBColor(red, green, blue)) {
+    result &= AddIntAttribute(element, S::Red, red);
+    result &= AddIntAttribute(element, S::Green, green);
+    result &= AddIntAttribute(element, S::Blue, blue);
+  }
+  if (layer.GetAlpha(alpha)) result &= AddIntAttribute(element, S::Alpha, alpha);
+
+  VORNKvoEntityPIDIter entities = layer.GetEntityIter();
+  const int count = entities.GetCount();
+  if (count >= 1) {
+    MOLIDOMElement_var list;
+    VORNResult listResult = AddNode(element, S::Entities, list);
+    // A layer whose entity list cannot be created is still a written layer.
+    if (listResult.IsSuccess()) {
+      while (entities.Next()) {
+        listResult |=
+            NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, list, entities.Current());
+      }
+      listResult &= AddIntAttribute(list, S::Count, count);
+      result &= listResult;
+    }
+  }
+  return result;
+}
+
+VORNResult NUVXmlGeneratorMisc::AddLayerFilter(const MOLIDOMElement_var& container,
+                                               const VORNKvoMiscLayerFilterData& filter) {
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(container, S::LayerFilter, element);
+  if (result.IsFailure()) return result;
+  VORNString name;
+  VORNKvoMiscLayerFilterType type = VORNKvoMiscLayerFilterType::kUnknown;
+  bool active = false;
+  filter.GetAttributes(name, type, active);
+  const int count = filter.GetLayerCount();
+  result &= AddNodeAttribute(element, S::Name, name);
+  result &= AddIntAttribute(element, S::Type, static_cast<int>(type));
+  result &= AddBoolAttribute(element, S::IsActive, active);
+
+  MOLIDOMElement_var list;
+  VORNResult listResult = AddNode(element, S::LayerIds, list);
+  if (listResult.IsSuccess()) {
+    for (int i = 0; i < count; ++i) {
+      int number = -1;
+      filter.GetLayerIndex(i, number);
+      char text[NUVNumberText::kBufferSize];
+      NUVNumberText::Format(text, number);
+      MOLIDOMElement_var value;
+      listResult |= AddValueNode(list, S::LayerId, text, value);
+    }
+  }
+  listResult &= AddIntAttribute(list, S::Count, count);
+  result &= listResult;
+  return result;
+}
+
+namespace {
+
+// "Entities" with one modeler identifier node per entity, then "Count"; the list
+// and its count are attempted whatever came before.
+template <typename Get>
+VORNResult AddEntityList(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& owner, int count,
+                         Get get) {
+  MOLIDOMElement_var list;
+  VORNResult result = g.AddNode(owner, S::Entities, list);
+  if (result.IsSuccess()) {
+    for (int i = 0; i < count; ++i) {
+      result |= NUVXmlGeneratorMapping::AddModelerPersistentIDNode(g, list, get(i));
+    }
+  }
+  result &= g.AddIntAttribute(list, S::Count, count);
+  return result;
+}
+
+}  // namespace
+
+VORNResult NUVXmlGeneratorMisc::AddSelectionSet(const MOLIDOMElement_var& container,
+                                                const VORNKvoMiscSelectionSetData& set) {
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(container, S::SelectionSet, element);
+  if (result.IsFailure()) return result;
+  VORNString name;
+  set.GetName(name);
+  result &= AddNodeAttribute(element, S::Name, name);
+  result &= AddBoolAttribute(element, S::IsActive, set.IsActive());
+  result &= AddEntityList(*this, element, set.GetSelectedEntityCount(),
+                          [&set](int i) { return set.GetSelectedEntity(i); });
+  return result;
+}
+
+VORNResult NUVXmlGeneratorMisc::AddGroup(const MOLIDOMElement_var& container,
+                                         const VORNKvoMiscGroupData& group) {
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(container, S::Group, element);
+  if (result.IsFailure()) return result;
+  result &= AddEntityList(*this, element, group.GetGroupedEntityCount(),
+                          [&group](int i) { return group.GetGroupedEntity(i); });
+  return result;
+}
+
+// Property sets: the writers shared with the assembly misc document.
+
+VORNResult NUVXmlGeneratorMisc::AddBimProperties(const MOLIDOMElement_var& container,
+                                                 const VORNKvoMiscBimPropertiesData& set) {
+  return NUVXmlMiscPropertySets::AddBimProperties(*this, container, set);
+}
+
+VORNResult NUVXmlGeneratorMisc::AddUserProperties(const MOLIDOMElement_var& container,
+                                                  const VORNKvoMiscUserPropertiesData& set) {
+  return NUVXmlMiscPropertySets::AddUserProperties(*this, container, set);
+}
+
+VORNResult NUVXmlGeneratorMisc::AddNoteParameters(const MOLIDOMElement_var& container,
+                                                  const VORNKvoMiscNoteParametersData& set) {
+  return NUVXmlMiscPropertySets::AddNoteParameters(*this, container, set);
+}
+
+// Materials.
+
+VORNResult NUVXmlGeneratorMisc::AddMaterials(const MOLIDOMElement_var& container,
+                                             const VORNKvoMiscMaterialData& material) {
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(container, S::Material, element);
+  if (result.IsFailure()) return result;
+  VORNString name;
+  if (material.GetMaterialName(name)) result &= AddNodeAttribute(element, S::Name, name);
+  if (material.IsPartLevelMaterial()) {
+    result &= AddNodeAttribute(element, S::IsPartLevelMaterial, "Yes");
+  } else {
+    result &= AddNodeAttribute(element, S::IsBodyLevelMaterialOnly, "Yes");
+  }
+
+  // Each present property: its element, then its writer, both folded with &=.
+  const auto add = [&](const char* kind, auto write) {
+    MOLIDOMElement_var property;
+    result &= AddNode(element, kind, property);
+    result &= write(property);
+  };
+  double value = 0;
+  VORNKvoMiscMaterialPropertyDensityUnit density;
+  if (material.GetMaterialDensity(value, density)) {
+    add(S::Density,
+        [&](const MOLIDOMElement_var& p) { return AddDensityProperty(p, value, density); });
+  }
+  VORNKvoMiscMaterialPropertyPressureUnit youngs;
+  if (material.GetMaterialYoungsModulus(value, youngs)) {
+    add(S::YoungsModulus,
+        [&](const MOLIDOMElement_var& p) { return AddPressureProperty(p, value, youngs); });
+  }
+  VORNKvoMiscMaterialPropertyDimensionlessUnit ratio;
+  if (material.GetMaterialPoissonsRatio(value, ratio)) {
+    add(S::PoissonsRatio, [&](const MOLIDOMElement_var& p) {
+      VORNString unitText, systemName;
+      VORNUnitSystem system = VORNUnitSystem::kUndefined;
+      ratio.GetUnitString(unitText);
+      ratio.GetUnitSystem(system);
+      VORNUnitUtils::VORNUnitSystem_To_String(system, systemName);
+      VORNResult w;
+      w &= AddDoubleAttribute(p, S::Value, value);
+      w &= AddNodeAttribute(p, S::UnitString, unitText);
+      w &= AddNodeAttribute(p, S::UnitType, S::Dimensionless);
+      w &= AddNodeAttribute(p, S::MeasurementSystem, systemName);
+      return w;
+    });
+  }
+  VORNKvoMiscMaterialPropertyPressureUnit yield;
+  if (material.GetMaterialYieldStrength(value, yield)) {
+    add(S::YieldStrength,
+        [&](const MOLIDOMElement_var& p) { return AddPressureProperty(p, value, yield); });
+  }
+  VORNKvoMiscMaterialPropertyPressureUnit tensile;
+  if (material.GetMaterialTensileStrength(value, tensile)) {
+    add(S::TensileStrength,
+        [&](const MOLIDOMElement_var& p) { return AddPressureProperty(p, value, tensile); });
+  }
+  VORNKvoMiscMaterialPropertyThermalConductivityUnit conductivity;
+  if (material.GetMaterialThermalConductivity(value, conductivity)) {
+    add(S::ThermalConductivity, [&](const MOLIDOMElement_var& p) {
+      return AddThermalConductivityProperty(p, value, conductivity);
+    });
+  }
+  VORNKvoMiscMaterialPropertyThermalExpansionUnit expansion;
+  if (material.GetMaterialThermalExpansionCoefficient(value, expansion)) {
+    add(S::ThermalExpansionCoefficient, [&](const MOLIDOMElement_var& p) {
+      return AddThermalExpansionProperty(p, value, expansion);
+    });
+  }
+  VORNKvoMiscMaterialPropertySpecificHeatUnit heat;
+  if (material.GetMaterialSpecificHeat(value, heat)) {
+    add(S::SpecificHeat,
+        [&](const MOLIDOMElement_var& p) { return AddSpecificHeatProperty(p, value, heat); });
+  }
+  VORNKvoMiscMaterialPropertyPressureUnit shear;
+  if (material.GetMaterialShearModulus(value, shear)) {
+    add(S::ShearModulus,
+        [&](const MOLIDOMElement_var& p) { return AddPressureProperty(p, value, shear); });
+  }
+  result &= AddLinkedElement(element, material);
+  return result;
+}
+
+template <bool kWithTemperature, typename Unit>
+VORNResult NUVXmlGeneratorMisc::AddCompoundProperty(const MOLIDOMElement_var& property,
+                                                    double value, const Unit& unit,
+                                                    const char* unitType) {
+  VORNString unitText;
+  unit.GetUnitString(unitText);
+  VORNResult result = AddDoubleAttribute(property, S::Value, value);
+  result |= AddNodeAttribute(property, S::UnitString, unitText);
+  result |= AddNodeAttribute(property, S::UnitType, unitType);
+
+  // The component accessors' results are not consulted, so every out-parameter
+  // starts defined: a component the unit lacks is written as dimension 0 of the
+  // undefined unit.
+  VORNUnitSystem system = VORNUnitSystem::kUndefined;
+  unit.GetUnitSystem(system);
+  int massDimension = 0, lengthDimension = 0, timeDimension = 0, temperatureDimension = 0;
+  VORNMassUnit mass = VORNMassUnit::kUndefined;
+  VORNUnit length = VORNUnit::kUndefined;
+  VORNTimeUnit time = VORNTimeUnit::kUndefined;
+  VORNTemperatureUnit temperature = VORNTemperatureUnit::kUndefined;
+  unit.GetMassComponent(massDimension, mass);
+  unit.GetLengthComponent(lengthDimension, length);
+  unit.GetTimeComponent(timeDimension, time);
+  VORNString systemName, massName, lengthName, timeName, temperatureName;
+  VORNUnitUtils::VORNUnitSystem_To_String(system, systemName);
+  VORNUnitUtils::VORNMassUnit_To_String(mass, massName);
+  VORNUnitUtils::VORNUnit_To_String(length, lengthName);
+  VORNUnitUtils::VORNTimeUnit_To_String(time, timeName);
+  if constexpr (kWithTemperature) {
+    unit.GetTemperatureComponent(temperatureDimension, temperature);
+    VORNUnitUtils::VORNTemperatureUnit_To_String(temperature, temperatureName);
+  }
+  result |= AddNodeAttribute(property, S::MeasurementSystem, systemName);
+
+  MOLIDOMElement_var analysis;
+  result |= AddNode(property, S::DimensionalAnalysis, analysis);
+  const auto component = [&](const char* name, const VORNString& unitName, int dimension) {
+    MOLIDOMElement_var child;
+    result |= AddNode(analysis, name, child);
+    result |= AddNodeAttribute(child, S::Unit, unitName);
+    result |= AddIntAttribute(child, S::Dimension, dimension);
+  };
+  component(S::Mass, massName, massDimension);
+  component(S::Length, lengthName, lengthDimension);
+  component(S::Time, timeName, timeDimension);
+  if constexpr (kWithTemperature) component(S::Temperature, temperatureName, temperatureDimension);
+  return result;
+}
+
+VORNResult NUVXmlGeneratorMisc::AddDensityProperty(
+    const MOLIDOMElement_var& property, const double& value,
+    const VORNKvoMiscMaterialPropertyDensityUnit& unit) {
+  return AddCompoundProperty<false>(property, value, unit, S::Density);
+}
+
+VORNResult NUVXmlGeneratorMisc::AddPressureProperty(
+    const MOLIDOMElement_var& property, const double& value,
+    const VORNKvoMiscMaterialPropertyPressureUnit& unit) {
+  return AddCompoundProperty<false>(property, value, unit, S::Pressure);
+}
+
+VORNResult NUVXmlGeneratorMisc::AddThermalConductivityProperty(
+    const MOLIDOMElement_var& property, const double& value,
+    const VORNKvoMiscMaterialPropertyThermalConductivityUnit& unit) {
+  return AddCompoundProperty<true>(property, value, unit, S::ThermalConductivity);
+}
+
+VORNResult NUVXmlGeneratorMisc::AddThermalExpansionProperty(
+    const MOLIDOMElement_var& property, const double& value,
+    const VORNKvoMiscMaterialPropertyThermalExpansionUnit& unit) {
+  return AddCompoundProperty<true>(property, value, unit, S::ThermalExpansionCoefficient);
+}
+
+VORNResult NUVXmlGeneratorMisc::AddSpecificHeatProperty(
+    const MOLIDOMElement_var& property, const double& value,
+    const VORNKvoMiscMaterialPropertySpecificHeatUnit& unit) {
+  return AddCompoundProperty<true>(property, value, unit, S::SpecificHeat);
+}
+
+VORNResult NUVXmlGeneratorMisc::AddLinkedElement(const MOLIDOMElement_var& materialElement,
+                                                 const VORNKvoMiscMaterialData& material) {
+  MOLIDOMElement_var list;
+  VORNResult result = AddNode(materialElement, S::LinkedElements, list);
+  if (result.IsFailure()) return result;
+  const int count = material.GetLinkedElementsCount();
+  result &= AddIntAttribute(list, S::Count, count);
+  for (int i = 0; i < count; ++i) {
+    VORNPersistentID pid, source;
+    const bool hasPid = material.GetLinkedElementPID(i, pid);
+    const bool hasSource = material.GetLinkedElementSourceID(i, source);
+    if (!hasPid && !hasSource) continue;
+    MOLIDOMElement_var id;
+    result &= AddNode(list, S::ID, id);
+    if (hasPid) result &= NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, id, pid);
+    if (hasSource) result &= NUVXmlGeneratorMapping::AddOriginalPersistentIDNode(*this, id, source);
+  }
+  return result;
+}
+
+// Symmetry and display sets.
+
+VORNResult NUVXmlGeneratorMisc::AddSymmetry(const MOLIDOMElement_var& container,
+                                            const VORNKvoMiscSymmetryData& symmetry) {
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(container, S::Symmetry, element);
+  if (result.IsFailure()) return result;
+  const std::unique_ptr<char, decltype(&std::free)> mode(
+      VORNKvoMiscTypesUtil::AsString(symmetry.GetTransformMode()), &std::free);
+  result &= AddNodeAttribute(element, S::TransformMode, mode ? mode.get() : "");
+
+  MOLIDOMElement_var transform;
+  result &= AddNode(element, S::Transform, transform);
+  double matrix[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+  double translation[3] = {0, 0, 0};
+  result &= symmetry.GetTransform(matrix, translation);
+  result &= AddCoord3D(transform, S::U, matrix[0]);
+  result &= AddCoord3D(transform, S::V, matrix[1]);
+  result &= AddCoord3D(transform, S::W, matrix[2]);
+  result &= AddCoord3D(transform, S::T, translation);
+
+  MOLIDOMElement_var linked;
+  result &= AddNode(element, S::LinkedElement, linked);
+  const VORNPersistentID pid = symmetry.GetLinkedElementPID();
+  result &= NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, linked, pid);
+  if (const VORNKvoMappingDataImpl* mapping = mapping_.GetImpl()) {
+    // An element the mapping does not know leaves the original empty, which the
+    // identifier writer leaves out.
+    VORNPersistentID original;
+    mapping->FindOriginalId(pid, original);
+    result |= NUVXmlGeneratorMapping::AddOriginalPersistentIDNode(*this, linked, original);
+  }
+  return result;
+}
+
+VORNResult NUVXmlGeneratorMisc::AddDisplaySets(const MOLIDOMElement_var& container,
+                                               const VORNKvoMiscDisplaySetData& set) {
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(container, S::DisplaySet, element);
+  if (result.IsFailure()) return result;
+  VORNString name;
+  if (set.GetName(name)) result &= AddNodeAttribute(element, S::Name, name);
+  result &= AddBoolAttribute(element, S::IsActive, set.IsActive());
+  MOLIDOMElement_var list;
+  result &= AddNode(element, S::LinkedElements, list);
+  result &= AddIntAttribute(list, S::Count, set.GetEntitiesCount());
+  if (result.IsFailure()) return result;
+
+  const VORNKvoMappingDataImpl* mapping = mapping_.GetImpl();
+  VORNKvoEntityPIDIter entities = set.GetEntityIter();
+  while (entities.Next()) {
+    const VORNPersistentID& entity = entities.Current();
+    MOLIDOMElement_var id;
+    result &= AddNode(list, S::ID, id);
+    result &= NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, id, entity);
+    VORNPersistentID original;
+    if (mapping && mapping->FindOriginalId(entity, original)) {
+      result |= NUVXmlGeneratorMapping::AddOriginalPersistentIDNode(*this, id, original);
+    }
+  }
+  return result;
+}
+
+// Shared encodings.
+
+VORNResult NUVXmlGeneratorMisc::AddCoord3D(const MOLIDOMElement_var& parent, MOLUnicodeString name,
+                                           const double* xyz) {
+  return NUVXmlEncodings::AddCoord3D(*this, parent, name.c_str(), xyz);
+}
+
+VORNResult NUVXmlGeneratorMisc::AddAxis(const MOLIDOMElement_var& parent, MOLUnicodeString name,
+                                        const double* origin, const double* x, const double* y,
+                                        const double* z) {
+  return NUVXmlEncodings::AddAxis(*this, parent, name.c_str(), origin, x, y, z);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNString.h"
+
+// A text held by the translation data, as the persistent names of an entity.
+class KVOXML_EXPORT VORNKvoString {
+ public:
+  VORNKvoString() = default;
+  explicit VORNKvoString(const VORNString& text) : text_(text) {}
+
+  // The text; valid while this object lives.
+  const VORNString& GetManagedString() const { return text_; }
+
+ private:
+  VORNString text_;
+};

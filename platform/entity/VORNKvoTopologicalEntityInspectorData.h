@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNPersistentID.h"
+#include "platform/base/VORNString.h"
+#include "platform/entity/VORNKvoPersistentNameIter.h"
+#include "platform/entity/VORNKvoString.h"
+#include "platform/entity/VORNKvoTopologicalEntityColorInheritanceModeType.h"
+#include "platform/entity/VORN_Attribute_Line_Font.h"
+
+// The display data of one entity, topological or untranslated: its identifier and
+// whatever of name, alias, visibility, line type and thickness, sheet-metal
+// thickness, persistent names and colour inheritance mode the translation reported.
+//
+// Each bool getter returns true and fills its out-parameter when the value was
+// set; otherwise it returns false and leaves the out-parameter unchanged.
+class KVOXML_EXPORT VORNKvoTopologicalEntityInspectorData {
+ public:
+  VORNKvoTopologicalEntityInspectorData() = default;
+
+  // The identifier; an empty identifier (kind 0) until set.
+  const VORNPersistentID& GetPersistentID() const { return id_; }
+  bool GetName(VORNString& name) const;
+  bool GetAlias(VORNString& alias) const;
+  bool GetIsHidden(bool& hidden) const;
+  bool GetLineType(VORN_Attribute_Line_Font& lineType) const;
+  bool GetLineThickness(double& thickness) const;
+  bool GetSheetMetalThickness(double& thickness) const;
+  bool GetColorInheritanceFlag(VORNKvoTopologicalEntityColorInheritanceModeType& mode) const;
+  // The persistent names, in the order added; valid while this record is unchanged.
+  VORNKvoPersistentNameIter GetPersistentNameIterator() const {
+    return VORNKvoPersistentNameIter(&persistentNames_);
+  }
+
+  void SetPersistentID(const VORNPersistentID& id) { id_ = id; }
+  void SetName(const VORNString& name) { name_ = name; }
+  void SetAlias(const VORNString& alias) { alias_ = alias; }
+  void SetIsHidden(bool hidden) { hidden_ = hidden; }
+  void SetLineType(VORN_Attribute_Line_Font lineType) { lineType_ = lineType; }
+  void SetLineThickness(double thickness) { lineThickness_ = thickness; }
+  void SetSheetMetalThickness(double thickness) { sheetMetalThickness_ = thickness; }
+  void SetColorInheritanceFlag(VORNKvoTopologicalEntityColorInheritanceModeType mode) {
+    colorInheritance_ = mode;
+  }
+  void AddPersistentName(const VORNString& name) { persistentNames_.emplace_back(name); }
+
+ private:
+  VORNPersistentID id_;
+  std::optional<VORNString> name_;
+  std::optional<VORNString> alias_;
+  std::optional<bool> hidden_;
+  std::optional<VORN_Attribute_Line_Font> lineType_;
+  std::optional<double> lineThickness_;
+  std::optional<double> sheetMetalThickness_;
+  std::optional<VORNKvoTopologicalEntityColorInheritanceModeType> colorInheritance_;
+  std::vector<VORNKvoString> persistentNames_;
+};

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgCounterBoreHoleData.h"
+
+VORNKvoMfgCounterBoreHoleData::~VORNKvoMfgCounterBoreHoleData() = default;

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgCounterDrillHoleData.h"
+
+VORNKvoMfgCounterDrillHoleData::~VORNKvoMfgCounterDrillHoleData() = default;

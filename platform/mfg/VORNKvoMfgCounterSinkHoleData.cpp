@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgCounterSinkHoleData.h"
+
+VORNKvoMfgCounterSinkHoleData::~VORNKvoMfgCounterSinkHoleData() = default;

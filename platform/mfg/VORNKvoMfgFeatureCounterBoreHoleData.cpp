@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgFeatureCounterBoreHoleData.h"
+
+VORNKvoMfgFeatureCounterBoreHoleData::~VORNKvoMfgFeatureCounterBoreHoleData() = default;

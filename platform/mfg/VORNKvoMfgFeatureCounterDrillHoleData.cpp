@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgFeatureCounterDrillHoleData.h"
+
+VORNKvoMfgFeatureCounterDrillHoleData::~VORNKvoMfgFeatureCounterDrillHoleData() = default;

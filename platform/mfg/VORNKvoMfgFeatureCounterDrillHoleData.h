@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/mfg/VORNKvoMfgCounterDrillHoleData.h"
+#include "platform/mfg/VORNKvoMfgDataIter.h"
+#include "platform/mfg/VORNKvoMfgFeatureHoleData.h"
+
+// A counterdrilled hole feature: the feature with its hole data.
+class KVOXML_EXPORT VORNKvoMfgFeatureCounterDrillHoleData : public VORNKvoMfgFeatureHoleData {
+ public:
+  VORNKvoMfgFeatureCounterDrillHoleData() = default;
+  ~VORNKvoMfgFeatureCounterDrillHoleData() override;
+
+  const VORNKvoMfgCounterDrillHoleData& GetCounterDrillHoleData() const { return hole_; }
+  void SetCounterDrillHoleData(const VORNKvoMfgCounterDrillHoleData& hole) { hole_ = hole; }
+
+ private:
+  VORNKvoMfgCounterDrillHoleData hole_;
+};
+
+using VORNKvoMfgFeatureCounterDrillHoleDataIter =
+    VORNKvoMfgDataIter<VORNKvoMfgFeatureCounterDrillHoleData>;

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgFeatureCounterSinkHoleData.h"
+
+VORNKvoMfgFeatureCounterSinkHoleData::~VORNKvoMfgFeatureCounterSinkHoleData() = default;

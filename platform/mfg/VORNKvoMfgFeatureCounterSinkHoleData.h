@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/mfg/VORNKvoMfgCounterSinkHoleData.h"
+#include "platform/mfg/VORNKvoMfgDataIter.h"
+#include "platform/mfg/VORNKvoMfgFeatureHoleData.h"
+
+// A countersunk hole feature: the feature with its hole data.
+class KVOXML_EXPORT VORNKvoMfgFeatureCounterSinkHoleData : public VORNKvoMfgFeatureHoleData {
+ public:
+  VORNKvoMfgFeatureCounterSinkHoleData() = default;
+  ~VORNKvoMfgFeatureCounterSinkHoleData() override;
+
+  const VORNKvoMfgCounterSinkHoleData& GetCounterSinkHoleData() const { return hole_; }
+  void SetCounterSinkHoleData(const VORNKvoMfgCounterSinkHoleData& hole) { hole_ = hole; }
+
+ private:
+  VORNKvoMfgCounterSinkHoleData hole_;
+};
+
+using VORNKvoMfgFeatureCounterSinkHoleDataIter =
+    VORNKvoMfgDataIter<VORNKvoMfgFeatureCounterSinkHoleData>;

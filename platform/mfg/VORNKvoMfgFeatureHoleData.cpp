@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgFeatureHoleData.h"
+
+VORNKvoMfgFeatureHoleData::~VORNKvoMfgFeatureHoleData() = default;

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgFeatureSimpleHoleData.h"
+
+VORNKvoMfgFeatureSimpleHoleData::~VORNKvoMfgFeatureSimpleHoleData() = default;

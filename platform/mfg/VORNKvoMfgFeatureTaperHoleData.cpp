@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgFeatureTaperHoleData.h"
+
+VORNKvoMfgFeatureTaperHoleData::~VORNKvoMfgFeatureTaperHoleData() = default;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/mfg/VORNKvoMfgDataIter.h"
+#include "platform/mfg/VORNKvoMfgFeatureHoleData.h"
+#include "platform/mfg/VORNKvoMfgTaperHoleData.h"
+
+// A tapered hole feature: the feature with its hole data.
+class KVOXML_EXPORT VORNKvoMfgFeatureTaperHoleData : public VORNKvoMfgFeatureHoleData {
+ public:
+  VORNKvoMfgFeatureTaperHoleData() = default;
+  ~VORNKvoMfgFeatureTaperHoleData() override;
+
+  const VORNKvoMfgTaperHoleData& GetTaperHoleData() const { return hole_; }
+  void SetTaperHoleData(const VORNKvoMfgTaperHoleData& hole) { hole_ = hole; }
+
+ private:
+  VORNKvoMfgTaperHoleData hole_;
+};
+
+using VORNKvoMfgFeatureTaperHoleDataIter = VORNKvoMfgDataIter<VORNKvoMfgFeatureTaperHoleData>;

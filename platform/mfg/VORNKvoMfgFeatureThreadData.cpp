@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgFeatureThreadData.h"
+
+VORNKvoMfgFeatureThreadData::~VORNKvoMfgFeatureThreadData() = default;

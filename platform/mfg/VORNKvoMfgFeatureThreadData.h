@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/mfg/VORNKvoMfgDataIter.h"
+#include "platform/mfg/VORNKvoMfgFeatureData.h"
+#include "platform/mfg/VORNKvoMfgThreadData.h"
+
+// An internal or external thread feature: its thread data and the entities that
+// limit it laterally, at its top and at its bottom.
+class KVOXML_EXPORT VORNKvoMfgFeatureThreadData : public VORNKvoMfgFeatureData {
+ public:
+  VORNKvoMfgFeatureThreadData() = default;
+  ~VORNKvoMfgFeatureThreadData() override;
+
+  const VORNKvoMfgThreadData& GetThreadData() const { return thread_; }
+  void SetThreadData(const VORNKvoMfgThreadData& thread) { thread_ = thread; }
+
+  VORNKvoEntityPIDIter GetLateralLimitingLinkedElementPIDIterator() const {
+    return VORNKvoEntityPIDIter(&lateral_);
+  }
+  VORNKvoEntityPIDIter GetTopLimitingLinkedElementPIDIterator() const {
+    return VORNKvoEntityPIDIter(&top_);
+  }
+  VORNKvoEntityPIDIter GetBottomLimitingLinkedElementPIDIterator() const {
+    return VORNKvoEntityPIDIter(&bottom_);
+  }
+  void AddLateralLimitingLinkedElement(const VORNPersistentID& id) { lateral_.push_back(id); }
+  void AddTopLimitingLinkedElement(const VORNPersistentID& id) { top_.push_back(id); }
+  void AddBottomLimitingLinkedElement(const VORNPersistentID& id) { bottom_.push_back(id); }
+
+ private:
+  VORNKvoMfgThreadData thread_;
+  std::vector<VORNPersistentID> lateral_, top_, bottom_;
+};
+
+using VORNKvoMfgFeatureThreadDataIter = VORNKvoMfgDataIter<VORNKvoMfgFeatureThreadData>;

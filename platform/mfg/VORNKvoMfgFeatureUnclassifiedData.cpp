@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgFeatureUnclassifiedData.h"
+
+VORNKvoMfgFeatureUnclassifiedData::~VORNKvoMfgFeatureUnclassifiedData() = default;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/mfg/VORNKvoMfgDataIter.h"
+#include "platform/mfg/VORNKvoMfgFeatureData.h"
+
+// A feature recognised in the source model without a kind of its own: a name, an
+// identifier and linked elements. Its pattern data is not written.
+class KVOXML_EXPORT VORNKvoMfgFeatureUnclassifiedData : public VORNKvoMfgFeatureData {
+ public:
+  VORNKvoMfgFeatureUnclassifiedData() = default;
+  ~VORNKvoMfgFeatureUnclassifiedData() override;
+};
+
+using VORNKvoMfgFeatureUnclassifiedDataIter = VORNKvoMfgDataIter<VORNKvoMfgFeatureUnclassifiedData>;

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgHoleData.h"
+
+VORNKvoMfgHoleData::~VORNKvoMfgHoleData() = default;

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgHoleThreadData.h"
+
+VORNKvoMfgHoleThreadData::~VORNKvoMfgHoleThreadData() = default;

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgPatternCircularData.h"
+
+VORNKvoMfgPatternCircularData::~VORNKvoMfgPatternCircularData() = default;

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgPatternCircularInstanceIndexData.h"
+
+VORNKvoMfgPatternCircularInstanceIndexData::~VORNKvoMfgPatternCircularInstanceIndexData() = default;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/mfg/VORNKvoMfgDataIter.h"
+#include "platform/mfg/VORNKvoMfgPatternInstanceData.h"
+
+// One instance of a circular pattern, placed by its two indices (axial and radial position).
+class KVOXML_EXPORT VORNKvoMfgPatternCircularInstanceIndexData
+    : public VORNKvoMfgPatternInstanceData {
+ public:
+  VORNKvoMfgPatternCircularInstanceIndexData() = default;
+  ~VORNKvoMfgPatternCircularInstanceIndexData() override;
+
+  // True with both indices once SetInstanceIndex was called; false (outputs unchanged) otherwise.
+  bool GetInstanceIndex(int& first, int& second) const {
+    if (!hasIndex_) return false;
+    first = first_;
+    second = second_;
+    return true;
+  }
+  void SetInstanceIndex(int first, int second) {
+    first_ = first;
+    second_ = second;
+    hasIndex_ = true;
+  }
+
+ private:
+  int first_ = 0;
+  int second_ = 0;
+  bool hasIndex_ = false;
+};
+
+using VORNKvoMfgPatternCircularInstanceIndexDataIter =
+    VORNKvoMfgDataIter<VORNKvoMfgPatternCircularInstanceIndexData>;

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgPatternData.h"
+
+VORNKvoMfgPatternData::~VORNKvoMfgPatternData() = default;

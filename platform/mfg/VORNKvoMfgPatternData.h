@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNString.h"
+#include "platform/mfg/VORNKvoMfgValue.h"
+
+// Base of the three pattern data classes: the pattern's name and its anchor point.
+// Getters leave their out-parameters unchanged and return false when the value is unset.
+class KVOXML_EXPORT VORNKvoMfgPatternData {
+ public:
+  VORNKvoMfgPatternData() = default;
+  virtual ~VORNKvoMfgPatternData();
+
+  bool GetPatternName(VORNString& name) const { return name_.Get(name); }
+  void SetPatternName(const VORNString& name) { name_.Set(name); }
+
+  bool GetAnchorPoint(double* const xyz) const { return anchor_.Get(xyz); }
+  void SetAnchorPoint(double x, double y, double z) { anchor_.Set(x, y, z); }
+
+ private:
+  VORNKvoMfgValue<VORNString> name_;
+  VORNKvoMfgTriple anchor_;
+};

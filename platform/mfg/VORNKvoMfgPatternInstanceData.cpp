@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgPatternInstanceData.h"
+
+VORNKvoMfgPatternInstanceData::~VORNKvoMfgPatternInstanceData() = default;

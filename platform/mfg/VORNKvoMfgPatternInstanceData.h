@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/kvo/VORNKvoEntityPIDIter.h"
+
+// Base of every pattern instance record: whether it is the pattern's base
+// (original) instance, and the entities that limit it at its top and define it.
+class KVOXML_EXPORT VORNKvoMfgPatternInstanceData {
+ public:
+  VORNKvoMfgPatternInstanceData() = default;
+  virtual ~VORNKvoMfgPatternInstanceData();
+
+  bool IsOriginalInstance() const { return original_; }
+  void SetOriginalInstance(bool original) { original_ = original; }
+
+  VORNKvoEntityPIDIter GetTopLimitingLinkedElementPIDIterator() const {
+    return VORNKvoEntityPIDIter(&topLimiting_);
+  }
+  VORNKvoEntityPIDIter GetDefiningLinkedElementPIDIterator() const {
+    return VORNKvoEntityPIDIter(&defining_);
+  }
+  void AddTopLimitingLinkedElement(const VORNPersistentID& id) { topLimiting_.push_back(id); }
+  void AddDefiningLinkedElement(const VORNPersistentID& id) { defining_.push_back(id); }
+
+ private:
+  bool original_ = false;
+  std::vector<VORNPersistentID> topLimiting_;
+  std::vector<VORNPersistentID> defining_;
+};

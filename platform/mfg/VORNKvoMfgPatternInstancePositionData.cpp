@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgPatternInstancePositionData.h"
+
+VORNKvoMfgPatternInstancePositionData::~VORNKvoMfgPatternInstancePositionData() = default;

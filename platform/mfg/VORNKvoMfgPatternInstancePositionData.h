@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/mfg/VORNKvoMfgDataIter.h"
+#include "platform/mfg/VORNKvoMfgPatternInstanceData.h"
+#include "platform/mfg/VORNKvoMfgValue.h"
+
+// One instance of a user-defined pattern, placed by its position.
+class KVOXML_EXPORT VORNKvoMfgPatternInstancePositionData : public VORNKvoMfgPatternInstanceData {
+ public:
+  VORNKvoMfgPatternInstancePositionData() = default;
+  ~VORNKvoMfgPatternInstancePositionData() override;
+
+  // True with three doubles once SetPosition was called; false (xyz unchanged) otherwise.
+  bool GetPosition(double* const xyz) const { return position_.Get(xyz); }
+  void SetPosition(double x, double y, double z) { position_.Set(x, y, z); }
+
+ private:
+  VORNKvoMfgTriple position_;
+};
+
+using VORNKvoMfgPatternInstancePositionDataIter =
+    VORNKvoMfgDataIter<VORNKvoMfgPatternInstancePositionData>;

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgPatternRectangularData.h"
+
+VORNKvoMfgPatternRectangularData::~VORNKvoMfgPatternRectangularData() = default;

@@ -1,0 +1,4 @@
+#include "platform/mfg/VORNKvoMfgPatternRectangularInstanceIndexData.h"
+
+VORNKvoMfgPatternRectangularInstanceIndexData::~VORNKvoMfgPatternRectangularInstanceIndexData() =
+    default;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/mfg/VORNKvoMfgDataIter.h"
+#include "platform/mfg/VORNKvoMfgPatternInstanceData.h"
+
+// One instance of a rectangular pattern, placed by its two indices (first and second direction).
+class KVOXML_EXPORT VORNKvoMfgPatternRectangularInstanceIndexData
+    : public VORNKvoMfgPatternInstanceData {
+ public:
+  VORNKvoMfgPatternRectangularInstanceIndexData() = default;
+  ~VORNKvoMfgPatternRectangularInstanceIndexData() override;
+
+  // True with both indices once SetInstanceIndex was called; false (outputs unchanged) otherwise.
+  bool GetInstanceIndex(int& first, int& second) const {
+    if (!hasIndex_) return false;
+    first = first_;
+    second = second_;
+    return true;
+  }
+  void SetInstanceIndex(int first, int second) {
+    first_ = first;
+    second_ = second;
+    hasIndex_ = true;
+  }
+
+ private:
+  int first_ = 0;
+  int second_ = 0;
+  bool hasIndex_ = false;
+};
+
+using VORNKvoMfgPatternRectangularInstanceIndexDataIter =
+    VORNKvoMfgDataIter<VORNKvoMfgPatternRectangularInstanceIndexData>;

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgPatternUserDefinedData.h"
+
+VORNKvoMfgPatternUserDefinedData::~VORNKvoMfgPatternUserDefinedData() = default;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/mfg/VORNKvoMfgPatternData.h"
+#include "platform/mfg/VORNKvoMfgPatternInstancePositionData.h"
+
+// A user-defined pattern: instances placed by position. Getters leave their
+// out-parameter unchanged and return false when the value is unset.
+class KVOXML_EXPORT VORNKvoMfgPatternUserDefinedData : public VORNKvoMfgPatternData {
+ public:
+  VORNKvoMfgPatternUserDefinedData() = default;
+  ~VORNKvoMfgPatternUserDefinedData() override;
+
+  // Copies the base instance into instance.
+  bool GetOriginalInstancePosition(VORNKvoMfgPatternInstancePositionData& instance) const {
+    if (!hasOriginal_) return false;
+    instance = original_;
+    return true;
+  }
+  void SetOriginalInstancePosition(const VORNKvoMfgPatternInstancePositionData& instance) {
+    original_ = instance;
+    hasOriginal_ = true;
+  }
+
+  // The instances and the deactivated instances; the iterators refer into this record.
+  VORNKvoMfgPatternInstancePositionDataIter GetMfgPatternInstancePositionIterator() const {
+    return VORNKvoMfgPatternInstancePositionDataIter(&instances_);
+  }
+  VORNKvoMfgPatternInstancePositionDataIter GetMfgPatternInstancePositionDeactivatedIterator()
+      const {
+    return VORNKvoMfgPatternInstancePositionDataIter(&deactivated_);
+  }
+  void AddInstance(const VORNKvoMfgPatternInstancePositionData& instance) {
+    instances_.push_back(instance);
+  }
+  void AddDeactivatedInstance(const VORNKvoMfgPatternInstancePositionData& instance) {
+    deactivated_.push_back(instance);
+  }
+
+ private:
+  VORNKvoMfgPatternInstancePositionData original_;
+  bool hasOriginal_ = false;
+  std::vector<VORNKvoMfgPatternInstancePositionData> instances_, deactivated_;
+};

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgSimpleHoleData.h"
+
+VORNKvoMfgSimpleHoleData::~VORNKvoMfgSimpleHoleData() = default;

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgTaperHoleData.h"
+
+VORNKvoMfgTaperHoleData::~VORNKvoMfgTaperHoleData() = default;

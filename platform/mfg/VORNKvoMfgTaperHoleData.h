@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/mfg/VORNKvoMfgHoleData.h"
+
+// A tapered hole: the hole data with its taper angle in degrees.
+class KVOXML_EXPORT VORNKvoMfgTaperHoleData : public VORNKvoMfgHoleData {
+ public:
+  VORNKvoMfgTaperHoleData() = default;
+  ~VORNKvoMfgTaperHoleData() override;
+
+  bool GetHoleTaperAngleDegrees(double& v) const { return taperAngle_.Get(v); }
+  void SetHoleTaperAngleDegrees(double v) { taperAngle_.Set(v); }
+
+ private:
+  VORNKvoMfgValue<double> taperAngle_;
+};

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgTechnologicalResultData.h"
+
+VORNKvoMfgTechnologicalResultData::~VORNKvoMfgTechnologicalResultData() = default;

@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgThreadData.h"
+
+VORNKvoMfgThreadData::~VORNKvoMfgThreadData() = default;

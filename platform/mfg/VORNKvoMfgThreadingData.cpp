@@ -1,0 +1,3 @@
+#include "platform/mfg/VORNKvoMfgThreadingData.h"
+
+VORNKvoMfgThreadingData::~VORNKvoMfgThreadingData() = default;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/misc/VORNKvoMiscBimPropertiesData.h"
+#include "platform/misc/VORNKvoMiscItemIter.h"
+
+// The BIM property sets of an owner, in order; CurrentBim gives the set Next moved to.
+class VORNKvoMiscBimPropertiesDataIter : public VORNKvoMiscItemIter<VORNKvoMiscBimPropertiesData> {
+ public:
+  VORNKvoMiscBimPropertiesDataIter() = default;
+  explicit VORNKvoMiscBimPropertiesDataIter(const std::deque<VORNKvoMiscBimPropertiesData>* sets)
+      : VORNKvoMiscItemIter(sets) {}
+
+  const VORNKvoMiscBimPropertiesData& CurrentBim() const { return Current(); }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/base/VORNDynamicArray.h"
+#include "platform/misc/VORNKvoMiscGroupData.h"
+
+// A group of the misc data, with the setters that build it.
+class VORNKvoMiscGroup : public VORNKvoMiscGroupData {
+ public:
+  // Appends the identifiers of tags, in order.
+  void AddEntityTags(const VORNDynamicArray<VORNPersistentID>& tags) {
+    entities_.insert(entities_.end(), tags.begin(), tags.end());
+  }
+};

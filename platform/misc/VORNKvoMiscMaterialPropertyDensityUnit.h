@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/misc/VORNKvoMiscMaterialPropertyUnit.h"
+
+// The unit of a density: mass, length and time components.
+class VORNKvoMiscMaterialPropertyDensityUnit : public VORNKvoMiscMaterialPropertyUnit {
+ public:
+  using VORNKvoMiscMaterialPropertyUnit::GetLengthComponent;
+  using VORNKvoMiscMaterialPropertyUnit::GetMassComponent;
+  using VORNKvoMiscMaterialPropertyUnit::GetTimeComponent;
+  using VORNKvoMiscMaterialPropertyUnit::SetLengthComponent;
+  using VORNKvoMiscMaterialPropertyUnit::SetMassComponent;
+  using VORNKvoMiscMaterialPropertyUnit::SetTimeComponent;
+  using VORNKvoMiscMaterialPropertyUnit::VORNKvoMiscMaterialPropertyUnit;
+};

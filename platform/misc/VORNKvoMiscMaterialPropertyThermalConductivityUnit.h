@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/misc/VORNKvoMiscMaterialPropertyUnit.h"
+
+// The unit of a thermal conductivity: mass, length, time and temperature components.
+class VORNKvoMiscMaterialPropertyThermalConductivityUnit : public VORNKvoMiscMaterialPropertyUnit {
+ public:
+  using VORNKvoMiscMaterialPropertyUnit::GetLengthComponent;
+  using VORNKvoMiscMaterialPropertyUnit::GetMassComponent;
+  using VORNKvoMiscMaterialPropertyUnit::GetTemperatureComponent;
+  using VORNKvoMiscMaterialPropertyUnit::GetTimeComponent;
+  using VORNKvoMiscMaterialPropertyUnit::SetLengthComponent;
+  using VORNKvoMiscMaterialPropertyUnit::SetMassComponent;
+  using VORNKvoMiscMaterialPropertyUnit::SetTemperatureComponent;
+  using VORNKvoMiscMaterialPropertyUnit::SetTimeComponent;
+  using VORNKvoMiscMaterialPropertyUnit::VORNKvoMiscMaterialPropertyUnit;
+};

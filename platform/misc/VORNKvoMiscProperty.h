@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/misc/VORNKvoMiscPropertyData.h"
+
+// A property record that is built empty and then set.
+class VORNKvoMiscProperty : public VORNKvoMiscPropertyData {
+ public:
+  using VORNKvoMiscPropertyData::VORNKvoMiscPropertyData;
+
+  void SetName(const VORNString& name) { name_ = name; }
+  void SetValue(const VORNString& value) { value_ = value; }
+  void SetType(const VORNKvoMiscPropertyType& type) { type_ = type; }
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNString.h"
+#include "platform/kvo/VORNKvoInputPSReference.h"
+#include "platform/pmi/VORNKvoPMIAnnotationViewData.h"
+#include "platform/pmi/VORNKvoPMICaptureData.h"
+#include "platform/pmi/VORNKvoPMIIter.h"
+
+// An annotation set: its standard, hidden flag, the assembly reference it belongs
+// to (if any), and its views and captures, which it owns.
+class KVOXML_EXPORT VORNKvoPMIAnnotationSetData {
+ public:
+  // The assembly reference; false (output unchanged) when the set names none.
+  bool GetAsmReference(VORNKvoInputPSReference& reference) const {
+    if (!hasReference_) return false;
+    reference = VORNKvoInputPSReference(referenceName_);
+    return true;
+  }
+  const VORNString& GetStandard() const { return standard_; }
+  bool IsHidden() const { return hidden_; }
+  VORNKvoPMIIter<VORNKvoPMIAnnotationViewData> GetViewIterator() const {
+    return VORNKvoPMIIter<VORNKvoPMIAnnotationViewData>(&views_);
+  }
+  VORNKvoPMIIter<VORNKvoPMICaptureData> GetCaptureIterator() const {
+    return VORNKvoPMIIter<VORNKvoPMICaptureData>(&captures_);
+  }
+  // The number of annotations of the set's views, callout dimensions included.
+  int GetAnnotationTotalCount() const;
+
+  void SetStandard(const VORNString& standard) { standard_ = standard; }
+  void SetHiddenFlag(bool hidden) { hidden_ = hidden; }
+  // Names the set's assembly reference.
+  void SetReferenceName(const VORNString& name) {
+    hasReference_ = true;
+    referenceName_ = name;
+  }
+  // Reservations for count views and captures.
+  void SetViewCount(int count);
+  void SetCaptureCount(int count);
+  // The view at index, made (with the list grown) when there is none; a negative
+  // index appends a new view.
+  VORNKvoPMIAnnotationViewData& GetOrCreateAnnotationView(int index);
+  // A new capture at index (growing the list; a negative index appends), replacing
+  // any there.
+  VORNKvoPMICaptureData& GetNewCapture(int index);
+
+ private:
+  VORNString standard_;
+  bool hidden_ = false;
+  bool hasReference_ = false;
+  VORNString referenceName_;
+  std::vector<std::unique_ptr<VORNKvoPMIAnnotationViewData>> views_;
+  std::vector<std::unique_ptr<VORNKvoPMICaptureData>> captures_;
+};
+
+using VORNKvoPMIAnnotationSet = VORNKvoPMIAnnotationSetData;

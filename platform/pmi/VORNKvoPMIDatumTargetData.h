@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNString.h"
+#include "platform/pmi/NUVPMITypes.h"
+#include "platform/pmi/VORNKvoPMIAnnotationData.h"
+
+// A datum target: a label, its shape, whether it carries a diameter, the texts
+// above and below its line, and two positions in model space.
+class KVOXML_EXPORT VORNKvoPMIDatumTargetData : public VORNKvoPMIAnnotationData {
+ public:
+  const VORNString& GetLabel() const { return label_; }
+  // position1 and position2 receive three components each (when not null).
+  void GetInfo(NUVPMIDatumTargetType& type, bool& hasDiameter, VORNString& upperText,
+               VORNString& lowerText, float* position1, float* position2) const;
+
+  void SetLabel(const VORNString& label) { label_ = label; }
+  // position1 and position2 hold three components each; null gives the origin.
+  void SetInfo(NUVPMIDatumTargetType type, bool hasDiameter, const VORNString& upperText,
+               const VORNString& lowerText, const float* position1, const float* position2);
+
+ private:
+  VORNString label_;
+  NUVPMIDatumTargetType type_ = kPMIDatumTargetUnknown;
+  bool hasDiameter_ = false;
+  VORNString upperText_;
+  VORNString lowerText_;
+  float position1_[3] = {0, 0, 0};
+  float position2_[3] = {0, 0, 0};
+};
+
+using VORNKvoPMIDatumTarget = VORNKvoPMIDatumTargetData;

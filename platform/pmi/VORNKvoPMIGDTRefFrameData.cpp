@@ -1,0 +1,11 @@
+#include "platform/pmi/VORNKvoPMIGDTRefFrameData.h"
+
+#include "platform/pmi/VORNKvoPMISlots.h"
+
+void VORNKvoPMIGDTRefFrameData::SetDatumRefCount(int count) {
+  VORNKvoPMISlots::Reserve(references_, count);
+}
+
+VORNKvoPMIDatumRefData& VORNKvoPMIGDTRefFrameData::GetNewDatumRef(int index) {
+  return VORNKvoPMISlots::New(references_, index);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/pmi/VORNKvoPMIIter.h"
+#include "platform/pmi/VORNKvoPMIZoneModifier.h"
+
+class VORNKvoPMIDatumData;
+
+// One entry of a datum reference: a datum (or none, when the source named a datum
+// that was not translated) with its modifiers. The datum is not owned: it belongs
+// to its view and must outlive the entry; the modifiers are owned.
+class KVOXML_EXPORT VORNKvoPMIModifiedDatum {
+ public:
+  explicit VORNKvoPMIModifiedDatum(const VORNKvoPMIDatumData* datum = nullptr) : datum_(datum) {}
+
+  VORNKvoPMIIter<VORNKvoPMIZoneModifier> GetZoneModifierIterator() const {
+    return VORNKvoPMIIter<VORNKvoPMIZoneModifier>(&modifiers_);
+  }
+  // The datum, or null.
+  const VORNKvoPMIDatumData* GetDatum() const { return datum_; }
+
+  void SetDatum(const VORNKvoPMIDatumData* datum) { datum_ = datum; }
+  // Takes ownership of modifier (null is ignored).
+  void AddZoneModifier(VORNKvoPMIZoneModifier* modifier) {
+    if (modifier) modifiers_.emplace_back(modifier);
+  }
+
+ private:
+  const VORNKvoPMIDatumData* datum_;
+  std::vector<std::unique_ptr<VORNKvoPMIZoneModifier>> modifiers_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/pmi/VORNKvoPMIAnnotationData.h"
+#include "platform/pmi/VORNKvoPMIIter.h"
+#include "platform/pmi/VORNKvoPMITextItemData.h"
+
+// A note: its flags and its text items in order.
+class KVOXML_EXPORT VORNKvoPMINoteData : public VORNKvoPMIAnnotationData {
+ public:
+  bool IsFlagNote() const { return flagNote_; }
+  bool IsNOA() const { return noa_; }
+  VORNKvoPMIIter<VORNKvoPMITextItemData> GetTextIterator() const {
+    return VORNKvoPMIIter<VORNKvoPMITextItemData>(&texts_);
+  }
+
+  // Setters named like the getters, as the source data model names them.
+  void IsFlagNote(bool flagNote) { flagNote_ = flagNote; }
+  void IsNOA(bool noa) { noa_ = noa; }
+  // A reservation for count text items.
+  void SetTextCount(int count);
+  // Sets a copy of item at index (growing the list; a negative index appends).
+  void SetText(int index, const VORNKvoPMITextItemData& item);
+
+ private:
+  bool flagNote_ = false;
+  bool noa_ = false;
+  std::vector<std::unique_ptr<VORNKvoPMITextItemData>> texts_;
+};
+
+using VORNKvoPMINote = VORNKvoPMINoteData;

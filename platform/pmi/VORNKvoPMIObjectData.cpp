@@ -1,0 +1,3 @@
+#include "platform/pmi/VORNKvoPMIObjectData.h"
+
+VORNKvoPMIObjectData::~VORNKvoPMIObjectData() = default;

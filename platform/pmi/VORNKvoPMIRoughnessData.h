@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNString.h"
+#include "platform/pmi/NUVPMITypes.h"
+#include "platform/pmi/VORNKvoPMIAnnotationData.h"
+
+// A surface roughness symbol: how the surface is obtained, where the symbol
+// applies, and the texts of its fields in order.
+class KVOXML_EXPORT VORNKvoPMIRoughnessData : public VORNKvoPMIAnnotationData {
+ public:
+  NUVPMIRoughnessObtentionType GetRoughnessObtention() const { return obtention_; }
+  NUVPMIRoughnessApplicabilityType GetRoughnessApplicability() const { return applicability_; }
+  int GetRoughnessFieldCount() const { return static_cast<int>(fields_.size()); }
+  // The field at index; empty text for an index outside the fields.
+  VORNString GetRoughnessFieldAt(int index) const {
+    if (index < 0 || index >= GetRoughnessFieldCount()) return VORNString();
+    return fields_[static_cast<std::size_t>(index)];
+  }
+
+  void SetSpecs(NUVPMIRoughnessObtentionType obtention,
+                NUVPMIRoughnessApplicabilityType applicability) {
+    obtention_ = obtention;
+    applicability_ = applicability;
+  }
+  void AppendField(const VORNString& text) { fields_.push_back(text); }
+
+ private:
+  NUVPMIRoughnessObtentionType obtention_ = kPMIObtentionNotDefined;
+  NUVPMIRoughnessApplicabilityType applicability_ = kPMIApplicabilityNotDefined;
+  std::vector<VORNString> fields_;
+};
+
+using VORNKvoPMIRoughness = VORNKvoPMIRoughnessData;

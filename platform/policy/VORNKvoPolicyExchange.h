@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNString.h"
+#include "platform/base/VORNUseCounted.h"
+#include "platform/policy/VORNKvoOptionExchange.h"
+#include "platform/policy/VORNKvoOptionExchangeIter.h"
+
+// A translation policy: its name, the product version it belongs to and its
+// options. Shared through VORNUseCountedHolder; a copy is a deep copy with no uses
+// of its own.
+//
+// Getters return VORN_SUCCESS and fill their out-parameter when the value is
+// present; otherwise VORN_NO_DATA with the out-parameter unchanged. Setters and
+// adders always succeed; they store their own copies.
+class KVOXML_EXPORT VORNKvoPolicyExchange : public VORNUseCounted {
+ public:
+  VORNKvoPolicyExchange() = default;
+  VORNKvoPolicyExchange(const VORNKvoPolicyExchange& other) = default;
+  VORNKvoPolicyExchange& operator=(const VORNKvoPolicyExchange& other) = default;
+  ~VORNKvoPolicyExchange() override;
+
+  VORNResult GetPolicyName(VORNString& name) const;
+  VORNResult GetProductVersion(VORNString& version) const;
+
+  VORNResult SetPolicyName(const VORNString& name);
+  VORNResult SetProductVersion(const VORNString& version);
+  VORNResult AddOptionExchange(const VORNKvoOptionExchange& option);
+  VORNResult AddOptionExchange(VORNKvoOptionExchange&& option);
+
+  // The options, in the order added; valid while this policy is unchanged.
+  VORNKvoOptionExchangeIter GetOptionExchangeIterator() const;
+
+ private:
+  std::optional<VORNString> name_;
+  std::optional<VORNString> productVersion_;
+  std::vector<VORNKvoOptionExchange> options_;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNString.h"
+#include "platform/base/VORNUseCounted.h"
+#include "platform/base/VORNUseCountedHolder.h"
+#include "platform/viz/VORNDefaultVisualizationColor.h"
+#include "platform/viz/VORNDefaultVisualizationFont.h"
+#include "platform/viz/VORNDefaultVisualizationHidden.h"
+#include "platform/viz/VORNDefaultVisualizationLineAttribute.h"
+
+// The display attributes of a scene node, face or edge. Each part is optional:
+// an empty handle means the translation gave none.
+class KVOXML_EXPORT VORNDefaultVisualizationAttributes : public VORNUseCounted {
+ public:
+  VORNDefaultVisualizationAttributes() = default;
+
+  VORNResult SetColor(const VORNVisualizationColorHandle& color) {
+    color_ = color;
+    return VORN_SUCCESS;
+  }
+  VORNResult SetHidden(const VORNVisualizationHiddenHandle& hidden) {
+    hidden_ = hidden;
+    return VORN_SUCCESS;
+  }
+  VORNResult SetFont(const VORNVisualizationFontHandle& font) {
+    font_ = font;
+    return VORN_SUCCESS;
+  }
+  VORNResult SetLineAttribute(const VORNVisualizationLineAttributeHandle& line) {
+    line_ = line;
+    return VORN_SUCCESS;
+  }
+  // The layer the entity lies on: identifier -1 means none, an empty name none.
+  VORNResult SetLayer(int identifier, const VORNString& name) {
+    layerId_ = identifier;
+    layerName_ = name;
+    hasLayer_ = true;
+    return VORN_SUCCESS;
+  }
+
+  const VORNVisualizationColorHandle& GetColor() const { return color_; }
+  const VORNVisualizationHiddenHandle& GetHidden() const { return hidden_; }
+  const VORNVisualizationFontHandle& GetFont() const { return font_; }
+  const VORNVisualizationLineAttributeHandle& GetLineAttribute() const { return line_; }
+  // False, outputs unchanged, when no layer was set.
+  bool GetLayer(int& identifier, VORNString& name) const {
+    if (!hasLayer_) return false;
+    identifier = layerId_;
+    name = layerName_;
+    return true;
+  }
+
+ private:
+  VORNVisualizationColorHandle color_;
+  VORNVisualizationHiddenHandle hidden_;
+  VORNVisualizationFontHandle font_;
+  VORNVisualizationLineAttributeHandle line_;
+  int layerId_ = -1;
+  VORNString layerName_;
+  bool hasLayer_ = false;
+};
+
+using VORNVisualizationAttributesHandle = VORNUseCountedHolder<VORNDefaultVisualizationAttributes>;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNUseCounted.h"
+#include "platform/base/VORNUseCountedHolder.h"
+
+// The hidden flag of a node, present only when the translation set it.
+class KVOXML_EXPORT VORNDefaultVisualizationHidden : public VORNUseCounted {
+ public:
+  VORNDefaultVisualizationHidden() = default;
+  explicit VORNDefaultVisualizationHidden(bool hidden) : hidden_(hidden) {}
+
+  VORNResult SetHidden(bool hidden) {
+    hidden_ = hidden;
+    return VORN_SUCCESS;
+  }
+  bool IsHidden() const { return hidden_; }
+
+ private:
+  bool hidden_ = false;
+};
+
+using VORNVisualizationHiddenHandle = VORNUseCountedHolder<VORNDefaultVisualizationHidden>;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNUseCounted.h"
+#include "platform/base/VORNUseCountedHolder.h"
+#include "platform/viz/VORNDefaultVisualizationBodyInfo.h"
+#include "platform/viz/VORNDefaultVisualizationPoints.h"
+
+// A point set body: a list of marker arrays.
+class KVOXML_EXPORT VORNDefaultVisualizationPointBody : public VORNUseCounted,
+                                                        public VORNDefaultVisualizationBodyInfo {
+ public:
+  VORNDefaultVisualizationPointBody() = default;
+
+  VORNResult AddPointSet(const VORNVisualizationPointsHandle& points) {
+    if (!points) return VORN_NULL_ARGUMENT;
+    pointSets_.push_back(points);
+    return VORN_SUCCESS;
+  }
+  const std::vector<VORNVisualizationPointsHandle>& GetPointSets() const { return pointSets_; }
+
+ private:
+  std::vector<VORNVisualizationPointsHandle> pointSets_;
+};
+
+using VORNVisualizationPointBodyHandle = VORNUseCountedHolder<VORNDefaultVisualizationPointBody>;

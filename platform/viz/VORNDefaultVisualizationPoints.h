@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNUseCounted.h"
+#include "platform/base/VORNUseCountedHolder.h"
+#include "platform/viz/VORNDefaultVisualizationColor.h"
+#include "platform/viz/VORNDefaultVisualizationEntityID.h"
+#include "platform/viz/VORNDefaultVisualizationPointsArrayFloat.h"
+
+// One array of markers: points, optional point indices, a colour and a marker style.
+class KVOXML_EXPORT VORNDefaultVisualizationPoints : public VORNUseCounted {
+ public:
+  VORNDefaultVisualizationPoints() = default;
+
+  // Points with count indices copied from indices (which may be null with 0).
+  VORNResult SetPoints(const VORNVisualizationPointsArrayHandle& points, const int* indices,
+                       int count, const VORNVisualizationColorHandle& color,
+                       const VORNVisualizationEntityIDHandle& entity) {
+    if (count < 0 || (count > 0 && !indices)) return VORN_NULL_ARGUMENT;
+    points_ = points;
+    indices_.assign(indices, indices + count);
+    if (color) color_ = color;
+    if (entity) entity_ = entity;
+    return VORN_SUCCESS;
+  }
+  VORNResult SetPoints(const VORNVisualizationPointsArrayHandle& points) {
+    points_ = points;
+    return VORN_SUCCESS;
+  }
+  VORNResult SetPointsColor(const VORNVisualizationColorHandle& color) {
+    color_ = color;
+    return VORN_SUCCESS;
+  }
+  // The marker style is the integer of the viewer's marker enumeration, kept as given.
+  VORNResult SetMarkerStyle(int style) {
+    markerStyle_ = style;
+    hasMarkerStyle_ = true;
+    return VORN_SUCCESS;
+  }
+
+  const VORNVisualizationPointsArrayHandle& GetPoints() const { return points_; }
+  int GetIndexCount() const { return static_cast<int>(indices_.size()); }
+  // Owned by the object; null when there are none.
+  const int* GetIndices() const { return indices_.empty() ? nullptr : indices_.data(); }
+  const VORNVisualizationColorHandle& GetColor() const { return color_; }
+  const VORNVisualizationEntityIDHandle& GetEntityID() const { return entity_; }
+  // False, style unchanged, when no style was set.
+  bool GetMarkerStyle(int& style) const {
+    if (hasMarkerStyle_) style = markerStyle_;
+    return hasMarkerStyle_;
+  }
+
+ private:
+  VORNVisualizationPointsArrayHandle points_;
+  std::vector<int> indices_;
+  VORNVisualizationColorHandle color_;
+  VORNVisualizationEntityIDHandle entity_;
+  int markerStyle_ = 0;
+  bool hasMarkerStyle_ = false;
+};
+
+using VORNVisualizationPointsHandle = VORNUseCountedHolder<VORNDefaultVisualizationPoints>;

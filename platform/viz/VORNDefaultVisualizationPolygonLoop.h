@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNUseCounted.h"
+#include "platform/base/VORNUseCountedHolder.h"
+#include "platform/viz/VORNDefaultVisualizationPolyline.h"
+
+// One boundary loop of an edge-loop polygon: its kind and its edges.
+class KVOXML_EXPORT VORNDefaultVisualizationPolygonLoop : public VORNUseCounted {
+ public:
+  // Loop types; the numbers are stored in documents.
+  enum LoopType : int { kUnknown = 0, kInner = 1, kOuter = 2 };
+
+  explicit VORNDefaultVisualizationPolygonLoop(int type = kUnknown) : type_(type) {}
+
+  VORNResult AddEdge(const VORNVisualizationPolylineHandle& edge) {
+    if (!edge) return VORN_NULL_ARGUMENT;
+    edges_.push_back(edge);
+    return VORN_SUCCESS;
+  }
+
+  int GetType() const { return type_; }
+  const std::vector<VORNVisualizationPolylineHandle>& GetEdges() const { return edges_; }
+
+ private:
+  int type_;
+  std::vector<VORNVisualizationPolylineHandle> edges_;
+};
+
+using VORNVisualizationPolygonLoopHandle =
+    VORNUseCountedHolder<VORNDefaultVisualizationPolygonLoop>;

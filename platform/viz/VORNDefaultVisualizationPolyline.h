@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNUseCounted.h"
+#include "platform/base/VORNUseCountedHolder.h"
+#include "platform/viz/VORNDefaultVisualizationCurve.h"
+#include "platform/viz/VORNDefaultVisualizationEntityID.h"
+#include "platform/viz/VORNDefaultVisualizationLineDefinitionArray.h"
+#include "platform/viz/VORNDefaultVisualizationPointsArrayFloat.h"
+
+// One edge: a tessellated polyline (points and polyline indices) and, optionally,
+// the exact curve it approximates and the identifier of its model entity.
+class KVOXML_EXPORT VORNDefaultVisualizationPolyline : public VORNUseCounted {
+ public:
+  VORNDefaultVisualizationPolyline() = default;
+
+  // Any of the handles may be empty.
+  VORNResult SetPolylineData(const VORNVisualizationPointsArrayHandle& points,
+                             const VORNVisualizationLineDefinitionArrayHandle& lines,
+                             const VORNVisualizationEntityIDHandle& entity) {
+    points_ = points;
+    lines_ = lines;
+    if (entity) entity_ = entity;
+    return VORN_SUCCESS;
+  }
+  VORNResult SetEntityID(const VORNVisualizationEntityIDHandle& entity) {
+    entity_ = entity;
+    return VORN_SUCCESS;
+  }
+  VORNResult SetCurve(const VORNVisualizationCurveHandle& curve) {
+    curve_ = curve;
+    return VORN_SUCCESS;
+  }
+
+  const VORNVisualizationPointsArrayHandle& GetPoints() const { return points_; }
+  const VORNVisualizationLineDefinitionArrayHandle& GetLineDefinition() const { return lines_; }
+  const VORNVisualizationEntityIDHandle& GetEntityID() const { return entity_; }
+  const VORNVisualizationCurveHandle& GetCurve() const { return curve_; }
+
+ private:
+  VORNVisualizationPointsArrayHandle points_;
+  VORNVisualizationLineDefinitionArrayHandle lines_;
+  VORNVisualizationEntityIDHandle entity_;
+  VORNVisualizationCurveHandle curve_;
+};
+
+using VORNVisualizationPolylineHandle = VORNUseCountedHolder<VORNDefaultVisualizationPolyline>;

@@ -1,0 +1,8 @@
+#include "platform/viz/VORNFile.h"
+
+VORNFile::~VORNFile() = default;
+
+VORNResult VORNFile::GetFilePath(VORNFilePath& path) const {
+  path = path_;
+  return VORN_SUCCESS;
+}

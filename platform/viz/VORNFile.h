@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNFilePath.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNUseCounted.h"
+
+// A file of the file system, known by its path. Shared through VORNFileHandle.
+class KVOXML_EXPORT VORNFile : public VORNUseCounted {
+ public:
+  explicit VORNFile(const VORNFilePath& path) : path_(path) {}
+
+  // Copies the file's path into path and succeeds. Subclasses that cannot name the
+  // file return a failure and leave path unchanged.
+  virtual VORNResult GetFilePath(VORNFilePath& path) const;
+
+ protected:
+  ~VORNFile() override;
+
+ private:
+  VORNFilePath path_;
+};

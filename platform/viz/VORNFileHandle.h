@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/base/VORNUseCountedHolder.h"
+#include "platform/viz/VORNFile.h"
+
+// A shared use of a VORNFile, or nothing.
+class VORNFileHandle : public VORNUseCountedHolder<VORNFile> {
+ public:
+  VORNFileHandle() = default;
+  explicit VORNFileHandle(VORNFile* file) : VORNUseCountedHolder<VORNFile>(file) {}
+};

@@ -1,0 +1,3 @@
+#include "platform/viz/VORNKvoVisualizationDataImpl.h"
+
+VORNKvoVisualizationDataImpl::~VORNKvoVisualizationDataImpl() = default;

@@ -1,0 +1,3 @@
+#include "platform/viz/VORNRepresentation.h"
+
+VORNRepresentation::~VORNRepresentation() = default;

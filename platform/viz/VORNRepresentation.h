@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNUseCountedHolder.h"
+#include "platform/viz/VORNDocument.h"
+
+// A representation of a part that is to be written: its document names the
+// output file.
+class KVOXML_EXPORT VORNRepresentation {
+ public:
+  // Shares document, which may be null.
+  explicit VORNRepresentation(VORNDocument* document) : document_(document) {}
+  virtual ~VORNRepresentation();
+
+  // The document, owned by the representation; null when there is none.
+  virtual VORNDocument* GetDocument() const { return document_.GetImpl(); }
+
+ private:
+  VORNUseCountedHolder<VORNDocument> document_;
+};

@@ -1,0 +1,3 @@
+#include "platform/viz/VORNVisualizationSceneGraphNode.h"
+
+VORNVisualizationSceneGraphNode::~VORNVisualizationSceneGraphNode() = default;

@@ -1,0 +1,187 @@
+#include "policy/NUVXmlGeneratorPolicyExchange.h"
+
+#include "frame/NUVXmlLocaleBracket.h"
+#include "policy/VORNKvoPolicyExchangeStrings.h"
+
+using S = VORNKvoPolicyExchangeStrings;
+
+namespace {
+
+// Adds attribute name with the text the getter reports; nothing (and success)
+// when the getter fails.
+template <typename Object, typename Getter>
+VORNResult AddTextIfPresent(const NUVXmlGeneratorA& generator, const MOLIDOMElement_var& element,
+                            const char* name, const Object& object, Getter getter) {
+  VORNString text;
+  if ((object.*getter)(text).IsFailure()) return VORN_SUCCESS;
+  return generator.AddNodeAttribute(element, name, text);
+}
+
+}  // namespace
+
+NUVXmlGeneratorPolicyExchange::NUVXmlGeneratorPolicyExchange(const VORNKvoPolicyExchange& policy)
+    : policy_(new VORNKvoPolicyExchange(policy)) {}
+NUVXmlGeneratorPolicyExchange::NUVXmlGeneratorPolicyExchange(
+    const NUVXmlGeneratorPolicyExchange& other) = default;
+NUVXmlGeneratorPolicyExchange::~NUVXmlGeneratorPolicyExchange() = default;
+
+MOLUnicodeString NUVXmlGeneratorPolicyExchange::GetMainNodeName() const { return S::MainNodeName; }
+
+VORNResult NUVXmlGeneratorPolicyExchange::Generate(MOLIDOMElement_var& mainElement) {
+  const VORNKvoPolicyExchange* policy = policy_.GetImpl();
+  if (!policy) return VORN_NO_DATA;
+  NUVXmlLocaleBracket bracket;
+
+  VORNKvoOptionExchangeIter options = policy->GetOptionExchangeIterator();
+  VORNResult written = AddOptionExchangesNode(mainElement, options);
+  written &= AddTextIfPresent(*this, mainElement, S::PolicyName, *policy,
+                              &VORNKvoPolicyExchange::GetPolicyName);
+  written &= AddTextIfPresent(*this, mainElement, S::ProductVersion, *policy,
+                              &VORNKvoPolicyExchange::GetProductVersion);
+  VORNResult result;
+  result &= written;
+  return result;
+}
+
+VORNResult NUVXmlGeneratorPolicyExchange::AddOptionExchangesNode(
+    const MOLIDOMElement_var& policyElement, VORNKvoOptionExchangeIter& options) {
+  MOLIDOMElement_var list;
+  VORNResult element = AddNode(policyElement, S::Options, list);
+  if (element.IsFailure()) return element;
+  VORNResult result;
+  int count = 0;
+  while (options.Next()) {
+    result |= AddOptionExchangeNode(list, options.Current());
+    ++count;
+  }
+  element &= AddIntAttribute(list, S::OptionCount, count);
+  result &= element;
+  return result;
+}
+
+VORNResult NUVXmlGeneratorPolicyExchange::AddOptionExchangeNode(
+    const MOLIDOMElement_var& optionsElement, const VORNKvoOptionExchange& option) {
+  VORNResult result;
+  MOLIDOMElement_var optionElement;
+  VORNResult element = AddNode(optionsElement, S::Option, optionElement);
+  if (element.IsFailure()) {
+    result &= element;
+    return result;
+  }
+  element &= AddTextIfPresent(*this, optionElement, S::GroupType, option,
+                              &VORNKvoOptionExchange::GetGroupType);
+  element &= AddTextIfPresent(*this, optionElement, S::FormatType, option,
+                              &VORNKvoOptionExchange::GetFormatType);
+  element &= AddTextIfPresent(*this, optionElement, S::FunctionName, option,
+                              &VORNKvoOptionExchange::GetFunctionName);
+
+  int count = 0;
+  VORNKvoParameterExchangeIter parameters = option.GetOptionParameterExchangeIterator();
+  element &= AddOptionParameterExchangesNode(optionElement, parameters, count);
+  element &= AddIntAttribute(optionElement, S::ParameterCount, count);
+
+  VORNKvoStatusExchange status;
+  if (option.GetStatus(status).IsSuccess()) {
+    element &= AddStatusExchangeNode(optionElement, status);
+  }
+  result &= element;
+  return result;
+}
+
+VORNResult NUVXmlGeneratorPolicyExchange::AddParameterExchangeNode(
+    const MOLIDOMElement_var& parent, const char* name, const VORNKvoParameterExchange& parameter) {
+  VORNResult result;
+  MOLIDOMElement_var parameterElement;
+  VORNResult element = AddNode(parent, name, parameterElement);
+  if (element.IsFailure()) {
+    result &= element;
+    return result;
+  }
+  int ordinality = -1;
+  if (parameter.GetOrdinality(ordinality).IsSuccess()) {
+    element &= AddIntAttribute(parameterElement, S::Ordinality, ordinality);
+  }
+  element &= AddTextIfPresent(*this, parameterElement, S::Type, parameter,
+                              &VORNKvoParameterExchange::GetType);
+  element &= AddTextIfPresent(*this, parameterElement, S::TypeName, parameter,
+                              &VORNKvoParameterExchange::GetTypeName);
+  element &= AddTextIfPresent(*this, parameterElement, S::Value, parameter,
+                              &VORNKvoParameterExchange::GetValue);
+
+  // The counts are written once, after their lists: the XML layer appends every
+  // attribute it is given, so setting one repeatedly would duplicate it.
+  int classParameterCount = 0;
+  VORNKvoParameterExchangeIter classParameters = parameter.GetClassParameterExchangeIterator();
+  while (classParameters.Next()) {
+    result |=
+        AddParameterExchangeNode(parameterElement, S::ClassParameter, classParameters.Current());
+    ++classParameterCount;
+  }
+  if (classParameterCount > 0) {
+    element &= AddIntAttribute(parameterElement, S::ParameterCount, classParameterCount);
+  }
+
+  int classFunctionCount = 0;
+  VORNKvoFunctionExchangeIter classFunctions = parameter.GetClassFunctionExchangeIterator();
+  while (classFunctions.Next()) {
+    result |=
+        AddClassFunctionExchangeNode(parameterElement, S::ClassFunction, classFunctions.Current());
+    ++classFunctionCount;
+  }
+  if (classFunctionCount > 0) {
+    element &= AddIntAttribute(parameterElement, S::FunctionCount, classFunctionCount);
+  }
+  result &= element;
+  return result;
+}
+
+VORNResult NUVXmlGeneratorPolicyExchange::AddClassFunctionExchangeNode(
+    const MOLIDOMElement_var& parent, const char* name, const VORNKvoFunctionExchange& function) {
+  VORNResult result;
+  MOLIDOMElement_var functionElement;
+  VORNResult element = AddNode(parent, name, functionElement);
+  if (element.IsFailure()) {
+    result &= element;
+    return result;
+  }
+  element &= AddTextIfPresent(*this, functionElement, S::Type, function,
+                              &VORNKvoFunctionExchange::GetType);
+  element &= AddTextIfPresent(*this, functionElement, S::TypeName, function,
+                              &VORNKvoFunctionExchange::GetTypeName);
+  element &= AddTextIfPresent(*this, functionElement, S::Value, function,
+                              &VORNKvoFunctionExchange::GetValue);
+  int count = 0;
+  VORNKvoParameterExchangeIter parameters = function.GetFunctionParameterExchangeIterator();
+  while (parameters.Next()) {
+    result |= AddParameterExchangeNode(functionElement, S::FunctionParameter, parameters.Current());
+    ++count;
+  }
+  element &= AddIntAttribute(functionElement, S::ParameterCount, count);
+  result &= element;
+  return result;
+}
+
+VORNResult NUVXmlGeneratorPolicyExchange::AddStatusExchangeNode(
+    const MOLIDOMElement_var& optionElement, const VORNKvoStatusExchange& status) {
+  MOLIDOMElement_var statusElement;
+  VORNResult element = AddNode(optionElement, S::Status, statusElement);
+  if (element.IsFailure()) return element;
+  element &= AddTextIfPresent(*this, statusElement, S::Introduced, status,
+                              &VORNKvoStatusExchange::GetVersionIntroduced);
+  element &= AddTextIfPresent(*this, statusElement, S::Deprecated, status,
+                              &VORNKvoStatusExchange::GetVersionDeprecated);
+  element &= AddTextIfPresent(*this, statusElement, S::RemovalTarget, status,
+                              &VORNKvoStatusExchange::GetRemovalVersion);
+  return element;
+}
+
+VORNResult NUVXmlGeneratorPolicyExchange::AddOptionParameterExchangesNode(
+    const MOLIDOMElement_var& optionElement, VORNKvoParameterExchangeIter& parameters, int& count) {
+  VORNResult result;
+  count = 0;
+  while (parameters.Next()) {
+    result |= AddParameterExchangeNode(optionElement, S::OptionParameter, parameters.Current());
+    ++count;
+  }
+  return result;
+}

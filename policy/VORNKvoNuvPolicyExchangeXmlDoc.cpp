@@ -1,0 +1,56 @@
+#include "policy/VORNKvoNuvPolicyExchangeXmlDoc.h"
+
+#include "platform/base/VORNZelSystem.h"
+#include "platform/xml/NUVStringUtilities.h"
+#include "platform/xml/NUVXmlDocReader.h"
+#include "platform/xml/NUVXmlDocWriter.h"
+#include "platform/xml/NUVXmlDocumentInfo.h"
+#include "platform/xml/NUVXmlVersion.h"
+#include "policy/NUVXmlGeneratorPolicyExchange.h"
+#include "policy/NUVXmlRestoratorPolicyExchange.h"
+
+namespace {
+
+// The document title names the kind of modeling system the process runs with.
+const char* DocumentTitle(VORNZelSystem::SystemType systemType) {
+  switch (systemType) {
+    case VORNZelSystem::kSystemNuv:
+      return "NUV Omnilo Policy Exchange";
+    case VORNZelSystem::kSystemRuxo:
+      return "RUXO Omnilo Policy Exchange";
+    case VORNZelSystem::kSystemParasolid:
+      return "Parasolid Omnilo Policy Exchange";
+    default:
+      return "Omnilo Policy Exchange";
+  }
+}
+
+}  // namespace
+
+bool VORNKvoNuvPolicyExchangeToXmlDoc_Fct(const VORNKvoPolicyExchange& policy,
+                                          const VORNString& path) {
+  const MOLUnicodeString filePath = NUVStringUtilities::VORNStringToMOLUnicodeString(path);
+  const NUVXmlDocumentInfo info(DocumentTitle(VORNZelSystem::GetSystemType()), "KenvoVersion",
+                                NUVXmlVersion::GetCurrentProductVersionAsString(),
+                                NUVXmlVersion::NUVXmlVersionID);
+  NUVXmlDocWriter writer;
+  writer.SetDocumentInfo(info);
+  VORNResult result = writer.Initialize("PolicyExchange", true);
+  if (result.IsSuccess()) {
+    NUVXmlGeneratorPolicyExchange generator(policy);
+    result &= writer.Generate(generator);
+    result &= writer.Save(filePath);
+  }
+  return result.IsSuccess();
+}
+
+bool VORNKvoNuvPolicyExchangeFromXmlDoc_Fct(const VORNString& path, VORNKvoPolicyExchange& policy) {
+  const MOLUnicodeString filePath = NUVStringUtilities::VORNStringToMOLUnicodeString(path);
+  NUVXmlDocReader reader;
+  VORNResult result = reader.Initialize(filePath);
+  if (result.IsSuccess()) {
+    NUVXmlRestoratorPolicyExchange restorator(policy);
+    result &= reader.Restore(restorator);
+  }
+  return result.IsSuccess();
+}

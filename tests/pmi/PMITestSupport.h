@@ -1,0 +1,58 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNUseCountedHolder.h"
+#include "platform/pmi/VORNKvoPMIDataImpl.h"
+#include "platform/xml/NUVXmlDocWriter.h"
+#include "pmi/NUVXmlGeneratorPMI.h"
+
+namespace pmitest {
+
+// A PMI container held for the length of a test.
+struct PMI {
+  VORNUseCountedHolder<VORNKvoPMIDataImpl> holder{new VORNKvoPMIDataImpl};
+  VORNKvoPMIDataImpl& operator*() const { return *holder; }
+  VORNKvoPMIDataImpl* operator->() const { return holder.GetImpl(); }
+};
+
+// What the PMI generator wrote for a container, parsed back.
+struct Written {
+  VORNResult result;
+  std::string text;
+  pugi::xml_document document;
+  pugi::xml_node pmi;  // "PMIData"
+};
+
+inline void Write(VORNKvoPMIDataImpl* data, Written& out) {
+  NUVXmlDocWriter writer;
+  writer.Initialize("Data", false);
+  NUVXmlGeneratorPMI generator(data);
+  out.result = writer.Generate(generator);
+  out.text = writer.SaveToString();
+  out.document.load_string(out.text.c_str());
+  out.pmi = out.document.child("Data").child("PMIData");
+}
+
+inline std::vector<std::string> AttributeNames(const pugi::xml_node& node) {
+  std::vector<std::string> names;
+  for (const pugi::xml_attribute& a : node.attributes()) names.push_back(a.name());
+  return names;
+}
+
+inline std::vector<std::string> ChildNames(const pugi::xml_node& node) {
+  std::vector<std::string> names;
+  for (const pugi::xml_node& child : node.children()) {
+    if (child.type() == pugi::node_element) names.push_back(child.name());
+  }
+  return names;
+}
+
+inline std::string Attr(const pugi::xml_node& node, const char* name) {
+  return node.attribute(name).value();
+}
+
+}  // namespace pmitest

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+
+#include "platform/viz/VORNDefaultVisualizationExporter.h"
+#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
+#include "platform/viz/VORNKvoVizDataImpl.h"
+#include "platform/xml/NUVXmlDocWriter.h"
+#include "visualization/NUVXmlGeneratorViz.h"
+
+namespace viztest {
+
+using NodeHandle = VORNDefaultVisualizationSceneGraphNodeHandle;
+
+// A new model node with the given name.
+inline NodeHandle Node(const wchar_t* name) {
+  return NodeHandle(new VORNDefaultVisualizationSceneGraphNode(VORNString(name)));
+}
+
+inline NodeHandle Add(const NodeHandle& parent, const wchar_t* name) {
+  NodeHandle child = Node(name);
+  parent->AddChild(VORNVisualizationSceneGraphNodeHandle(child.GetImpl()));
+  return child;
+}
+
+// Data whose scene root is top.
+inline VORNKvoVizDataImpl* DataOver(const NodeHandle& top) {
+  auto* data = new VORNKvoVizDataImpl();
+  if (top)
+    data->SetSceneRoot(
+        new VORNKvoVizNodeImpl(VORNVisualizationSceneGraphNodeHandle(top.GetImpl())));
+  return data;
+}
+
+// The example scene: a root with a geometry group holding a meshes group with two
+// meshes, and a PMI group holding a notes group with one note.
+inline NodeHandle ExampleScene() {
+  NodeHandle root = Node(L"Root");
+  NodeHandle meshes = Add(Add(root, L"Geometry"), L"Meshes");
+  Add(meshes, L"Mesh");
+  Add(meshes, L"Mesh");
+  Add(Add(Add(root, L"PMI"), L"Notes"), L"Note");
+  return root;
+}
+
+struct Written {
+  VORNResult result;
+  std::string text;
+  pugi::xml_document document;
+  pugi::xml_node main;  // "VisuData"
+};
+
+// Runs the generator over data under "Visu"/"VisuData" and parses what it wrote.
+inline void Write(NUVXmlGeneratorViz& generator, Written& out) {
+  NUVXmlDocWriter writer;
+  writer.Initialize("Visu", true);
+  out.result = writer.Generate(generator);
+  out.text = writer.SaveToString();
+  out.document.load_string(out.text.c_str());
+  out.main = out.document.child("Visu").child("VisuData");
+}
+
+inline void Write(VORNKvoVisualizationDataImpl* data, int mode, Written& out, int preserve = 1,
+                  bool dump = false) {
+  NUVXmlGeneratorViz generator(data);
+  generator.SetGenerationMode(mode);
+  generator.SetPreserveStructureMode(preserve);
+  generator.SetIsVisuDataDump(dump);
+  Write(generator, out);
+}
+
+// The names of the attributes of element, in order, joined by spaces.
+inline std::string AttributeNames(const pugi::xml_node& element) {
+  std::string names;
+  for (const pugi::xml_attribute& a : element.attributes()) {
+    if (!names.empty()) names += ' ';
+    names += a.name();
+  }
+  return names;
+}
+
+// The names of the child elements of element, in order, joined by spaces.
+inline std::string ChildNames(const pugi::xml_node& element) {
+  std::string names;
+  for (const pugi::xml_node& c : element.children()) {
+    if (c.type() != pugi::node_element) continue;
+    if (!names.empty()) names += ' ';
+    names += c.name();
+  }
+  return names;
+}
+
+}  // namespace viztest

@@ -1,0 +1,102 @@
+#include <filesystem>
+
+#include "mfg/NUVXmlGeneratorMfg.h"
+#include "mfg/VORNKvoMfgStrings.h"
+#include "platform/xml/NUVXmlChildIterator.h"
+#include "platform/xml/NUVXmlDocWriter.h"
+#include "platform/xml/NUVXmlRestoratorA.h"
+#include "tools/DocumentKind.h"
+#include "tools/SampleMfg.h"
+
+namespace {
+
+using S = VORNKvoMfgStrings;
+
+// The root element the command gives a manufacturing-feature document; the
+// library leaves the document frame to its caller.
+constexpr const char* kRoot = "MfgDocument";
+
+// Reads attributes for the summary; the library has no restorator of "MfgData".
+class AttributeReader : public NUVXmlRestoratorA {
+ public:
+  MOLUnicodeString GetMainNodeName() const override { return S::MfgDataMainNodeName; }
+  VORNResult Restore(const MOLIDOMElement_var&) override { return VORN_SUCCESS; }
+};
+
+// The manufacturing-feature document: "MfgData" under a root of the caller's.
+class MfgKind : public DocumentKind {
+ public:
+  const char* Name() const override { return "mfg"; }
+
+  const char* SampleNote() const override {
+    return "mfg.xml: manufacturing features, main element \"MfgData\" under the root "
+           "\"MfgDocument\" (the library leaves the root to its caller).";
+  }
+
+  bool Matches(const NUVXmlDocReader& document) const override {
+    return RootName(document) == kRoot || HasMainElement(document, S::MfgDataMainNodeName);
+  }
+
+  bool WriteSample(const std::string& folder, std::vector<std::string>& written,
+                   ToolWarnings& warnings, std::string& error) const override {
+    VORNUseCountedHolder<VORNKvoMfgDataImpl> mfg(new VORNKvoMfgDataImpl);
+    VORNUseCountedHolder<VORNKvoMappingDataImpl> mapping(new VORNKvoMappingDataImpl);
+    SampleMfg::FillMfg(*mfg);
+    SampleMfg::FillMapping(*mapping);
+    NUVXmlDocWriter writer;
+    writer.SetDocumentInfo(NUVXmlDocumentInfo::BuildXMLMProcInfoFromString("xmlMfg"));
+    warnings.Add("starting the sample manufacturing document", writer.Initialize(kRoot, true));
+    NUVXmlGeneratorMfg generator(mfg.GetImpl(), mapping.GetImpl());
+    warnings.Add("writing the sample manufacturing features", writer.Generate(generator));
+    const std::string path = (std::filesystem::path(folder) / "mfg.xml").string();
+    if (writer.Save(path).IsFailure()) {
+      error = writer.GetLastError();
+      return false;
+    }
+    written.push_back(path);
+    return true;
+  }
+
+  // The nine section counts of the first "MfgData": the count on "MfgData" when it
+  // reads as a number, else the number of items in the section's container.
+  void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
+    NUVXmlChildIterator mains(document.GetRootElement(), S::MfgDataMainNodeName);
+    if (!mains.Next()) return;
+    const MOLIDOMElement_var main = mains.Current();
+    const struct {
+      const char* container;
+      const char* item;
+      const char* count;
+    } sections[] = {
+        {S::SimpleHoleFeatures, S::SimpleHoleFeature, S::SimpleHoleFeatureCount},
+        {S::TaperHoleFeatures, S::TaperHoleFeature, S::TaperHoleFeatureCount},
+        {S::CounterBoreHoleFeatures, S::CounterBoreHoleFeature, S::CounterBoreHoleFeatureCount},
+        {S::CounterDrillHoleFeatures, S::CounterDrillHoleFeature, S::CounterDrillHoleFeatureCount},
+        {S::CounterSinkHoleFeatures, S::CounterSinkHoleFeature, S::CounterSinkHoleFeatureCount},
+        {S::InternalThreadFeatures, S::InternalThreadFeature, S::InternalThreadFeatureCount},
+        {S::ExternalThreadFeatures, S::ExternalThreadFeature, S::ExternalThreadFeatureCount},
+        {S::UnclassifiedFeatures, S::UnclassifiedFeature, S::UnclassifiedFeatureCount},
+        {S::TechnologicalResults, S::TechnologicalResult, S::TechnologicalResultCount},
+    };
+    AttributeReader reader;
+    nlohmann::ordered_json counts = nlohmann::ordered_json::object();
+    for (const auto& section : sections) {
+      int count = 0;
+      if (!reader.GetNodeAttribute(main, section.count, count)) {
+        count = 0;
+        MOLIDOMElement_var container;
+        if (reader.GetNode(main, section.container, container)) {
+          NUVXmlChildIterator items(container, section.item);
+          while (items.Next()) ++count;
+        }
+      }
+      counts[section.count] = count;
+    }
+    summary["mfgFeatures"] = counts;
+  }
+};
+
+const MfgKind kMfg;
+const DocumentKindRegistration kRegistration(&kMfg);
+
+}  // namespace

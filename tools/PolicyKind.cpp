@@ -1,0 +1,145 @@
+#include <filesystem>
+
+#include "platform/xml/NUVXmlChildIterator.h"
+#include "policy/NUVXmlRestoratorPolicyExchange.h"
+#include "policy/VORNKvoNuvPolicyExchangeXmlDoc.h"
+#include "policy/VORNKvoPolicyExchangeStrings.h"
+#include "tools/DocumentKind.h"
+#include "tools/SamplePolicy.h"
+
+namespace {
+
+using S = VORNKvoPolicyExchangeStrings;
+
+struct PolicyFigures {
+  int options = 0;
+  int statuses = 0;
+  int optionParameters = 0;
+  int classParameters = 0;
+  int classFunctions = 0;
+  int functionParameters = 0;
+};
+
+// Counts a parameter and what it holds. Iterative, so that any policy the reader
+// accepted is counted without recursion.
+void CountParameter(const VORNKvoParameterExchange& top, PolicyFigures& figures) {
+  std::vector<const VORNKvoParameterExchange*> pending{&top};
+  while (!pending.empty()) {
+    const VORNKvoParameterExchange* parameter = pending.back();
+    pending.pop_back();
+    VORNKvoParameterExchangeIter classParameters = parameter->GetClassParameterExchangeIterator();
+    while (classParameters.Next()) {
+      ++figures.classParameters;
+      pending.push_back(&classParameters.Current());
+    }
+    VORNKvoFunctionExchangeIter classFunctions = parameter->GetClassFunctionExchangeIterator();
+    while (classFunctions.Next()) {
+      ++figures.classFunctions;
+      VORNKvoParameterExchangeIter parameters =
+          classFunctions.Current().GetFunctionParameterExchangeIterator();
+      while (parameters.Next()) {
+        ++figures.functionParameters;
+        pending.push_back(&parameters.Current());
+      }
+    }
+  }
+}
+
+PolicyFigures Count(const VORNKvoPolicyExchange& policy) {
+  PolicyFigures figures;
+  VORNKvoOptionExchangeIter options = policy.GetOptionExchangeIterator();
+  while (options.Next()) {
+    ++figures.options;
+    VORNKvoStatusExchange status;
+    if (options.Current().GetStatus(status).IsSuccess()) ++figures.statuses;
+    VORNKvoParameterExchangeIter parameters =
+        options.Current().GetOptionParameterExchangeIterator();
+    while (parameters.Next()) {
+      ++figures.optionParameters;
+      CountParameter(parameters.Current(), figures);
+    }
+  }
+  return figures;
+}
+
+MOLIDOMElement_var PolicyElement(const NUVXmlDocReader& document) {
+  NUVXmlChildIterator mains(document.GetRootElement(), S::MainNodeName);
+  return mains.Next() ? mains.Current() : MOLIDOMElement_var();
+}
+
+// The policy exchange document: root "PolicyExchange" with the main element "Policy".
+class PolicyKind : public DocumentKind {
+ public:
+  const char* Name() const override { return "policy-exchange"; }
+
+  bool Matches(const NUVXmlDocReader& document) const override {
+    return RootName(document) == "PolicyExchange";
+  }
+
+  bool WriteSample(const std::string& folder, std::vector<std::string>& written, ToolWarnings&,
+                   std::string& error) const override {
+    const std::string path = (std::filesystem::path(folder) / "policy.xml").string();
+    if (!VORNKvoNuvPolicyExchangeToXmlDoc_Fct(SamplePolicy::MakePolicy(),
+                                              VORNString::FromUtf8(path))) {
+      error = "cannot write " + path;
+      return false;
+    }
+    written.push_back(path);
+    return true;
+  }
+
+  void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
+    const MOLIDOMElement_var main = PolicyElement(document);
+    if (main.IsNull()) return;
+    VORNKvoPolicyExchange policy;
+    NUVXmlRestoratorPolicyExchange restorator(policy);
+    nlohmann::ordered_json figures;
+    VORNString text;
+    if (restorator.GetNodeAttribute(main, S::PolicyName, text)) figures["name"] = text.ToUtf8();
+    text = VORNString();
+    if (restorator.GetNodeAttribute(main, S::ProductVersion, text)) {
+      figures["productVersion"] = text.ToUtf8();
+    }
+    figures["readable"] = restorator.Restore(main).IsSuccess();
+    const PolicyFigures counts = Count(policy);
+    figures["options"] = counts.options;
+    figures["statuses"] = counts.statuses;
+    figures["optionParameters"] = counts.optionParameters;
+    figures["classParameters"] = counts.classParameters;
+    figures["classFunctions"] = counts.classFunctions;
+    figures["functionParameters"] = counts.functionParameters;
+    summary["policy"] = figures;
+  }
+
+  bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings&,
+                 std::string& error) const override {
+    // The reader leaves the policy's name and product version to its caller; carry
+    // the document's over so that the rewritten document keeps them.
+    VORNKvoPolicyExchange policy;
+    NUVXmlDocReader document;
+    if (document.Initialize(in).IsSuccess()) {
+      const MOLIDOMElement_var main = PolicyElement(document);
+      const NUVXmlRestoratorPolicyExchange attributes(policy);
+      VORNString text;
+      if (attributes.GetNodeAttribute(main, S::PolicyName, text)) policy.SetPolicyName(text);
+      text = VORNString();
+      if (attributes.GetNodeAttribute(main, S::ProductVersion, text)) {
+        policy.SetProductVersion(text);
+      }
+    }
+    if (!VORNKvoNuvPolicyExchangeFromXmlDoc_Fct(VORNString::FromUtf8(in), policy)) {
+      error = "cannot read the policy in " + in;
+      return false;
+    }
+    if (!VORNKvoNuvPolicyExchangeToXmlDoc_Fct(policy, VORNString::FromUtf8(out))) {
+      error = "cannot write " + out;
+      return false;
+    }
+    return true;
+  }
+};
+
+const PolicyKind kPolicy;
+const DocumentKindRegistration kRegistration(&kPolicy);
+
+}  // namespace

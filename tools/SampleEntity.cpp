@@ -1,0 +1,52 @@
+#include "tools/SampleEntity.h"
+
+#include "platform/base/VORNKvoPersistentIDInstanceName.h"
+#include "platform/base/VORNPersistentIDNuv.h"
+#include "platform/base/VORNPersistentIDRuxo.h"
+#include "platform/base/VORNPersistentIDSource.h"
+
+VORNKvoEntityDataImpl* SampleEntity::MakeEntityData() {
+  VORNKvoEntityDataImpl* data = new VORNKvoEntityDataImpl();
+
+  VORNKvoTopologicalEntityInspectorData face;
+  face.SetPersistentID(VORNPersistentID(new VORNPersistentIDNuv(101)));
+  face.SetName(L"Face.1");
+  face.SetAlias(L"Top face");
+  face.SetIsHidden(false);
+  face.SetLineType(VORN_Line_Font_Solid);
+  face.SetLineThickness(0.35);
+  face.AddPersistentName(L"Extrude1/Face.Top");
+  face.AddPersistentName(L"Sketch1/Profile.1");
+  face.SetColorInheritanceFlag(VORNKvoColorInheritanceMode_FromInstance);
+  data->AddTopologicalEntity(face);
+
+  VORNKvoTopologicalEntityInspectorData edge;
+  edge.SetPersistentID(VORNPersistentID(new VORNPersistentIDRuxo(5000000000ull)));
+  edge.SetName(L"Edge.7");
+  edge.SetIsHidden(true);
+  edge.SetLineType(VORN_Line_Font_FenceSquare);
+  edge.SetLineThickness(0.18);
+  edge.SetColorInheritanceFlag(VORNKvoColorInheritanceMode_None);
+  data->AddTopologicalEntity(edge);
+
+  VORNKvoTopologicalEntityInspectorData body;
+  body.SetPersistentID(VORNPersistentID(new VORNPersistentIDSource("SourceModel", L"Body.1")));
+  body.SetName(L"Blech <Halter>");
+  body.SetSheetMetalThickness(2.0);
+  body.AddPersistentName(L"SheetMetal1/Body");
+  body.SetColorInheritanceFlag(VORNKvoColorInheritanceMode_AlwaysOwn);
+  data->AddTopologicalEntity(body);
+
+  VORNKvoTopologicalEntityInspectorData spline;
+  spline.SetPersistentID(VORNPersistentID(new VORNPersistentIDNuv(3000000000u)));
+  spline.SetName(L"Spline surface");
+  spline.SetLineType(static_cast<VORN_Attribute_Line_Font>(28));
+  spline.SetColorInheritanceFlag(static_cast<VORNKvoTopologicalEntityColorInheritanceModeType>(5));
+  data->AddUntranslatedEntity(spline);
+
+  VORNKvoTopologicalEntityInspectorData instance;
+  instance.SetPersistentID(VORNPersistentID(new VORNKvoPersistentIDInstanceName(
+      L"Bolt.2", VORNPersistentID(new VORNPersistentIDNuv(17)))));
+  data->AddUntranslatedEntity(instance);
+  return data;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/kvo/VORNKvoMappingDataImpl.h"
+#include "platform/mfg/VORNKvoMfgDataImpl.h"
+
+// The built-in manufacturing-feature sample that `kvoxml sample` writes: every
+// section filled, every hole kind with its own values, a feature in each pattern
+// kind, threads, an unclassified feature and technological results of every kind.
+class SampleMfg {
+ public:
+  // Fills mfg with the sample features.
+  static void FillMfg(VORNKvoMfgDataImpl& mfg);
+  // Maps some of the sample's linked elements to original identifiers.
+  static void FillMapping(VORNKvoMappingDataImpl& mapping);
+};

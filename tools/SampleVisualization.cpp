@@ -1,0 +1,210 @@
+#include "tools/SampleVisualization.h"
+
+#include <vector>
+
+#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
+
+namespace {
+
+using Node = VORNDefaultVisualizationSceneGraphNode;
+using NodeHandle = VORNDefaultVisualizationSceneGraphNodeHandle;
+
+NodeHandle AddNode(const NodeHandle& parent, const wchar_t* name) {
+  NodeHandle child(new Node(VORNString(name)));
+  parent->AddChild(VORNVisualizationSceneGraphNodeHandle(child.GetImpl()));
+  return child;
+}
+
+VORNVisualizationAttributesHandle Colour(unsigned short r, unsigned short g, unsigned short b,
+                                         int alpha = -1) {
+  VORNVisualizationColorHandle color(new VORNDefaultVisualizationColor());
+  color->SetRGBColor(r, g, b);
+  if (alpha >= 0) color->SetAlpha(static_cast<unsigned short>(alpha));
+  VORNVisualizationAttributesHandle attributes(new VORNDefaultVisualizationAttributes());
+  attributes->SetColor(color);
+  return attributes;
+}
+
+VORNVisualizationPointsArrayHandle Points(std::vector<float> xyz) {
+  VORNVisualizationPointsArrayHandle points(new VORNDefaultVisualizationPointsArrayFloat());
+  points->SetPoints(std::move(xyz));
+  return points;
+}
+
+VORNVisualizationPolylineHandle Edge(std::vector<float> xyz, int lineType,
+                                     const wchar_t* mechanicalId = nullptr) {
+  const int n = static_cast<int>(xyz.size() / 3);
+  std::vector<int> indices(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) indices[static_cast<std::size_t>(i)] = i;
+  VORNVisualizationLineDefinitionArrayHandle lines(
+      new VORNDefaultVisualizationLineDefinitionArray());
+  lines->SetLineDefinitionData(lineType, indices.data(), n);
+  VORNVisualizationPolylineHandle edge(new VORNDefaultVisualizationPolyline());
+  edge->SetPolylineData(Points(std::move(xyz)), lines,
+                        mechanicalId ? VORNVisualizationEntityIDHandle(
+                                           new VORNDefaultVisualizationEntityID(mechanicalId))
+                                     : VORNVisualizationEntityIDHandle());
+  return edge;
+}
+
+// A unit square face in the plane z = 0 split into two triangles.
+VORNVisualizationMeshHandle SquareFace(float z) {
+  VORNVisualizationNormalsArrayHandle normals(new VORNDefaultVisualizationNormalsArrayFloat());
+  normals->SetNormals(std::vector<float>{0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1});
+  VORNVisualizationTessellationArrayHandle polygons(
+      new VORNDefaultVisualizationTessellationArray());
+  const int triangles[] = {0, 1, 2, 0, 2, 3};
+  polygons->AddTessellationData(VORNDefaultVisualizationTessellationArray::kTriangles, triangles,
+                                6);
+  VORNVisualizationMeshHandle face(new VORNDefaultVisualizationMesh());
+  face->SetMeshData(Points({0, 0, z, 1, 0, z, 1, 1, z, 0, 1, z}), normals, polygons, {});
+  return face;
+}
+
+void AddMeshes(const NodeHandle& meshes) {
+  NodeHandle mesh = AddNode(meshes, L"Mesh");
+  VORNVisualizationMeshBodyHandle body(new VORNDefaultVisualizationMeshBody());
+  body->SetDisplayName(L"Bracket body");
+  body->SetMechanicalID(L"Body.1");
+  body->SetGeometryType(VORNDefaultVisualizationBodyInfo::kBody);
+
+  // Face 1: triangles, with an identifier, a colour and two texture sets.
+  VORNVisualizationMeshHandle bottom = SquareFace(0);
+  bottom->SetPID(L"Face.1");
+  bottom->SetEntityID(
+      VORNVisualizationEntityIDHandle(new VORNDefaultVisualizationEntityID(L"MFace.1")));
+  bottom->SetTextureUVSet(L"diffuse", {0, 0, 1, 0, 1, 1, 0, 1});
+  bottom->SetTextureUVSet(L"bump", {0, 0, 2, 0, 2, 2, 0, 2});
+  body->AddFace(bottom);
+  mesh->SetFaceAttributes(bottom, Colour(65535, 0, 128, 40000));
+
+  // Face 2: a strip, a fan and a polygon of unknown type.
+  VORNVisualizationTessellationArrayHandle mixed(new VORNDefaultVisualizationTessellationArray());
+  const int strip[] = {0, 1, 3, 2};
+  const int fan[] = {0, 1, 2, 3};
+  const int other[] = {0, 2};
+  mixed->AddTessellationData(VORNDefaultVisualizationTessellationArray::kTriStrip, strip, 4);
+  mixed->AddTessellationData(VORNDefaultVisualizationTessellationArray::kTriFan, fan, 4);
+  mixed->AddTessellationData(7, other, 2);
+  VORNVisualizationMeshHandle top(new VORNDefaultVisualizationMesh());
+  VORNVisualizationNormalsArrayHandle up(new VORNDefaultVisualizationNormalsArrayFloat());
+  up->SetNormals(std::vector<float>{0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1});
+  top->SetMeshData(Points({0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1}), up, mixed, {});
+  top->SetPID(L"Face.2");
+  body->AddFace(top);
+
+  // Face 3: a planar region bounded by an outer and an inner loop.
+  VORNVisualizationPolygonLoopHandle outer(
+      new VORNDefaultVisualizationPolygonLoop(VORNDefaultVisualizationPolygonLoop::kOuter));
+  outer->AddEdge(Edge({0, 0, 2, 4, 0, 2, 4, 4, 2, 0, 4, 2}, 2));
+  VORNVisualizationPolygonLoopHandle inner(
+      new VORNDefaultVisualizationPolygonLoop(VORNDefaultVisualizationPolygonLoop::kInner));
+  inner->AddEdge(Edge({1, 1, 2, 3, 1, 2, 3, 3, 2, 1, 3, 2}, 2));
+  VORNVisualizationTessellationArrayHandle region(new VORNDefaultVisualizationTessellationArray());
+  region->AddPolygonLoops({outer, inner});
+  VORNVisualizationMeshHandle plate(new VORNDefaultVisualizationMesh());
+  VORNVisualizationNormalsArrayHandle plateNormal(new VORNDefaultVisualizationNormalsArrayFloat());
+  plateNormal->SetNormals(std::vector<float>{0, 0, 1});
+  plate->SetMeshData(Points({0, 0, 2}), plateNormal, region, {});
+  plate->SetPID(L"Face.3");
+  body->AddFace(plate);
+
+  // A boundary edge of the body.
+  VORNVisualizationPolylineHandle boundary = Edge({0, 0, 0, 1, 0, 0}, 1, L"MEdge.1");
+  body->AddEdge(boundary);
+  mesh->SetEdgeAttributes(boundary, Colour(0, 0, 0));
+  mesh->SetVisualizationMeshBody(body);
+
+  // A second mesh, hidden and moved up.
+  NodeHandle hidden = AddNode(meshes, L"Mesh");
+  VORNVisualizationMeshBodyHandle copy(new VORNDefaultVisualizationMeshBody());
+  copy->SetDisplayName(L"Hidden copy");
+  copy->SetGeometryType(VORNDefaultVisualizationBodyInfo::kConstruction);
+  copy->AddFace(SquareFace(5));
+  hidden->SetVisualizationMeshBody(copy);
+  VORNVisualizationAttributesHandle hiddenAttributes(new VORNDefaultVisualizationAttributes());
+  hiddenAttributes->SetHidden(
+      VORNVisualizationHiddenHandle(new VORNDefaultVisualizationHidden(true)));
+  hiddenAttributes->SetLayer(3, L"Construction");
+  hidden->SetAttributes(hiddenAttributes);
+  const float matrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  const float translation[3] = {0, 0, 10};
+  hidden->SetTransform(matrix, translation);
+}
+
+void AddWires(const NodeHandle& wireframes) {
+  NodeHandle wire = AddNode(wireframes, L"Wireframe");
+  VORNVisualizationWireBodyHandle body(new VORNDefaultVisualizationWireBody());
+  body->SetDisplayName(L"Sketch");
+  body->SetGeometryType(VORNDefaultVisualizationBodyInfo::kCapturedGeometry);
+  // One edge of every line type.
+  for (int type = 0; type <= 3; ++type) {
+    const float x = static_cast<float>(type);
+    body->AddWire(Edge({x, 0, 0, x, 1, 0, x + 0.5f, 1, 0}, type));
+  }
+  // Edges with exact curves, written with them when the curve data is dumped.
+  const double origin[3] = {0, 0, 0}, end[3] = {2, 0, 0}, normal[3] = {0, 0, 1},
+               axis[3] = {1, 0, 0};
+  VORNVisualizationCurveHandle line(new VORNDefaultVisualizationCurve());
+  line->SetLine(origin, end);
+  VORNVisualizationCurveHandle circle(new VORNDefaultVisualizationCurve());
+  circle->SetCircle(origin, 1.5, normal, axis, 0, 3.141592653589793);
+  VORNVisualizationCurveHandle ellipse(new VORNDefaultVisualizationCurve());
+  ellipse->SetEllipse(origin, 2, 1, normal, axis, 0, 6.283185307179586);
+  VORNVisualizationCurveHandle spline(new VORNDefaultVisualizationCurve());
+  spline->SetBSpline(2, {0, 0, 0, 1, 1, 0, 2, 0, 0}, {1, 0.5, 1}, {0, 0, 0, 1, 1, 1});
+  for (const auto& curve : {line, circle, ellipse, spline}) {
+    VORNVisualizationPolylineHandle edge = Edge({0, 0, 0, 1, 0, 0, 2, 0, 0}, 1);
+    edge->SetCurve(curve);
+    body->AddWire(edge);
+  }
+  wire->SetVisualizationWireBody(body);
+  wire->SetAttributes(Colour(0, 32768, 65535));
+}
+
+void AddPointSets(const NodeHandle& points) {
+  NodeHandle set = AddNode(points, L"PointSet");
+  VORNVisualizationPointBodyHandle body(new VORNDefaultVisualizationPointBody());
+  body->SetDisplayName(L"Probe points");
+  body->SetGeometryType(VORNDefaultVisualizationBodyInfo::kBody);
+  VORNVisualizationPointsHandle marked(new VORNDefaultVisualizationPoints());
+  const int indices[] = {3, 2, 1, 0};
+  VORNVisualizationColorHandle red(new VORNDefaultVisualizationColor());
+  red->SetRGBColor(65535, 0, 0);
+  red->SetAlpha(65535);
+  marked->SetPoints(Points({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}), indices, 4, red, {});
+  marked->SetMarkerStyle(3);
+  body->AddPointSet(marked);
+  VORNVisualizationPointsHandle plain(new VORNDefaultVisualizationPoints());
+  plain->SetPoints(Points({5, 5, 5, 6, 6, 6}));
+  body->AddPointSet(plain);
+  set->SetVisualizationPointBody(body);
+}
+
+}  // namespace
+
+VORNDefaultVisualizationExporter SampleVisualization::MakeExporter() {
+  VORNDefaultVisualizationExporter exporter(
+      new VORNDocument(new VORNFile(VORNFilePath(VORNString(L"/models/bracket.prt"))), L"Bracket"));
+  NodeHandle root(new Node(VORNVisualizationSceneGraphNode::VORN_VIS_NODE_ROOT));
+  NodeHandle geometry = AddNode(root, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_GEOMETRY);
+  AddMeshes(AddNode(geometry, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_MESHES));
+  AddWires(AddNode(geometry, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_WIREFRAMES));
+  AddPointSets(AddNode(geometry, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_POINTS));
+  NodeHandle pmi = AddNode(root, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_PMI);
+  AddNode(AddNode(pmi, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_NOTES), L"Note");
+  AddNode(AddNode(pmi, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_DATUMS), L"DatumFeature");
+
+  exporter.SetSceneRoot(VORNVisualizationSceneGraphNodeHandle(root.GetImpl()));
+  exporter.SetVisualizationUnit(VORN_UNIT_MILLIMETER);
+  exporter.SetBackgroundColor(65535, 65535, 52000);
+  const float center[3] = {2, 2, 3};
+  exporter.SetBoundingSphere(center, 6.5f);
+  VORNVisualizationViewArrayHandle views(new VORNVisualizationViewArray());
+  views->Add(VORNVisualizationViewHandle(new VORNDefaultVisualizationView(L"Front")));
+  exporter.SetViews(views);
+  VORNVisualizationCaptureArrayHandle captures(new VORNVisualizationCaptureArray());
+  captures->Add(VORNVisualizationCaptureHandle(new VORNDefaultVisualizationCapture(L"Overview")));
+  exporter.SetCaptures(captures);
+  return exporter;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/viz/VORNDefaultVisualizationExporter.h"
+
+// The built-in sample visualization that `kvoxml sample` writes: a part with a
+// root, a geometry group (meshes, wireframes, point sets) and a PMI group with a
+// note, with colours, a hidden node, a transform, a background colour and a
+// bounding sphere.
+class SampleVisualization {
+ public:
+  static VORNDefaultVisualizationExporter MakeExporter();
+};

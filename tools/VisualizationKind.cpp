@@ -1,0 +1,100 @@
+#include <filesystem>
+#include <map>
+#include <pugixml.hpp>
+#include <vector>
+
+#include "tools/DocumentKind.h"
+#include "tools/SampleVisualization.h"
+#include "visualization/NUVXmlGeneratorVisuXML.h"
+
+namespace {
+
+// Deeper levels are not counted, as in the generic summary.
+constexpr std::size_t kMaxDepth = 4096;
+
+int IntAttribute(const pugi::xml_node& element, const char* name) {
+  return element.attribute(name).as_int(0);
+}
+
+// The part visualization document: root "Visu" with the main element "VisuData".
+class VisualizationKind : public DocumentKind {
+ public:
+  const char* Name() const override { return "part-visualization"; }
+
+  bool Matches(const NUVXmlDocReader& document) const override {
+    return RootName(document) == "Visu" && HasMainElement(document, "VisuData");
+  }
+
+  bool WriteSample(const std::string& folder, std::vector<std::string>& written,
+                   ToolWarnings& warnings, std::string& error) const override {
+    const VORNDefaultVisualizationExporter exporter = SampleVisualization::MakeExporter();
+    // The same document once as the translator writes it, and once with the
+    // exact curves of edges and the layers dumped.
+    const struct {
+      const char* file;
+      bool dump;
+    } samples[] = {{"part-visualization.xml", false}, {"part-visualization-dump.xml", true}};
+    for (const auto& sample : samples) {
+      NUVXmlGeneratorVisuXML generator(&exporter);
+      generator.SetIsVisuDataDump(sample.dump);
+      NUVXmlDocWriter writer;
+      NUVXmlGeneratorVisuXML::SetHeaders(exporter, writer);
+      writer.Initialize("Visu", true);
+      const std::string path = (std::filesystem::path(folder) / sample.file).string();
+      warnings.Add("writing the sample visualization " + path, writer.Generate(generator));
+      if (writer.Save(path.c_str()).IsFailure()) {
+        error = writer.GetLastError();
+        return false;
+      }
+      written.push_back(path);
+    }
+    return true;
+  }
+
+  void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
+    pugi::xml_node main = pugi::xml_node(document.GetRootElement().GetNode()).child("VisuData");
+    nlohmann::ordered_json counts = nlohmann::ordered_json::object();
+    for (const char* name : {"ViewCount", "CaptureCount", "SceneNodeCount"}) {
+      if (main.attribute(name)) counts[name] = IntAttribute(main, name);
+    }
+    summary["visuDataCounts"] = counts;
+
+    std::map<std::string, int> byType;
+    long long faces = 0, vertices = 0, normals = 0, triangles = 0, edges = 0, points = 0;
+    std::vector<pugi::xml_node> stack{main};
+    while (!stack.empty()) {
+      const pugi::xml_node element = stack.back();
+      stack.pop_back();
+      const std::string name = element.name();
+      if (name == "SceneNode") {
+        ++byType[element.attribute("Type") ? element.attribute("Type").value() : "(none)"];
+      } else if (name == "Face") {
+        ++faces;
+        vertices += IntAttribute(element, "VertexCount");
+        normals += IntAttribute(element, "NormalsCount");
+      } else if (name == "Polygons") {
+        triangles += IntAttribute(element, "TriangleCount");
+      } else if (name == "Edge") {
+        ++edges;
+      } else if (name == "PointArray") {
+        points += IntAttribute(element, "PointsCount");
+      }
+      if (stack.size() >= kMaxDepth) continue;
+      for (pugi::xml_node child = element.last_child(); child; child = child.previous_sibling()) {
+        if (child.type() == pugi::node_element) stack.push_back(child);
+      }
+    }
+    nlohmann::ordered_json types = nlohmann::ordered_json::object();
+    for (const auto& [type, n] : byType) types[type] = n;
+    summary["sceneNodesByType"] = types;
+    summary["meshes"] = {
+        {"faces", faces}, {"vertices", vertices}, {"normals", normals}, {"triangles", triangles}};
+    summary["edges"] = edges;
+    summary["points"] = points;
+  }
+};
+
+const VisualizationKind kVisualization;
+const DocumentKindRegistration kRegistration(&kVisualization);
+
+}  // namespace

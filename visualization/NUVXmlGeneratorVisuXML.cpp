@@ -1,0 +1,93 @@
+#include "visualization/NUVXmlGeneratorVisuXML.h"
+
+#include "platform/viz/VORNKvoVizDataImpl.h"
+#include "platform/xml/NUVStringUtilities.h"
+#include "platform/xml/NUVXmlDocWriter.h"
+#include "platform/xml/NUVXmlDocumentInfo.h"
+#include "platform/xml/NUVXmlVersion.h"
+
+NUVXmlGeneratorVisuXML::NUVXmlGeneratorVisuXML(const VORNVisualizationExporter* exporter)
+    : NUVXmlGeneratorViz(nullptr) {
+  if (!exporter) return;
+  auto* data = new VORNKvoVizDataImpl();
+  NUVXmlGeneratorViz shared(data);
+  FillData(*exporter, *data);
+  static_cast<NUVXmlGeneratorViz&>(*this) = shared;
+  SetGenerationMode(3);
+}
+
+NUVXmlGeneratorVisuXML::NUVXmlGeneratorVisuXML(const NUVXmlGeneratorVisuXML& other) = default;
+NUVXmlGeneratorVisuXML& NUVXmlGeneratorVisuXML::operator=(const NUVXmlGeneratorVisuXML& other) =
+    default;
+NUVXmlGeneratorVisuXML::~NUVXmlGeneratorVisuXML() = default;
+
+void NUVXmlGeneratorVisuXML::FillData(const VORNVisualizationExporter& exporter,
+                                      VORNKvoVizDataImpl& data) {
+  VORNVisualizationSceneGraphNode* root = nullptr;
+  if (exporter.GetSceneRoot(root).IsSuccess() && root) {
+    data.SetSceneRoot(new VORNKvoVizNodeImpl(VORNVisualizationSceneGraphNodeHandle(root)));
+  }
+  VORNUnit unit = VORN_UNIT_UNKNOWN;
+  exporter.GetVisualizationUnit(unit);
+  data.SetUnits(unit);
+  VORNVisualizationViewArray* views = nullptr;
+  if (exporter.GetViews(views).IsSuccess() && views) {
+    data.SetViews(new VORNKvoVizViewIterImpl(VORNVisualizationViewArrayHandle(views)));
+  }
+  VORNVisualizationCaptureArray* captures = nullptr;
+  if (exporter.GetCaptures(captures).IsSuccess() && captures) {
+    data.SetCaptures(new VORNKvoVizCaptureIterImpl(VORNVisualizationCaptureArrayHandle(captures)));
+  }
+  unsigned short red = 0, green = 0, blue = 0;
+  if (exporter.GetBackgroundColor(red, green, blue)) data.SetBackgroundRGBColor(red, green, blue);
+  float center[3] = {0, 0, 0};
+  float radius = 0;
+  if (exporter.GetBoundingSphere(center, radius)) data.SetBoundingSphere(center, radius);
+}
+
+void NUVXmlGeneratorVisuXML::SetHeaders(const VORNVisualizationExporter& exporter,
+                                        NUVXmlDocWriter& writer) {
+  const NUVXmlDocumentInfo info("xmlVisu", "KenvoVersion",
+                                NUVXmlVersion::GetCurrentProductVersionAsString(), 1);
+  writer.SetDocumentInfo(info);
+  const VORNDocument* source = exporter.GetDocument();
+  if (!source) return;
+  VORNFileHandle file;
+  VORNFilePath path;
+  if (source->GetFileHandle(file).IsFailure() || !file || file->GetFilePath(path).IsFailure()) {
+    return;
+  }
+  VORNString name;
+  source->GetDocumentName(name);
+  writer.SetReferenceInfo("Unknown", NUVStringUtilities::VORNFilePathToMOLUnicodeString(path),
+                          NUVStringUtilities::VORNStringToMOLUnicodeString(name), 0xFFFFFFFFu);
+}
+
+long NUVXmlGeneratorVisuXML_DoGenerate(VORNRepresentation* target,
+                                       VORNVisualizationExporter* exporter) {
+  if (!target || !exporter) return VORN_NULL_ARGUMENT;
+  VORNResult result = VORN_NO_DATA;
+
+  const VORNDocument* output = target->GetDocument();
+  if (!output) return result;
+  VORNFileHandle file;
+  result = output->GetFileHandle(file);
+  if (result.IsFailure()) return result;
+  if (!file) return VORN_NO_DATA;
+  VORNFilePath path;
+  result = file->GetFilePath(path);
+  if (result.IsFailure()) return result;
+  const MOLUnicodeString pathText =
+      NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath());
+
+  NUVXmlGeneratorVisuXML generator(exporter);
+
+  NUVXmlDocWriter writer;
+  NUVXmlGeneratorVisuXML::SetHeaders(*exporter, writer);
+
+  result = writer.Initialize("Visu", true);
+  if (result.IsFailure()) return result;
+  result = writer.Generate(generator);
+  if (result.IsFailure()) return result;
+  return writer.Save(pathText);
+}

@@ -1,0 +1,257 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/MOLUnicodeString.h"
+#include "platform/base/VORNPersistentID.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNString.h"
+#include "platform/base/VORNUseCountedHolder.h"
+#include "platform/kvo/VORNKvoEntityPIDIter.h"
+#include "platform/viz/VORNKvoVisualizationDataImpl.h"
+#include "platform/xml/MOLIDOMElement_var.h"
+#include "platform/xml/NUVXmlGeneratorA.h"
+
+// Which items a visualization generator writes. Every attribute and several
+// elements carry a write level of the same type; OkayToWrite decides.
+using XMLGenerationMode = int;
+// 1 walks the scene graph hierarchy; any other value walks the flat scene order.
+using XMLGenerationPreserveStructureMode = int;
+
+// Writes the visualization of a part under a main element ("VisuData" in the part
+// visualization document, a reference element in the assembly document): the
+// background colour, bounding sphere, views, captures and the scene graph with
+// its meshes, wires, point sets and visual PMI.
+//
+// One generator serves one Generate call: the type-to-element map, the node
+// counters and the layout flags it gathers during the walk are not reset.
+class KVOXML_EXPORT NUVXmlGeneratorViz : public NUVXmlGeneratorA {
+ public:
+  // Shares data, which may be null (Generate then writes nothing).
+  explicit NUVXmlGeneratorViz(VORNKvoVisualizationDataImpl* data);
+  NUVXmlGeneratorViz(const NUVXmlGeneratorViz& other);
+  NUVXmlGeneratorViz& operator=(const NUVXmlGeneratorViz& other);
+  ~NUVXmlGeneratorViz() override;
+
+  MOLUnicodeString GetMainNodeName() const override;
+  VORNResult Generate(MOLIDOMElement_var& mainElement) override;
+
+  // Each returns the mode it replaces.
+  XMLGenerationMode SetGenerationMode(XMLGenerationMode mode);
+  XMLGenerationPreserveStructureMode SetPreserveStructureMode(
+      XMLGenerationPreserveStructureMode mode);
+  // Adds the exact curves of edges and the layer information of node attributes.
+  void SetIsVisuDataDump(bool dump) { dataDump_ = dump; }
+
+  // Whether an item of write level `level` is written in generation mode `mode`:
+  // modes 1 and 3 write every level, mode 0 levels 0 and 2, mode 2 level 2 only,
+  // any other mode nothing.
+  static bool OkayToWrite(XMLGenerationMode mode, XMLGenerationMode level) {
+    switch (mode) {
+      case 0:
+        return level == 0 || level == 2;
+      case 1:
+      case 3:
+        return true;
+      case 2:
+        return level == 2;
+      default:
+        return false;
+    }
+  }
+
+  // The gated attribute writers: the XML layer's result when the level is admitted,
+  // otherwise success with nothing written.
+  using NUVXmlGeneratorA::AddNodeAttribute;
+  VORNResult AddNodeAttribute(const MOLIDOMElement_var& element, const MOLUnicodeString& name,
+                              const MOLUnicodeString& value, XMLGenerationMode level) const;
+  VORNResult AddNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                              const VORNString& value, XMLGenerationMode level) const;
+
+  // The number of "SceneNode" children of element plus the sum of their
+  // "SceneNodeCount" attributes; 0 for an empty handle.
+  int GetChildSceneNodesCount(const MOLIDOMElement_var& element) const;
+
+ protected:
+  // Typed gated attribute writers (the same texts as AddNodeAttribute).
+  VORNResult AddGatedInt(const MOLIDOMElement_var& element, const char* name, int value,
+                         XMLGenerationMode level) const {
+    return OkayToWrite(generationMode_, level) ? AddIntAttribute(element, name, value)
+                                               : VORNResult();
+  }
+  VORNResult SetGatedInt(const MOLIDOMElement_var& element, const char* name, int value,
+                         XMLGenerationMode level) const {
+    return OkayToWrite(generationMode_, level) ? SetIntAttribute(element, name, value)
+                                               : VORNResult();
+  }
+  VORNResult AddGatedDouble(const MOLIDOMElement_var& element, const char* name, double value,
+                            XMLGenerationMode level) const {
+    return OkayToWrite(generationMode_, level) ? AddDoubleAttribute(element, name, value)
+                                               : VORNResult();
+  }
+  VORNResult AddGatedBool(const MOLIDOMElement_var& element, const char* name, bool value,
+                          XMLGenerationMode level) const {
+    return OkayToWrite(generationMode_, level) ? AddBoolAttribute(element, name, value)
+                                               : VORNResult();
+  }
+  VORNResult AddGatedText(const MOLIDOMElement_var& element, const char* name, const char* value,
+                          XMLGenerationMode level) const {
+    return OkayToWrite(generationMode_, level)
+               ? NUVXmlGeneratorA::AddNodeAttribute(element, name, value)
+               : VORNResult();
+  }
+
+  // Scene graph.
+  VORNResult AddSceneGraph(MOLIDOMElement_var& parent, VORNKvoVizChildIterImpl* children,
+                           int& count);
+  VORNResult AddSceneGraph(MOLIDOMElement_var& parent, VORNKvoVizNodeIterImpl* nodes, int& count);
+  VORNResult AddSceneNode(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node, int& level);
+  VORNResult GetParent(int type, MOLIDOMElement_var& parent, int& level);
+  VORNResult AddGroupCounts();
+
+  // Views and captures.
+  VORNResult AddViews(MOLIDOMElement_var& parent, VORNKvoVizViewIterImpl* views, int& count);
+  VORNResult AddView(MOLIDOMElement_var& parent, VORNKvoVizViewImpl* view, int index);
+  VORNResult AddCaptures(MOLIDOMElement_var& parent, VORNKvoVizCaptureIterImpl* captures,
+                         int& count);
+  VORNResult AddCapture(MOLIDOMElement_var& parent, VORNKvoVizCaptureImpl* capture, int index);
+
+  // Attributes, colours, coordinates and identifiers.
+  VORNResult AddNodeAttributes(MOLIDOMElement_var& element, VORNKvoVizAttributesImpl* attributes);
+  VORNResult AddRGBColorAttribute(MOLIDOMElement_var& element, unsigned short red,
+                                  unsigned short green, unsigned short blue,
+                                  XMLGenerationMode level);
+  VORNResult AddAlphaColorAttribute(MOLIDOMElement_var& element, unsigned short alpha,
+                                    XMLGenerationMode level);
+  VORNResult AddRGBBackGroundColor(MOLIDOMElement_var& parent, unsigned short& red,
+                                   unsigned short& green, unsigned short& blue);
+  VORNResult AddBoundingSphere(MOLIDOMElement_var& parent, const float center[3], float radius);
+  VORNResult AddTransformNode(MOLIDOMElement_var& element, const double& x, const double& y,
+                              const double& z);
+  VORNResult AddLayerInfo(MOLIDOMElement_var& element, VORNKvoVizAttributesImpl* attributes);
+  VORNResult AddCoord3D(MOLIDOMElement_var& parent, const MOLUnicodeString& name,
+                        const float xyz[3], XMLGenerationMode level);
+  VORNResult AddCoord3DAttributeXYZ(MOLIDOMElement_var& element, const float xyz[3],
+                                    XMLGenerationMode level);
+  VORNResult AddOrientation(MOLIDOMElement_var& parent, const MOLUnicodeString& name,
+                            const float eye[3], const float target[3], const float up[3],
+                            XMLGenerationMode level);
+  VORNResult AddPlane(MOLIDOMElement_var& parent, const MOLUnicodeString& name,
+                      const float origin[3], const float uVector[3], const float vVector[3],
+                      MOLIDOMElement_var& plane, XMLGenerationMode level);
+  VORNResult AddBodyPIDs(MOLIDOMElement_var& parent, VORNKvoEntityPIDIter* ids, int& count);
+  VORNResult AddOwnerPIDs(MOLIDOMElement_var& parent, VORNKvoEntityPIDIter* ids, int& count);
+  VORNResult AddPersistentIDNode(MOLIDOMElement_var& parent, const char* name,
+                                 const VORNPersistentID& id);
+  VORNResult AddPartPersistentID(MOLIDOMElement_var& parent, const char* name,
+                                 const VORNPersistentID& id);
+  VORNResult AddInstancePersistentID(MOLIDOMElement_var& parent, const char* name,
+                                     const VORNPersistentID& id);
+
+  // Meshes.
+  VORNResult AddMesh(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node,
+                     VORNKvoVizMeshImpl* mesh);
+  VORNResult AddFaces(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node,
+                      VORNKvoVizFaceIterImpl* faces, int& count);
+  VORNResult AddFace(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node, VORNKvoVizFaceImpl* face,
+                     int index, XMLGenerationMode level);
+  VORNResult AddVertices(MOLIDOMElement_var& parent, const float* coordinates, int count,
+                         XMLGenerationMode level);
+  VORNResult AddVertex(MOLIDOMElement_var& parent, const float xyz[3], int index,
+                       XMLGenerationMode level);
+  VORNResult AddNormals(MOLIDOMElement_var& parent, const float* normals, int count,
+                        XMLGenerationMode level);
+  VORNResult AddNormal(MOLIDOMElement_var& parent, const float xyz[3], int index,
+                       XMLGenerationMode level);
+  VORNResult AddTextureUVs(MOLIDOMElement_var& parent, const float* pairs, int count,
+                           const VORNString& setName, XMLGenerationMode level);
+  VORNResult AddTextureUV(MOLIDOMElement_var& parent, const float uv[2], int index,
+                          XMLGenerationMode level);
+  VORNResult AddPolygons(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node,
+                         VORNKvoVizPolygonIterImpl* polygons, XMLGenerationMode level, int& count);
+  VORNResult AddPolygon(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node,
+                        VORNKvoVizPolygonImpl* polygon, int index, XMLGenerationMode level,
+                        int& triStrips, int& triFans, int& triangles, int& edgeLoops, int& unknown);
+  VORNResult AddPolygonLoops(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node,
+                             VORNKvoVizPolygonLoopIterImpl* loops, XMLGenerationMode level);
+  VORNResult AddPolygonLoop(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node,
+                            VORNKvoVizPolygonLoopImpl* loop, int index, XMLGenerationMode level,
+                            int& inner, int& outer, int& unknown);
+  VORNResult AddIndices(MOLIDOMElement_var& parent, const int* values, int count,
+                        const MOLUnicodeString& valueName, XMLGenerationMode level);
+  VORNResult AddIndex(MOLIDOMElement_var& parent, int index, int value, const char* valueName,
+                      XMLGenerationMode level);
+
+  // Wires, edges and curves.
+  VORNResult AddWire(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node,
+                     VORNKvoVizWireImpl* wire);
+  VORNResult AddEdges(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node,
+                      VORNKvoVizEdgeIterImpl* edges, const MOLUnicodeString& countName, int& count);
+  VORNResult AddEdge(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node, VORNKvoVizEdgeImpl* edge,
+                     int index, int& lineStrips, int& lineLoops, int& filledLineLoops,
+                     int& unknown);
+  VORNResult AddPoints(MOLIDOMElement_var& parent, const float* coordinates, int count,
+                       XMLGenerationMode level);
+  VORNResult AddPoint(MOLIDOMElement_var& parent, const float xyz[3], int index,
+                      XMLGenerationMode level, int kind);
+  VORNResult AddLineData(MOLIDOMElement_var& parent, VORNKvoVizCurveImpl* curve,
+                         XMLGenerationMode level);
+  VORNResult AddCircleData(MOLIDOMElement_var& parent, VORNKvoVizCurveImpl* curve,
+                           XMLGenerationMode level);
+  VORNResult AddEllipseData(MOLIDOMElement_var& parent, VORNKvoVizCurveImpl* curve,
+                            XMLGenerationMode level);
+  VORNResult AddBSplineData(MOLIDOMElement_var& parent, VORNKvoVizCurveImpl* curve,
+                            XMLGenerationMode level);
+  VORNResult AddControlPoints(MOLIDOMElement_var& parent, const double* values, int count,
+                              XMLGenerationMode level);
+  VORNResult AddWeights(MOLIDOMElement_var& parent, const double* values, int count,
+                        XMLGenerationMode level);
+  VORNResult AddKnots(MOLIDOMElement_var& parent, const double* values, int count,
+                      XMLGenerationMode level);
+
+  // Point sets.
+  VORNResult AddPointSet(MOLIDOMElement_var& parent, VORNKvoVizPointSetImpl* pointSet);
+  VORNResult AddPointses(MOLIDOMElement_var& parent, VORNKvoVizPointsIterImpl* points,
+                         const MOLUnicodeString& countName, int& count);
+  VORNResult AddPointsArray(MOLIDOMElement_var& parent, VORNKvoVizPointsImpl* points, int index);
+
+  // Visual PMI, texts and fonts.
+  VORNResult AddPMI(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node, VORNKvoVizPMIImpl* pmi);
+  VORNResult AddFont(MOLIDOMElement_var& parent, VORNKvoVizFontImpl* font);
+  VORNResult AddLineAtribute(MOLIDOMElement_var& parent, VORNKvoVizLineAttributeImpl* line);
+
+ private:
+  // Writes the body type of a mesh, wire or point set: display name, mechanical
+  // identifier and geometry type, all at level 2.
+  template <typename Body>
+  VORNResult AddBodyInfo(const MOLIDOMElement_var& element, const Body& body) const;
+  VORNResult AddValueList(MOLIDOMElement_var& parent, const char* listName, const char* itemName,
+                          const double* values, int count, XMLGenerationMode level);
+  VORNResult AddPIDList(MOLIDOMElement_var& parent, const char* listName, const char* itemName,
+                        const char* countName, VORNKvoEntityPIDIter* ids, int& count);
+
+  VORNUseCountedHolder<VORNKvoVisualizationDataImpl> data_;
+  XMLGenerationMode generationMode_ = 0;
+  XMLGenerationPreserveStructureMode preserveStructureMode_ = 1;
+  std::unordered_map<int, MOLIDOMElement_var> typeElements_;
+  int meshCount_ = 0;
+  int wireCount_ = 0;
+  int pointSetCount_ = 0;
+  int datumCount_ = 0;
+  int dimensionCount_ = 0;
+  int noteCount_ = 0;
+  int geomTolCount_ = 0;
+  int roughnessCount_ = 0;
+  bool alternativeLayout_ = false;
+  bool sectionFlag_ = false;
+  bool dataDump_ = false;
+
+  // For each scene node element of the hierarchical walk: the number of
+  // "SceneNode" children written under it plus the final "SceneNodeCount" of each,
+  // which is what GetChildSceneNodesCount would read back. Kept as the children
+  // finish, so that refreshing a count never rescans the siblings.
+  std::unordered_map<const void*, int> subtreeCounts_;
+  // The nesting depth of the hierarchical walk.
+  int depth_ = 0;
+};
