@@ -59,6 +59,18 @@ void VORNKvoInputPSReference::SetMiscDataImpl(VORNKvoPSReferenceMiscDataImpl* mi
   if (reference_) reference_->miscData = std::move(held);
 }
 
+void VORNKvoInputPSReference::SetVisualization(
+    const VORNDefaultVisualizationExporter& visualization) {
+  if (reference_) reference_->visualization = visualization;
+}
+
+bool VORNKvoInputPSReference::GetVisualization(
+    VORNDefaultVisualizationExporter& visualization) const {
+  if (!reference_ || !reference_->visualization) return false;
+  visualization = *reference_->visualization;
+  return true;
+}
+
 int VORNKvoInputPSReference::GetInstancesCount() const {
   return reference_ ? static_cast<int>(reference_->instances.size()) : 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/base/VORNUseCounted.h"
 #include "platform/base/VORNUseCountedHolder.h"
 #include "platform/docinfo/VORNKvoPartDocument.h"
+#include "platform/viz/VORNDefaultVisualizationExporter.h"
 
 class VORNKvoInputPSInstance;
 
@@ -53,6 +54,12 @@ class KVOXML_EXPORT VORNKvoInputPSReference : public VORNUseCounted {
   VORNKvoPSReferenceMiscDataImpl* GetMiscDataImpl() const;
   // Takes a use of miscData (made with new); null removes it.
   void SetMiscDataImpl(VORNKvoPSReferenceMiscDataImpl* miscData);
+
+  // The reference's part visualization: a copy of visualization (which shares the
+  // scene graph, views and captures). GetVisualization returns false, leaving
+  // visualization unchanged, when none was set.
+  void SetVisualization(const VORNDefaultVisualizationExporter& visualization);
+  bool GetVisualization(VORNDefaultVisualizationExporter& visualization) const;
 
   // The instances of a sub-assembly, in the order they were added; none for a part.
   int GetInstancesCount() const;

@@ -9,6 +9,7 @@
 #include "platform/base/VORNString.h"
 #include "platform/base/VORNUseCountedHolder.h"
 #include "platform/docinfo/VORNKvoPartDocument.h"
+#include "platform/viz/VORNDefaultVisualizationExporter.h"
 
 // The state of one reference of a product structure (a part or a sub-assembly),
 // owned by the structure's implementation. Read and change it through a
@@ -24,6 +25,8 @@ class KVOXML_EXPORT VORNKvoInputPSReferenceImpl {
   std::optional<VORNString> pid;
   VORNKvoPartDocument document;
   VORNUseCountedHolder<VORNKvoPSReferenceMiscDataImpl> miscData;
+  // The reference's own part visualization, when it has one.
+  std::optional<VORNDefaultVisualizationExporter> visualization;
   // The instances a sub-assembly holds, in the order they were added. A deque keeps
   // every instance at its address while more are added.
   std::deque<VORNKvoInputPSInstanceImpl> instances;

@@ -4,6 +4,7 @@
 #include "platform/assembly/VORNKvoInputPSReference.h"
 #include "platform/assembly/VORNKvoInputProductStructureImpl.h"
 #include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
+#include "platform/assembly/VORNVisualizationAsmReferenceArray.h"
 #include "platform/base/KvoxmlExport.h"
 #include "platform/base/VORNString.h"
 #include "platform/base/VORNUseCounted.h"
@@ -66,6 +67,11 @@ class KVOXML_EXPORT VORNKvoInputProductStructure : public VORNUseCounted {
   int GetRootInstancesCount() const;
   // The root instance at index; an empty handle when index is out of range.
   VORNKvoInputPSInstance GetRootInstance(int index) const;
+
+  // One assembly visualization reference per reference that has a part
+  // visualization, in creation order, each carrying the reference's identifier
+  // (empty when it has none): what the assembly visualization writer is given.
+  VORNVisualizationAsmReferenceArrayHandle MakeVisualizationReferences() const;
 
   // The first reference, in creation order, whose identifier equals identifier
   // exactly. This is the modeler's lookup: it raises MOLError when no reference
