@@ -1,8 +1,12 @@
 #include "tools/SampleAssembly.h"
 
+#include <vector>
+
 #include "platform/assembly/VORNKvoPSInstanceMiscDataImpl.h"
 #include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
 #include "platform/docinfo/VORNKvoPartDocument.h"
+#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
+#include "tools/SampleVisualization.h"
 
 namespace {
 
@@ -52,6 +56,46 @@ VORNKvoPartDocument DriveDocument() {
   return VORNKvoPartDocument(information);
 }
 
+// A small part visualization: a root, a geometry group and one mesh holding a
+// single triangle named body, with a unit and a bounding sphere.
+VORNDefaultVisualizationExporter SmallVisualization(const wchar_t* body, float size) {
+  using Node = VORNDefaultVisualizationSceneGraphNode;
+  using NodeHandle = VORNDefaultVisualizationSceneGraphNodeHandle;
+  const auto add = [](const NodeHandle& parent, NodeHandle child) {
+    parent->AddChild(VORNVisualizationSceneGraphNodeHandle(child.GetImpl()));
+    return child;
+  };
+  NodeHandle root(new Node(VORNVisualizationSceneGraphNode::VORN_VIS_NODE_ROOT));
+  NodeHandle geometry =
+      add(root, NodeHandle(new Node(VORNVisualizationSceneGraphNode::VORN_VIS_NODE_GEOMETRY)));
+  NodeHandle meshes =
+      add(geometry, NodeHandle(new Node(VORNVisualizationSceneGraphNode::VORN_VIS_NODE_MESHES)));
+  NodeHandle mesh = add(meshes, NodeHandle(new Node(VORNString(L"Mesh"))));
+
+  VORNVisualizationPointsArrayHandle points(new VORNDefaultVisualizationPointsArrayFloat());
+  points->SetPoints(std::vector<float>{0, 0, 0, size, 0, 0, 0, size, 0});
+  VORNVisualizationNormalsArrayHandle normals(new VORNDefaultVisualizationNormalsArrayFloat());
+  normals->SetNormals(std::vector<float>{0, 0, 1, 0, 0, 1, 0, 0, 1});
+  VORNVisualizationTessellationArrayHandle triangles(
+      new VORNDefaultVisualizationTessellationArray());
+  const int corners[] = {0, 1, 2};
+  triangles->AddTessellationData(VORNDefaultVisualizationTessellationArray::kTriangles, corners, 3);
+  VORNVisualizationMeshHandle face(new VORNDefaultVisualizationMesh());
+  face->SetMeshData(points, normals, triangles, {});
+  VORNVisualizationMeshBodyHandle meshBody(new VORNDefaultVisualizationMeshBody());
+  meshBody->SetDisplayName(body);
+  meshBody->SetGeometryType(VORNDefaultVisualizationBodyInfo::kBody);
+  meshBody->AddFace(face);
+  mesh->SetVisualizationMeshBody(meshBody);
+
+  VORNDefaultVisualizationExporter exporter;
+  exporter.SetSceneRoot(VORNVisualizationSceneGraphNodeHandle(root.GetImpl()));
+  exporter.SetVisualizationUnit(VORN_UNIT_MILLIMETER);
+  const float center[3] = {size / 3, size / 3, 0};
+  exporter.SetBoundingSphere(center, size);
+  return exporter;
+}
+
 }  // namespace
 
 VORNKvoInputProductStructure SampleAssembly::MakeProductStructure() {
@@ -72,6 +116,10 @@ VORNKvoInputProductStructure SampleAssembly::MakeProductStructure() {
   motor.SetDocument(SimpleDocument(L"motor.prt", L"Part"));
   bolt.SetDocument(SimpleDocument(L"bolt_m8.prt", L"Part"));
   rail.SetDocument(SimpleDocument(L"rail.prt", L"Part"));
+  housing.SetVisualization(SampleVisualization::MakeExporter());
+  motor.SetVisualization(SmallVisualization(L"Motor body", 80));
+  bolt.SetVisualization(SmallVisualization(L"Bolt body", 8));
+  rail.SetVisualization(SmallVisualization(L"Rail body", 600));
 
   VORNKvoInputPSInstance housing1 = product.AddRootInstance(L"Housing.1", housing);
   housing1.SetPersistentName(L"Housing:1");

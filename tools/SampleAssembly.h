@@ -15,6 +15,8 @@
 // sub-assembly, and the part Bolt twice. References are made in the order
 // Housing, Drive, Motor, Bolt, Frame, Rail and carry the identifiers "PID-<name>";
 // the product carries "PID-Pump". Every document has information except Frame's.
+// The parts have their own visualizations: Housing the sample part visualization,
+// Motor, Bolt and Rail one triangle each.
 class SampleAssembly {
  public:
   static VORNKvoInputProductStructure MakeProductStructure();
