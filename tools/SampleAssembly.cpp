@@ -102,7 +102,12 @@ VORNKvoInputProductStructure SampleAssembly::MakeProductStructure() {
   VORNKvoInputProductStructure product(L"Pump");
   product.SetProductConfigurationName(L"Default");
   product.SetPID(L"PID-Pump");
-  product.SetMiscDataImpl(new VORNKvoPSReferenceMiscDataImpl());
+  VORNKvoPSReferenceMiscDataImpl* productMisc = new VORNKvoPSReferenceMiscDataImpl();
+  VORNKvoMiscUserProperties& project = productMisc->AddUserProperties();
+  project.SetName(L"Project");
+  project.AddProperty({L"Customer", L"Stadtwerke & Co", VORNKvoMiscPropertyType::kString});
+  project.AddProperty({L"Order", L"4711", VORNKvoMiscPropertyType::kInteger});
+  product.SetMiscDataImpl(productMisc);
 
   VORNKvoInputPSReference housing = MakeReference(product, L"Housing", true);
   VORNKvoInputPSReference drive = MakeReference(product, L"Drive", false);
@@ -112,7 +117,12 @@ VORNKvoInputProductStructure SampleAssembly::MakeProductStructure() {
   VORNKvoInputPSReference rail = MakeReference(product, L"Rail", true);
   housing.SetDocument(HousingDocument());
   drive.SetDocument(DriveDocument());
-  drive.SetMiscDataImpl(new VORNKvoPSReferenceMiscDataImpl());
+  VORNKvoPSReferenceMiscDataImpl* driveMisc = new VORNKvoPSReferenceMiscDataImpl();
+  VORNKvoMiscBimPropertiesData& driveBim = driveMisc->AddBimProperties();
+  driveBim.SetName(L"Pset_PumpTypeCommon");
+  driveBim.AddProperty({L"FlowRate", L"12.5", VORNKvoMiscPropertyType::kDouble,
+                        VORNKvoMiscPropertyValueType::kText, L"m3/h"});
+  drive.SetMiscDataImpl(driveMisc);
   motor.SetDocument(SimpleDocument(L"motor.prt", L"Part"));
   bolt.SetDocument(SimpleDocument(L"bolt_m8.prt", L"Part"));
   rail.SetDocument(SimpleDocument(L"rail.prt", L"Part"));
@@ -128,6 +138,9 @@ VORNKvoInputProductStructure SampleAssembly::MakeProductStructure() {
   housing1.SetHidden(false);
   VORNKvoPSInstanceMiscDataImpl* housingMisc = new VORNKvoPSInstanceMiscDataImpl();
   housingMisc->SetConfigurationName(L"Machined");
+  VORNKvoMiscUserProperties& inspection = housingMisc->AddUserProperties();
+  inspection.SetName(L"Inspection");
+  inspection.AddProperty({L"Checked", L"true", VORNKvoMiscPropertyType::kBoolean});
   housing1.SetMiscDataImpl(housingMisc);
 
   const double lift[3] = {0.0, 0.0, 120.0};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/xml/NUVXmlDocReader.h"
 #include "platform/xml/NUVXmlDocWriter.h"
 #include "platform/xml/NUVXmlFaultHook.h"
+#include "tools/DocumentKind.h"
 #include "tools/SampleAssembly.h"
 
 namespace {
@@ -162,6 +164,21 @@ TEST_F(AssemblyVisualizationTest, ReferenceNamesAndNestedVisualizations) {
     EXPECT_STREQ(mesh.attribute("DisplayName").value(), "Motor body");
   }
   EXPECT_EQ(NUVTkCompatCtx::GetDepth(), 0);
+}
+
+TEST_F(AssemblyVisualizationTest, TheSameDataWritesTheSameDocumentTwice) {
+  NUVXmlGeneratorVizAsm generator(Data({Reference(L"PID-X"), Reference(L"PID-Y")}), &product_);
+  generator.SetGenerationMode(3);
+  const NUVXmlGeneratorVizAsm copy(generator);
+  Written first, second;
+  Write(generator, first);
+  NUVXmlGeneratorVizAsm again(copy);
+  Write(again, second);
+  std::ostringstream a, b;
+  first.document.save(a);
+  second.document.save(b);
+  EXPECT_EQ(a.str(), b.str());
+  EXPECT_EQ(kvoxml_test::Attributes(second.main), "PSReferenceCount=2");
 }
 
 TEST_F(AssemblyVisualizationTest, GenerationModesGateNamesCountsAndIndex) {
@@ -386,6 +403,39 @@ TEST(AssemblyVisualizationEntryPoint, FailuresAndMissingReferences) {
     EXPECT_FALSE(main.first_child()) << fail;
     EXPECT_FALSE(main.first_attribute()) << fail;
   }
+}
+
+// The sample the command writes: the sample assembly through the generator that
+// holds the product structure.
+TEST(AssemblyVisualizationSample, CarriesInstancesNamesAndNestedVisualizations) {
+  const DocumentKind* kind = nullptr;
+  for (const DocumentKind* k : DocumentKinds()) {
+    if (std::string(k->Name()) == "assembly-visualization") kind = k;
+  }
+  ASSERT_NE(kind, nullptr);
+  kvoxml_test::TempDir dir;
+  std::vector<std::string> written;
+  ToolWarnings warnings;
+  std::string error;
+  ASSERT_TRUE(kind->WriteSample(dir.path().string(), written, warnings, error)) << error;
+  ASSERT_EQ(written.size(), 1u);
+  pugi::xml_document document;
+  kvoxml_test::Parse(kvoxml_test::ReadFile(written[0]), document);
+  const pugi::xml_node main = document.child("Visu").child("VisuPSData");
+  std::string instances, references;
+  for (const pugi::xml_node i : main.child("PSInstances").children("PSInstance")) {
+    instances += std::string(i.attribute("PSInstanceName").value()) + " ";
+  }
+  for (const pugi::xml_node r : main.child("PSReferences").children("PSReference")) {
+    references += std::string(r.attribute("PSReferenceName").value()) + " ";
+    EXPECT_TRUE(r.child("SceneGraph")) << r.attribute("PSReferenceName").value();
+  }
+  EXPECT_EQ(instances, "Drive.1 Drive.2 Frame.1 Drive.3 ");
+  EXPECT_EQ(references, "Housing Motor Bolt Rail ");
+  EXPECT_EQ(kvoxml_test::Attributes(main), "PSReferenceCount=4");
+  EXPECT_EQ(kvoxml_test::Attributes(
+                main.child("PSInstances").child("PSInstance").next_sibling().child("V")),
+            "X=-1 Y=0 Z=0");
 }
 
 }  // namespace
