@@ -1,10 +1,17 @@
 #include "platform/assembly/VORNKvoInputPSReference.h"
 
+#include <memory>
 #include <utility>
+
+#include "platform/viz/VORNDefaultVisualizationExporter.h"
 
 VORNKvoInputPSReference::VORNKvoInputPSReference(VORNKvoInputProductStructureImpl* structure,
                                                  VORNKvoInputPSReferenceImpl* reference)
     : structure_(reference ? structure : nullptr), reference_(reference) {}
+
+VORNKvoInputPSReference::VORNKvoInputPSReference(const VORNString& name)
+    : structure_(new VORNKvoInputProductStructureImpl(VORNString())),
+      reference_(structure_->AddReference(true, name)) {}
 
 VORNKvoInputPSReference::VORNKvoInputPSReference(const VORNKvoInputPSReference& other)
     : VORNUseCounted(other), structure_(other.structure_), reference_(other.reference_) {}
@@ -61,7 +68,9 @@ void VORNKvoInputPSReference::SetMiscDataImpl(VORNKvoPSReferenceMiscDataImpl* mi
 
 void VORNKvoInputPSReference::SetVisualization(
     const VORNDefaultVisualizationExporter& visualization) {
-  if (reference_) reference_->visualization = visualization;
+  if (reference_) {
+    reference_->visualization = std::make_shared<VORNDefaultVisualizationExporter>(visualization);
+  }
 }
 
 bool VORNKvoInputPSReference::GetVisualization(

@@ -8,8 +8,8 @@
 #include "platform/base/VORNUseCounted.h"
 #include "platform/base/VORNUseCountedHolder.h"
 #include "platform/docinfo/VORNKvoPartDocument.h"
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
 
+class VORNDefaultVisualizationExporter;
 class VORNKvoInputPSInstance;
 
 // A handle to one reference of a product structure: a part, or a sub-assembly
@@ -28,6 +28,9 @@ class VORNKvoInputPSInstance;
 class KVOXML_EXPORT VORNKvoInputPSReference : public VORNUseCounted {
  public:
   VORNKvoInputPSReference() = default;
+  // A part reference known only by its name (as the PMI of a part names the
+  // assembly reference it belongs to), in a structure of its own.
+  explicit VORNKvoInputPSReference(const VORNString& name);
   VORNKvoInputPSReference(const VORNKvoInputPSReference& other);
   VORNKvoInputPSReference& operator=(const VORNKvoInputPSReference& other);
   ~VORNKvoInputPSReference() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "platform/assembly/VORNKvoInputPSInstanceImpl.h"
@@ -9,11 +10,12 @@
 #include "platform/base/VORNString.h"
 #include "platform/base/VORNUseCountedHolder.h"
 #include "platform/docinfo/VORNKvoPartDocument.h"
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
 
 // The state of one reference of a product structure (a part or a sub-assembly),
 // owned by the structure's implementation. Read and change it through a
 // VORNKvoInputPSReference handle.
+class VORNDefaultVisualizationExporter;
+
 class KVOXML_EXPORT VORNKvoInputPSReferenceImpl {
  public:
   VORNKvoInputPSReferenceImpl(unsigned int uniqueID, bool isPart, const VORNString& name)
@@ -26,7 +28,9 @@ class KVOXML_EXPORT VORNKvoInputPSReferenceImpl {
   VORNKvoPartDocument document;
   VORNUseCountedHolder<VORNKvoPSReferenceMiscDataImpl> miscData;
   // The reference's own part visualization, when it has one.
-  std::optional<VORNDefaultVisualizationExporter> visualization;
+  // Held by pointer so that the product structure's headers do not depend on the
+  // visualization model's.
+  std::shared_ptr<const VORNDefaultVisualizationExporter> visualization;
   // The instances a sub-assembly holds, in the order they were added. A deque keeps
   // every instance at its address while more are added.
   std::deque<VORNKvoInputPSInstanceImpl> instances;

@@ -2,6 +2,7 @@
 
 #include "platform/assembly/MOLError.h"
 #include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
+#include "platform/assembly/VORNVisualizationAsmReferenceArray.h"
 
 VORNKvoInputProductStructure::VORNKvoInputProductStructure(const VORNString& productName)
     : impl_(new VORNKvoInputProductStructureImpl(productName)) {}

@@ -4,11 +4,12 @@
 #include "platform/assembly/VORNKvoInputPSReference.h"
 #include "platform/assembly/VORNKvoInputProductStructureImpl.h"
 #include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
-#include "platform/assembly/VORNVisualizationAsmReferenceArray.h"
 #include "platform/base/KvoxmlExport.h"
 #include "platform/base/VORNString.h"
 #include "platform/base/VORNUseCounted.h"
 #include "platform/base/VORNUseCountedHolder.h"
+
+class VORNVisualizationAsmReferenceArray;
 
 // The product structure of an assembly: the product (its name, configuration and
 // identifier), the references it is built from (parts and sub-assemblies) and the
@@ -71,7 +72,8 @@ class KVOXML_EXPORT VORNKvoInputProductStructure : public VORNUseCounted {
   // One assembly visualization reference per reference that has a part
   // visualization, in creation order, each carrying the reference's identifier
   // (empty when it has none): what the assembly visualization writer is given.
-  VORNVisualizationAsmReferenceArrayHandle MakeVisualizationReferences() const;
+  // Include platform/assembly/VORNVisualizationAsmReferenceArray.h to use it.
+  VORNUseCountedHolder<VORNVisualizationAsmReferenceArray> MakeVisualizationReferences() const;
 
   // The first reference, in creation order, whose identifier equals identifier
   // exactly. This is the modeler's lookup: it raises MOLError when no reference

@@ -1,18 +1,4 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-
-// A reference of an assembly's product structure, as the PMI of a part names the
-// assembly reference it belongs to.
-class KVOXML_EXPORT VORNKvoInputPSReference {
- public:
-  VORNKvoInputPSReference() = default;
-  explicit VORNKvoInputPSReference(const VORNString& name) : name_(name) {}
-
-  const VORNString& GetReferenceName() const { return name_; }
-  void SetReferenceName(const VORNString& name) { name_ = name; }
-
- private:
-  VORNString name_;
-};
+// The product-structure reference lives with the product structure of an assembly.
+#include "platform/assembly/VORNKvoInputPSReference.h"
