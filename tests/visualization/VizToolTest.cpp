@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -22,7 +23,9 @@ class VizToolTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::string(KVOXML_TEST_TOOL).empty()) GTEST_SKIP() << "the command is not built";
-    folder_ = std::filesystem::temp_directory_path() / "kvoxml_viz_tool_test";
+    folder_ = std::filesystem::temp_directory_path() /
+              ("kvoxml_viz_tool_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     RunCommand(std::string(KVOXML_TEST_TOOL) + " sample " + folder_.string() + " 2>/dev/null");
   }
@@ -60,7 +63,7 @@ TEST_F(VizToolTest, SampleWritesTheVisualizationWithEveryKindOfLeaf) {
 
 TEST_F(VizToolTest, InfoShowsSceneNodesByTypeAndMeshFigures) {
   const std::string json = RunCommand(std::string(KVOXML_TEST_TOOL) + " info --json " +
-                               (folder_ / "part-visualization.xml").string());
+                                      (folder_ / "part-visualization.xml").string());
   EXPECT_NE(json.find("\"kind\": \"part-visualization\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"sceneNodesByType\""), std::string::npos);
   EXPECT_NE(json.find("\"Mesh\": 2"), std::string::npos);
