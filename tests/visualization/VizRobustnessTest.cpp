@@ -85,3 +85,65 @@ TEST(VizRobustnessTest, TheSameModelWritesTheSameDocumentTwice) {
 }
 
 }  // namespace
+
+namespace {
+
+// Getters that report a value without filling it: the writer's presets show.
+class SilentAttributes : public VORNKvoVizAttributesImpl {
+ public:
+  SilentAttributes() : VORNKvoVizAttributesImpl({}) {}
+  bool GetHidden(bool&) const override { return true; }
+  bool GetRGBColor(unsigned short&, unsigned short&, unsigned short&) const override {
+    return true;
+  }
+  bool GetAlphaColor(unsigned short&) const override { return true; }
+  bool GetLayer(int&, VORNString&) const override { return true; }
+};
+
+class SilentNode : public VORNKvoVizNodeImpl {
+ public:
+  SilentNode() : VORNKvoVizNodeImpl({}) {}
+  int GetType() const override { return kGeometry; }
+  bool IsLeaf() const override { return false; }
+  VORNKvoVizAttributesImpl* GetAttributes() const override { return new SilentAttributes(); }
+};
+
+class OneNodeIter : public VORNKvoVizNodeIterImpl {
+ public:
+  OneNodeIter() : VORNKvoVizNodeIterImpl({}) {}
+  bool Next() override { return ++calls_ == 1; }
+  VORNKvoVizNodeImpl* Current() const override { return calls_ == 1 ? &node_ : nullptr; }
+
+ private:
+  int calls_ = 0;
+  mutable SilentNode node_;
+};
+
+class SilentData : public VORNKvoVizDataImpl {
+ public:
+  bool GetBackgroundRGBColor(unsigned short&, unsigned short&, unsigned short&) const override {
+    return true;
+  }
+  bool GetBoundingSphere(float*, float&) const override { return true; }
+  VORNKvoVizNodeIterImpl* GetSceneIterator() const override { return new OneNodeIter(); }
+};
+
+TEST(VizPresetTest, GettersThatFillNothingWriteThePresets) {
+  Written out;
+  Write(new SilentData(), 3, out, /*preserve=*/0, /*dump=*/true);
+  const pugi::xml_node background = out.main.child("BackGroundColor");
+  EXPECT_STREQ(background.attribute("Red").value(), "256");
+  EXPECT_STREQ(background.attribute("Blue").value(), "256");
+  const pugi::xml_node sphere = out.main.child("BoundingSphere");
+  EXPECT_STREQ(sphere.attribute("X").value(), "0");
+  EXPECT_STREQ(sphere.attribute("Radius").value(), "0");
+  const pugi::xml_node node = out.main.child("SceneGraph").child("SceneNode");
+  EXPECT_EQ(AttributeNames(node), "Level Type IsLeaf IsHidden Red Green Blue Alpha GeometryCount");
+  EXPECT_STREQ(node.attribute("IsHidden").value(), "false");
+  EXPECT_STREQ(node.attribute("Red").value(), "65535");
+  EXPECT_STREQ(node.attribute("Alpha").value(), "65535");
+  // A layer of identifier -1 without a name is no layer.
+  EXPECT_FALSE(node.child("LayerInfo"));
+}
+
+}  // namespace
