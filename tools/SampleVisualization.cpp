@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/base/VORNPersistentIDNuv.h"
+#include "platform/base/VORNPersistentIDSource.h"
 #include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
 
 namespace {
@@ -181,6 +183,66 @@ void AddPointSets(const NodeHandle& points) {
   set->SetVisualizationPointBody(body);
 }
 
+// One annotation node of the given kind under group, with a text, a leader edge,
+// the entities it is attached to and a line style.
+void AddAnnotation(const NodeHandle& group, const wchar_t* kind, const wchar_t* label,
+                   unsigned int owner, int lineStyle, int pitch, float x) {
+  NodeHandle node = AddNode(group, kind);
+  VORNVisualizationPMIBodyHandle pmi(new VORNDefaultVisualizationPMIBody());
+  pmi->SetDisplayName(label);
+  pmi->SetID(VORNString(std::wstring(L"PMI.") + label));
+  pmi->SetMechanicalID(VORNString(std::wstring(L"M.") + label));
+  pmi->AddOwner(VORNPersistentID(new VORNPersistentIDNuv(owner)));
+  pmi->AddOwner(VORNPersistentID(new VORNPersistentIDSource("SourceModel", L"Face.7", 3)));
+  pmi->AddEdge(Edge({x, 0, 0, x + 1, 1, 0, x + 3, 1, 0}, 1));
+  VORNVisualizationTextHandle text(new VORNDefaultVisualizationText(label));
+  const float anchor[3] = {x + 1, 1.2f, 0}, direction[3] = {1, 0, 0}, normal[3] = {0, 0, 1};
+  text->SetPlacement(anchor, direction, normal);
+  VORNVisualizationColorHandle color(new VORNDefaultVisualizationColor());
+  color->SetRGBColor(0, 0, 40000);
+  text->SetColor(color);
+  VORNVisualizationFontHandle font(new VORNDefaultVisualizationFont());
+  font->SetFontName(L"Iso Sans");
+  font->SetTextHeight(3.5);
+  font->SetFontPitch(pitch);
+  font->SetSpacingFactor(1.1);
+  font->SetWidthScalingFactor(0.9);
+  text->SetFont(font);
+  pmi->AddText(text);
+  node->SetVisualizationPMIBody(pmi);
+  VORNVisualizationAttributesHandle attributes(new VORNDefaultVisualizationAttributes());
+  VORNVisualizationLineAttributeHandle line(new VORNDefaultVisualizationLineAttribute());
+  line->SetLineWeight(0.25);
+  line->SetLineStyle(lineStyle);
+  attributes->SetLineAttribute(line);
+  node->SetAttributes(attributes);
+}
+
+void AddAnnotations(const NodeHandle& pmi) {
+  using N = VORNVisualizationSceneGraphNode;
+  AddAnnotation(AddNode(pmi, N::VORN_VIS_NODE_NOTES), L"Note", L"Deburr all edges", 101, 1, 2, 0);
+  AddAnnotation(AddNode(pmi, N::VORN_VIS_NODE_DATUMS), L"DatumFeature", L"A", 102, 8, 1, 5);
+  AddAnnotation(AddNode(pmi, N::VORN_VIS_NODE_DIMENSIONS), L"DimensionLinear", L"25 +/-0.1", 103, 3,
+                2, 10);
+  AddAnnotation(AddNode(pmi, N::VORN_VIS_NODE_GEOMTOLS), L"GeomTolFlatness", L"0.05", 104, 2, 2,
+                15);
+  AddAnnotation(AddNode(pmi, N::VORN_VIS_NODE_ROUGHNESSES), L"Roughness", L"Ra 1.6", 105, 9, 1, 20);
+  // The datum carries a filled triangle as its symbol.
+  const NodeHandle datums(static_cast<Node*>(pmi->GetChild(1).GetImpl()));
+  const NodeHandle datum(static_cast<Node*>(datums->GetChild(0).GetImpl()));
+  VORNVisualizationMeshBodyHandle symbol(new VORNDefaultVisualizationMeshBody());
+  VORNVisualizationTessellationArrayHandle triangle(
+      new VORNDefaultVisualizationTessellationArray());
+  const int corners[] = {0, 1, 2};
+  triangle->AddTessellationData(VORNDefaultVisualizationTessellationArray::kTriangles, corners, 3);
+  VORNVisualizationMeshHandle face(new VORNDefaultVisualizationMesh());
+  VORNVisualizationNormalsArrayHandle normals(new VORNDefaultVisualizationNormalsArrayFloat());
+  normals->SetNormals(std::vector<float>{0, 0, 1, 0, 0, 1, 0, 0, 1});
+  face->SetMeshData(Points({5, 0, 0, 6, 0, 0, 5.5f, 0.8f, 0}), normals, triangle, {});
+  symbol->AddFace(face);
+  datum->GetVisualizationPMIBody()->SetMesh(symbol);
+}
+
 }  // namespace
 
 VORNDefaultVisualizationExporter SampleVisualization::MakeExporter() {
@@ -192,8 +254,7 @@ VORNDefaultVisualizationExporter SampleVisualization::MakeExporter() {
   AddWires(AddNode(geometry, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_WIREFRAMES));
   AddPointSets(AddNode(geometry, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_POINTS));
   NodeHandle pmi = AddNode(root, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_PMI);
-  AddNode(AddNode(pmi, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_NOTES), L"Note");
-  AddNode(AddNode(pmi, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_DATUMS), L"DatumFeature");
+  AddAnnotations(pmi);
 
   exporter.SetSceneRoot(VORNVisualizationSceneGraphNodeHandle(root.GetImpl()));
   exporter.SetVisualizationUnit(VORN_UNIT_MILLIMETER);

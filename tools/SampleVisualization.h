@@ -4,8 +4,8 @@
 
 // The built-in sample visualization that `kvoxml sample` writes: a part with a
 // root, a geometry group (meshes, wireframes, point sets) and a PMI group with a
-// note, with colours, a hidden node, a transform, a background colour and a
-// bounding sphere.
+// note, a datum, a dimension, a tolerance and a roughness, with colours, a hidden node, a
+// transform, a background colour and a bounding sphere.
 class SampleVisualization {
  public:
   static VORNDefaultVisualizationExporter MakeExporter();

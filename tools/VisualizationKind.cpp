@@ -61,9 +61,9 @@ class VisualizationKind : public DocumentKind {
 
     std::map<std::string, int> byType;
     long long faces = 0, vertices = 0, normals = 0, triangles = 0, edges = 0, points = 0;
-    std::vector<pugi::xml_node> stack{main};
+    std::vector<std::pair<pugi::xml_node, std::size_t>> stack{{main, 0}};
     while (!stack.empty()) {
-      const pugi::xml_node element = stack.back();
+      const auto [element, depth] = stack.back();
       stack.pop_back();
       const std::string name = element.name();
       if (name == "SceneNode") {
@@ -79,9 +79,9 @@ class VisualizationKind : public DocumentKind {
       } else if (name == "PointArray") {
         points += IntAttribute(element, "PointsCount");
       }
-      if (stack.size() >= kMaxDepth) continue;
+      if (depth >= kMaxDepth) continue;
       for (pugi::xml_node child = element.last_child(); child; child = child.previous_sibling()) {
-        if (child.type() == pugi::node_element) stack.push_back(child);
+        if (child.type() == pugi::node_element) stack.emplace_back(child, depth + 1);
       }
     }
     nlohmann::ordered_json types = nlohmann::ordered_json::object();

@@ -218,6 +218,8 @@ class KVOXML_EXPORT NUVXmlGeneratorViz : public NUVXmlGeneratorA {
 
   // Visual PMI, texts and fonts.
   VORNResult AddPMI(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node, VORNKvoVizPMIImpl* pmi);
+  VORNResult AddTexts(MOLIDOMElement_var& parent, VORNKvoVizTextIterImpl* texts, int& count);
+  VORNResult AddText(MOLIDOMElement_var& parent, VORNKvoVizTextImpl* text, int index);
   VORNResult AddFont(MOLIDOMElement_var& parent, VORNKvoVizFontImpl* font);
   VORNResult AddLineAtribute(MOLIDOMElement_var& parent, VORNKvoVizLineAttributeImpl* line);
 
