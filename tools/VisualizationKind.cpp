@@ -3,9 +3,11 @@
 #include <pugixml.hpp>
 #include <vector>
 
+#include "platform/xml/NUVXmlHeaderText.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleVisualization.h"
 #include "visualization/NUVXmlGeneratorVisuXML.h"
+#include "visualization/NUVXmlRestoratorVisuXML.h"
 
 namespace {
 
@@ -14,6 +16,31 @@ constexpr std::size_t kMaxDepth = 4096;
 
 int IntAttribute(const pugi::xml_node& element, const char* name) {
   return element.attribute(name).as_int(0);
+}
+
+VORNDocument* DocumentAt(const std::string& path, const VORNString& name) {
+  return new VORNDocument(new VORNFile(VORNFilePath(VORNString::FromUtf8(path))), name);
+}
+
+// The source document named by the reference header of the file at path, so that
+// a rewritten document names the same source; null when the file has none.
+VORNDocument* ReferencedDocument(const std::string& path) {
+  pugi::xml_document document;
+  if (!document.load_file(path.c_str(), pugi::parse_pi)) return nullptr;
+  for (const pugi::xml_node& node : document.children()) {
+    NUVXmlHeaderText::Fields fields;
+    if (node.type() != pugi::node_pi || std::string(node.name()) != "kvoxml-reference" ||
+        !NUVXmlHeaderText::Decode(node.value(), fields)) {
+      continue;
+    }
+    std::string source, name;
+    for (const auto& field : fields) {
+      if (field.first == "Path") source = field.second;
+      if (field.first == "Name") name = field.second;
+    }
+    return DocumentAt(source, VORNString::FromUtf8(name));
+  }
+  return nullptr;
 }
 
 // The part visualization document: root "Visu" with the main element "VisuData".
@@ -47,6 +74,42 @@ class VisualizationKind : public DocumentKind {
         return false;
       }
       written.push_back(path);
+    }
+    return true;
+  }
+
+  bool HasReader() const override { return true; }
+
+  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
+    NUVXmlDocReader reader;
+    if (reader.Initialize(in).IsFailure()) {
+      error = reader.GetLastError();
+      return false;
+    }
+    VORNDefaultVisualizationExporter exporter;
+    NUVXmlRestoratorVisuXML restorator(&exporter);
+    findings.Add("VisuData", reader.Restore(restorator));
+    return true;
+  }
+
+  bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
+                 std::string& error) const override {
+    VORNDefaultVisualizationExporter exporter(DocumentAt(in, VORNString()));
+    const long read = NUVXmlRestoratorVisuXML_DoRestore(&exporter);
+    if (read == VORN_IO_ERROR || read == VORN_NOT_XML) {
+      error = in + ": cannot be loaded";
+      return false;
+    }
+    warnings.Add("reading " + in, read);
+    exporter.SetDocument(ReferencedDocument(in));
+    NUVXmlGeneratorVisuXML generator(&exporter);
+    NUVXmlDocWriter writer;
+    NUVXmlGeneratorVisuXML::SetHeaders(exporter, writer);
+    writer.Initialize("Visu", true);
+    warnings.Add("writing " + out, writer.Generate(generator));
+    if (writer.Save(out.c_str()).IsFailure()) {
+      error = writer.GetLastError();
+      return false;
     }
     return true;
   }
