@@ -61,6 +61,7 @@ class VisualizationKind : public DocumentKind {
 
     std::map<std::string, int> byType;
     long long faces = 0, vertices = 0, normals = 0, triangles = 0, edges = 0, points = 0;
+    long long materials = 0, textures = 0, images = 0, cameras = 0;
     std::vector<pugi::xml_node> stack{main};
     while (!stack.empty()) {
       const pugi::xml_node element = stack.back();
@@ -78,6 +79,14 @@ class VisualizationKind : public DocumentKind {
         ++edges;
       } else if (name == "PointArray") {
         points += IntAttribute(element, "PointsCount");
+      } else if (name == "VisuMaterial") {
+        ++materials;
+      } else if (name == "VisuTexture") {
+        ++textures;
+      } else if (name == "VisuTextureImage") {
+        if (element.first_child()) ++images;
+      } else if (name == "Camera") {
+        ++cameras;
       }
       if (stack.size() >= kMaxDepth) continue;
       for (pugi::xml_node child = element.last_child(); child; child = child.previous_sibling()) {
@@ -91,6 +100,8 @@ class VisualizationKind : public DocumentKind {
         {"faces", faces}, {"vertices", vertices}, {"normals", normals}, {"triangles", triangles}};
     summary["edges"] = edges;
     summary["points"] = points;
+    summary["materials"] = {{"materials", materials}, {"textures", textures}, {"images", images}};
+    summary["cameras"] = cameras;
   }
 };
 
