@@ -124,6 +124,7 @@ class VisualizationKind : public DocumentKind {
 
     std::map<std::string, int> byType;
     long long faces = 0, vertices = 0, normals = 0, triangles = 0, edges = 0, points = 0;
+    long long materials = 0, textures = 0, images = 0, cameras = 0;
     std::vector<std::pair<pugi::xml_node, std::size_t>> stack{{main, 0}};
     while (!stack.empty()) {
       const auto [element, depth] = stack.back();
@@ -141,6 +142,14 @@ class VisualizationKind : public DocumentKind {
         ++edges;
       } else if (name == "PointArray") {
         points += IntAttribute(element, "PointsCount");
+      } else if (name == "VisuMaterial") {
+        ++materials;
+      } else if (name == "VisuTexture") {
+        ++textures;
+      } else if (name == "VisuTextureImage") {
+        if (element.first_child()) ++images;
+      } else if (name == "Camera") {
+        ++cameras;
       }
       if (depth >= kMaxDepth) continue;
       for (pugi::xml_node child = element.last_child(); child; child = child.previous_sibling()) {
@@ -154,6 +163,8 @@ class VisualizationKind : public DocumentKind {
         {"faces", faces}, {"vertices", vertices}, {"normals", normals}, {"triangles", triangles}};
     summary["edges"] = edges;
     summary["points"] = points;
+    summary["materials"] = {{"materials", materials}, {"textures", textures}, {"images", images}};
+    summary["cameras"] = cameras;
   }
 };
 

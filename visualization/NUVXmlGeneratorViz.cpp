@@ -422,67 +422,6 @@ int NUVXmlGeneratorViz::GetChildSceneNodesCount(const MOLIDOMElement_var& elemen
 }
 
 // ---------------------------------------------------------------------------
-// Views and captures: the lists, and of each item what the model carries.
-
-VORNResult NUVXmlGeneratorViz::AddViews(MOLIDOMElement_var& parent, VORNKvoVizViewIterImpl* views,
-                                        int& count) {
-  count = 0;
-  if (!views) return VORN_NULL_ARGUMENT;
-  MOLIDOMElement_var list;
-  VORNResult result = AddNode(parent, S::Views, list);
-  if (result.IsFailure()) return result;
-  while (views->Next()) {
-    std::unique_ptr<VORNKvoVizViewImpl> view{views->Current()};
-    if (!view) continue;
-    result |= AddView(list, view.get(), count);
-    ++count;
-  }
-  result &= AddGatedInt(list, S::ViewCount, count, 2);
-  return result;
-}
-
-VORNResult NUVXmlGeneratorViz::AddView(MOLIDOMElement_var& parent, VORNKvoVizViewImpl* view,
-                                       int index) {
-  if (!view) return VORN_NULL_ARGUMENT;
-  MOLIDOMElement_var element;
-  VORNResult result = AddNode(parent, S::View, element);
-  if (result.IsFailure()) return result;
-  result &= AddGatedInt(element, S::Index, index, 1);
-  VORNString name;
-  if (view->GetDisplayName(name)) result &= AddNodeAttribute(element, S::DisplayName, name, 2);
-  return result;
-}
-
-VORNResult NUVXmlGeneratorViz::AddCaptures(MOLIDOMElement_var& parent,
-                                           VORNKvoVizCaptureIterImpl* captures, int& count) {
-  count = 0;
-  if (!captures) return VORN_NULL_ARGUMENT;
-  MOLIDOMElement_var list;
-  VORNResult result = AddNode(parent, S::Captures, list);
-  if (result.IsFailure()) return result;
-  while (captures->Next()) {
-    std::unique_ptr<VORNKvoVizCaptureImpl> capture{captures->Current()};
-    if (!capture) continue;
-    result |= AddCapture(list, capture.get(), count);
-    ++count;
-  }
-  result &= AddGatedInt(list, S::CaptureCount, count, 2);
-  return result;
-}
-
-VORNResult NUVXmlGeneratorViz::AddCapture(MOLIDOMElement_var& parent,
-                                          VORNKvoVizCaptureImpl* capture, int index) {
-  if (!capture) return VORN_NULL_ARGUMENT;
-  MOLIDOMElement_var element;
-  VORNResult result = AddNode(parent, S::Capture, element);
-  if (result.IsFailure()) return result;
-  result &= AddGatedInt(element, S::Index, index, 1);
-  VORNString name;
-  if (capture->GetDisplayName(name)) result &= AddNodeAttribute(element, S::DisplayName, name, 2);
-  return result;
-}
-
-// ---------------------------------------------------------------------------
 // Attributes, colours, coordinates and identifiers
 
 VORNResult NUVXmlGeneratorViz::AddNodeAttributes(MOLIDOMElement_var& element,
@@ -506,6 +445,10 @@ VORNResult NUVXmlGeneratorViz::AddNodeAttributes(MOLIDOMElement_var& element,
   }
   if (std::unique_ptr<VORNKvoVizLineAttributeImpl> line{attributes->GetLineAttribute()}) {
     result &= AddLineAtribute(element, line.get());
+  }
+  if (std::unique_ptr<VORNKvoVizMaterialIterImpl> materials{attributes->GetMaterialIterator()}) {
+    int count = 0;
+    result &= AddVisuMaterials(element, materials.get(), count);
   }
   if (dataDump_) result &= AddLayerInfo(element, attributes);
   return result;

@@ -31,7 +31,8 @@ class VORNKvoVizListIter {
   virtual Record* Current() const {
     return current_ && *current_ ? new Record(*current_) : nullptr;
   }
-  int GetCount() const { return items_ ? static_cast<int>(items_->size()) : 0; }
+  // The number of items walked, whatever Next has reached.
+  virtual int GetCount() const { return items_ ? static_cast<int>(items_->size()) : 0; }
 
  private:
   VORNUseCountedHolder<const VORNUseCounted> owner_;
