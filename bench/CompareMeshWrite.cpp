@@ -30,7 +30,7 @@ int main() {
     Measure(
         row, triangles >= 4000000 ? std::min(repetitions, 3) : repetitions,
         [&] { meshworkload::LibraryWrite(exporter, libraryPath); },
-        [&] { meshworkload::PlainWrite(mesh, plainPath); });
+        [&] { meshworkload::PlainWrite(mesh, plainPath); }, true);
     met &= Print(row);
     rows.push_back(row);
   }

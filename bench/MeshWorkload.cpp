@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "bench/PlainSave.h"
 #include "platform/viz/VORNDefaultVisualizationMesh.h"
 #include "platform/viz/VORNDefaultVisualizationMeshBody.h"
 #include "platform/viz/VORNDefaultVisualizationNormalsArrayFloat.h"
@@ -184,7 +185,7 @@ bool PlainWrite(const Mesh& mesh, const std::string& path) {
                            "LineLoopFilledCount", "UnknownCount"}) {
     Add(edges, name, 0);
   }
-  return document.save_file(path.c_str(), "\t", pugi::format_indent, pugi::encoding_utf8);
+  return plainsave::Save(document, path);
 }
 
 std::string ReadFile(const std::string& path) {
