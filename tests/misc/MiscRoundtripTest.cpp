@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "frame/VORNKvoNuvXmlDocReader.h"
 
 namespace {
 
@@ -122,6 +125,52 @@ TEST_F(MiscRoundtrip, UnreadSectionsComeBackEmpty) {
     EXPECT_STREQ(SecondMisc().child(name).attribute("Count").value(), "0");
     EXPECT_FALSE(SecondMisc().child(name).first_child());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MiscPartData, ReaderSkipsAnAbsentMiscContainer) {
+  const std::string text =
+      "<Data><MiscData><Materials Count=\"1\"><Material Name=\"M\"/></Materials></MiscData>"
+      "<MappingData><MappingToOriginal Count=\"0\"/></MappingData></Data>";
+  const std::filesystem::path path =
+      std::filesystem::path(::testing::TempDir()) / "kvoxml_misc_absent.xmlData";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+  }
+  VORNKvoNuvXmlDocReader reader;
+  ASSERT_TRUE(reader.Initialize(VORNString::FromUtf8(path.string())).IsSuccess());
+  VORNKvoPartImportResult withoutMisc = VORNKvoPartImportResult::MakeWithEmptyContainers();
+  withoutMisc.SetMiscDataImpl(nullptr);
+  EXPECT_TRUE(reader.Restore(withoutMisc).IsSuccess());
+  VORNKvoPartImportResult full = VORNKvoPartImportResult::MakeWithEmptyContainers();
+  EXPECT_TRUE(reader.Restore(full).IsSuccess());
+  VORNKvoMiscMaterialDataIter materials = full.GetMiscDataImpl()->GetMaterialsIterator();
+  ASSERT_TRUE(materials.Next());
+  VORNString name;
+  EXPECT_TRUE(materials.Current().GetMaterialName(name));
+  EXPECT_EQ(name, VORNString(L"M"));
+  std::filesystem::remove(path);
+}
+
+TEST_F(MiscRoundtrip, InfoListsTheSectionsWithTheirItemCounts) {
+  const std::string command =
+      std::string(KVOXML_TEST_TOOL) + " info --json " + (dir_ / "part.xmlData").string();
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_TRUE(pipe);
+  std::string output;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0);
+  const std::string expected =
+      "\"miscSections\": {\n    \"WCSs\": 2,\n    \"Layers\": 2,\n    \"LayerFilters\": 2,\n"
+      "    \"SelectionSets\": 2,\n    \"BimProperties\": 1,\n    \"UserProperties\": 2,\n"
+      "    \"Notes\": 1,\n    \"Materials\": 2,\n    \"Symmetry\": 2,\n    \"DisplaySets\": 2\n"
+      "  }";
+  EXPECT_NE(output.find(expected), std::string::npos) << output;
 }
 
 }  // namespace
