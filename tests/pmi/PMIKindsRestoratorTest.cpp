@@ -271,6 +271,8 @@ TEST_F(PMIKindsRestoratorTest, IncompleteToleranceReportsCodeOne) {
   pmi_ = pmitest::PMI();
   EXPECT_EQ(RestoreView("<GDT TolType='Position' AllAround='false'><Texts/></GDT>"),
             VORNResult(VORN_INCOMPLETE));
+  // Nothing of that form is present either: the tolerance gains no row.
+  EXPECT_EQ(First(View().GetGDTIterator()).GetGDTRowCount(), 0);
 }
 
 TEST_F(PMIKindsRestoratorTest, EarlierToleranceFormFillsPrimaryAndCompositeRows) {
@@ -315,10 +317,11 @@ TEST_F(PMIKindsRestoratorTest, EarlierToleranceFormFillsPrimaryAndCompositeRows)
   // A composite frame marked as none is not restored.
   pmi_ = pmitest::PMI();
   RestoreView(
-      "<GDT TolType='Position' AllAround='false' Note=''><GDTCompRefFrame Label='C' "
-      "NoRefFrame='true'/></GDT>");
+      "<GDT TolType='Position' AllAround='false' Note='' TolValue='1'><GDTCompRefFrame "
+      "Label='C' NoRefFrame='true'/></GDT>");
   const VORNKvoPMIGDTData& plain = First(View().GetGDTIterator());
   EXPECT_EQ(plain.GetGDTRowCount(), 1);
+  EXPECT_EQ(First(plain.GetRows()).GetToleranceMagnitude(), 1);
   EXPECT_EQ(First(plain.GetRows()).GetDRF(), nullptr);
 }
 
