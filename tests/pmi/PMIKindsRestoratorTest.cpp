@@ -234,6 +234,20 @@ TEST_F(PMIKindsRestoratorTest, ZoneModifiersPresentForOneAndThreeButNotTwoGiveOn
   EXPECT_EQ(First(gdt.GetRows()).GetZoneModifierIterator().GetCount(), 1);
 }
 
+TEST_F(PMIKindsRestoratorTest, RowWithEndlessZoneModifiersIsCutAndIncomplete) {
+  std::string modifiers;
+  for (int k = 1; k <= 100; ++k) {
+    modifiers += " ZoneModifier" + std::to_string(k) + "Type='FreeState'";
+  }
+  EXPECT_EQ(RestoreView("<GDT TolType='Flatness' AllAround='false'><Texts/>"
+                        "<GDTRow ValType='None' TolValue='1' RefineTol='0' RateUnit1='0' "
+                        "RateUnit2='0'" +
+                        modifiers + "/></GDT>"),
+            VORNResult(VORN_INCOMPLETE));
+  const VORNKvoPMIGDTData& gdt = First(View().GetGDTIterator());
+  EXPECT_EQ(First(gdt.GetRows()).GetZoneModifierIterator().GetCount(), 64);
+}
+
 TEST_F(PMIKindsRestoratorTest, DatumReferencesResolveOnlyEarlierDatums) {
   // The reference names a datum of a later view, a note, and (with an empty "ID") nothing,
   // though a datum with an empty "ID" comes first.
