@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "tests/visualization/VizTestSupport.h"
 
@@ -144,6 +146,126 @@ TEST(VizPresetTest, GettersThatFillNothingWriteThePresets) {
   EXPECT_STREQ(node.attribute("Alpha").value(), "65535");
   // A layer of identifier -1 without a name is no layer.
   EXPECT_FALSE(node.child("LayerInfo"));
+}
+
+}  // namespace
+
+namespace {
+
+// Iterators that hand out a null item before each real one.
+template <typename Base>
+class NullFirst : public Base {
+ public:
+  using Base::Base;
+  bool Next() override {
+    gap_ = !gap_;
+    return gap_ ? true : Base::Next();
+  }
+  auto Current() const -> decltype(std::declval<Base>().Current()) override {
+    return gap_ ? nullptr : Base::Current();
+  }
+
+ private:
+  bool gap_ = false;
+};
+
+class GappedFace : public VORNKvoVizFaceImpl {
+ public:
+  explicit GappedFace(const VORNVisualizationMeshHandle& face)
+      : VORNKvoVizFaceImpl(face), face_(face) {}
+  VORNKvoVizPolygonIterImpl* GetPolygonIterator() const override {
+    return new NullFirst<VORNKvoVizPolygonIterImpl>(face_->GetTessellation());
+  }
+
+ private:
+  VORNVisualizationMeshHandle face_;
+};
+
+class GappedFaces : public VORNKvoVizFaceIterImpl {
+ public:
+  using VORNKvoVizFaceIterImpl::VORNKvoVizFaceIterImpl;
+  bool Next() override {
+    gap_ = !gap_;
+    return gap_ ? true : VORNKvoVizFaceIterImpl::Next();
+  }
+  VORNKvoVizFaceImpl* Current() const override {
+    if (gap_) return nullptr;
+    std::unique_ptr<VORNKvoVizFaceImpl> face{VORNKvoVizFaceIterImpl::Current()};
+    return face ? new GappedFace(face_) : nullptr;
+  }
+  VORNVisualizationMeshHandle face_;
+
+ private:
+  bool gap_ = false;
+};
+
+class GappedMesh : public VORNKvoVizMeshImpl {
+ public:
+  GappedMesh(const VORNVisualizationMeshBodyHandle& body) : VORNKvoVizMeshImpl(body), body_(body) {}
+  VORNKvoVizFaceIterImpl* GetFaceIterator() const override {
+    auto* faces = new GappedFaces(body_.GetImpl(), &body_->GetFaces());
+    faces->face_ = body_->GetFaces().front();
+    return faces;
+  }
+
+ private:
+  VORNVisualizationMeshBodyHandle body_;
+};
+
+class GappedMeshNode : public VORNKvoVizNodeImpl {
+ public:
+  explicit GappedMeshNode(const VORNVisualizationMeshBodyHandle& body)
+      : VORNKvoVizNodeImpl({}), body_(body) {}
+  int GetType() const override { return kMesh; }
+  bool IsLeaf() const override { return true; }
+  VORNKvoVizMeshImpl* GetMesh() const override { return new GappedMesh(body_); }
+
+ private:
+  VORNVisualizationMeshBodyHandle body_;
+};
+
+class MeshNodeIter : public VORNKvoVizNodeIterImpl {
+ public:
+  explicit MeshNodeIter(const VORNVisualizationMeshBodyHandle& body)
+      : VORNKvoVizNodeIterImpl({}), node_(body) {}
+  bool Next() override { return ++calls_ == 1; }
+  VORNKvoVizNodeImpl* Current() const override { return calls_ == 1 ? &node_ : nullptr; }
+
+ private:
+  int calls_ = 0;
+  mutable GappedMeshNode node_;
+};
+
+class GappedMeshData : public VORNKvoVizDataImpl {
+ public:
+  explicit GappedMeshData(const VORNVisualizationMeshBodyHandle& body) : body_(body) {}
+  VORNKvoVizNodeIterImpl* GetSceneIterator() const override { return new MeshNodeIter(body_); }
+
+ private:
+  VORNVisualizationMeshBodyHandle body_;
+};
+
+TEST(VizRobustnessTest, NullFacesAndPolygonsAreNeitherWrittenNorCounted) {
+  VORNVisualizationTessellationArrayHandle polygons(
+      new VORNDefaultVisualizationTessellationArray());
+  const int triangle[] = {0, 1, 2};
+  polygons->AddTessellationData(1, triangle, 3);
+  VORNVisualizationMeshHandle face(new VORNDefaultVisualizationMesh());
+  face->SetMeshData(PointsOf({0, 0, 0, 1, 0, 0, 0, 1, 0}), NormalsOf({0, 0, 1, 0, 0, 1, 0, 0, 1}),
+                    polygons, {});
+  VORNVisualizationMeshBodyHandle body(new VORNDefaultVisualizationMeshBody());
+  body->AddFace(face);
+  Written out;
+  Write(new GappedMeshData(body), 3, out, /*preserve=*/0);
+  const pugi::xml_node faces = Find(out.main, "Faces");
+  EXPECT_EQ(ChildNames(faces), "Face");
+  EXPECT_STREQ(faces.attribute("MeshFaceCount").value(), "1");
+  EXPECT_STREQ(faces.child("Face").attribute("Index").value(), "0");
+  const pugi::xml_node list = Find(out.main, "Polygons");
+  EXPECT_EQ(ChildNames(list), "Polygon");
+  EXPECT_STREQ(list.attribute("PolygonCount").value(), "1");
+  EXPECT_STREQ(list.child("Polygon").attribute("Index").value(), "0");
+  EXPECT_STREQ(faces.child("Face").attribute("PolygonCount").value(), "1");
 }
 
 }  // namespace
