@@ -6,6 +6,8 @@
 #include "platform/viz/VORNDefaultVisualizationMaterial.h"
 #include "platform/xml/NUVXmlFaultHook.h"
 #include "tests/visualization/VizTestSupport.h"
+#include "tools/SampleVisualization.h"
+#include "visualization/NUVXmlGeneratorVisuXML.h"
 #include "visualization/VORNKvoVizTextureTypesUtil.h"
 
 namespace {
@@ -495,6 +497,28 @@ TEST(VizMaterialTest, FailedTextureListOrMipmapKeepsTheRestOfTheMaterial) {
   // The layer after the failed one is not written.
   EXPECT_EQ(ChildNames(written.child("MipMapCount")), "MipMap");
   EXPECT_EQ(mipmaps, 2);
+}
+
+TEST(VizMaterialTest, SampleHasTwoMaterialsTexturesInSeveralListsAndOneImage) {
+  const VORNDefaultVisualizationExporter exporter = SampleVisualization::MakeExporter();
+  NUVXmlGeneratorVisuXML generator(&exporter);
+  Written out;
+  Write(generator, out);
+  const pugi::xpath_node_set lists = out.document.select_nodes("//VisuMaterials");
+  ASSERT_EQ(lists.size(), 1u);
+  const pugi::xml_node list = lists.first().node();
+  EXPECT_STREQ(list.attribute("VisuMaterialCount").value(), "2");
+  const pugi::xml_node paint = list.child("VisuMaterial");
+  EXPECT_STREQ(paint.attribute("Name").value(), "Blue paint");
+  EXPECT_TRUE(paint.child("DiffuseColorTextures"));
+  EXPECT_TRUE(paint.child("BumpColorTextures"));
+  EXPECT_TRUE(paint.child("BumpCoefficientTextures"));
+  const pugi::xml_node rubber = paint.next_sibling("VisuMaterial");
+  EXPECT_STREQ(rubber.child("TransparentTextures").attribute("VisuTextureCount").value(), "0");
+  const pugi::xpath_node_set images = out.document.select_nodes("//VisuTextureImage[*]");
+  ASSERT_EQ(images.size(), 1u);
+  EXPECT_STREQ(images.first().node().child_value("PixelFormat"), "RGBA");
+  EXPECT_EQ(out.document.select_nodes("//MipMap").size(), 2u);
 }
 
 // Exposes the material writers for the argument checks.

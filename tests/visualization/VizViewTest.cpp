@@ -9,6 +9,8 @@
 #include "platform/base/VORNPersistentIDNuv.h"
 #include "platform/xml/NUVXmlFaultHook.h"
 #include "tests/visualization/VizTestSupport.h"
+#include "tools/SampleVisualization.h"
+#include "visualization/NUVXmlGeneratorVisuXML.h"
 
 namespace {
 
@@ -344,6 +346,24 @@ TEST(VizViewTest, AFailedViewOrCameraStopsOnlyItsOwnBranch) {
   EXPECT_STREQ(list.attribute("ViewCount").value(), "2");
   const pugi::xml_node capture = out.main.child("Captures").child("Capture");
   EXPECT_EQ(ChildNames(capture), "ClippingPlane AnnotationIDs FTACGIDs ManagedBodyIDs");
+}
+
+TEST(VizViewTest, SampleHasTwoViewsAndAPerspectiveAndAnOrthographicCapture) {
+  const VORNDefaultVisualizationExporter exporter = SampleVisualization::MakeExporter();
+  NUVXmlGeneratorVisuXML generator(&exporter);
+  Written out;
+  Write(generator, out);
+  EXPECT_STREQ(out.main.attribute("ViewCount").value(), "2");
+  EXPECT_STREQ(out.main.attribute("CaptureCount").value(), "2");
+  EXPECT_EQ(ChildNames(out.main.child("Views")), "View View");
+  const pugi::xml_node first = out.main.child("Captures").child("Capture");
+  const pugi::xml_node second = first.next_sibling("Capture");
+  EXPECT_STREQ(first.child("Camera").attribute("Type").value(), "Perspective");
+  EXPECT_TRUE(first.child("ClippingPlane").child("PlaneCoefficients"));
+  EXPECT_EQ(ChildNames(first.child("ManagedBodyIDs")), "ManagedBodyID ManagedBodyID");
+  EXPECT_STREQ(second.child("Camera").attribute("Type").value(), "Orthographic");
+  EXPECT_STREQ(second.child("Camera").attribute("ZoomFactor").value(), "1.5");
+  EXPECT_FALSE(second.child("ClippingPlane"));
 }
 
 // Exposes the view writers for the argument checks.
