@@ -69,7 +69,8 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
   VORNResult RestorePointBody(const MOLIDOMElement_var& sceneNode,
                               VORNVisualizationPointBodyHandle& body);
 
-  // Items of the bodies. node receives the colour of a face or edge.
+  // Items of the bodies. node receives the colour of a face or edge as that item's
+  // attributes; an edge read without a node (null) keeps no colour.
   VORNResult RestoreFace(const MOLIDOMElement_var& face, DefaultNode& node,
                          VORNVisualizationMeshHandle& mesh);
   VORNResult RestoreEdge(const MOLIDOMElement_var& edge, DefaultNode* node,
