@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "frame/NUVXmlEncodings.h"
 #include "frame/NUVXmlLocaleBracket.h"
 #include "platform/viz/VORNKvoVizNodeTypesUtil.h"
 #include "platform/xml/NUVStringUtilities.h"
@@ -181,6 +182,45 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePointset(const MOLIDOMElement_var& sc
   result &= read;
   if (read.IsSuccess()) result &= leaf->SetVisualizationPointBody(body);
   if (result.IsSuccess()) node = NodeHandle(leaf.GetImpl());
+  return result;
+}
+
+// ---------------------------------------------------------------------------
+// Coordinates
+
+VORNResult NUVXmlRestoratorVisuXML::GetCoord3D(const MOLIDOMElement_var& element,
+                                               float xyz[3]) const {
+  return NUVXmlEncodings::GetCoord3DComplete(*this, element, NUVXmlEncodings::kXYZ, xyz);
+}
+
+VORNResult NUVXmlRestoratorVisuXML::GetCoord3D(const MOLIDOMElement_var& element,
+                                               const MOLUnicodeString& name, float xyz[3]) const {
+  MOLIDOMElement_var child;
+  if (!GetNode(element, name, child)) return VORN_NO_DATA;
+  return GetCoord3D(child, xyz);
+}
+
+VORNResult NUVXmlRestoratorVisuXML::GetNormal3D(const MOLIDOMElement_var& element,
+                                                float xyz[3]) const {
+  static constexpr const char* kNames[] = {"NX", "NY", "NZ"};
+  return NUVXmlEncodings::GetCoord3DComplete(*this, element, kNames, xyz);
+}
+
+VORNResult NUVXmlRestoratorVisuXML::GetNormal3D(const MOLIDOMElement_var& element,
+                                                const MOLUnicodeString& name, float xyz[3]) const {
+  MOLIDOMElement_var child;
+  if (!GetNode(element, name, child)) return VORN_NO_DATA;
+  return GetNormal3D(child, xyz);
+}
+
+VORNResult NUVXmlRestoratorVisuXML::GetPlane(const MOLIDOMElement_var& element,
+                                             const MOLUnicodeString& name, float origin[3],
+                                             float uVector[3], float vVector[3]) const {
+  MOLIDOMElement_var plane;
+  if (!GetNode(element, name, plane)) return VORN_SUCCESS;
+  VORNResult result = GetCoord3D(plane, S::Origin, origin);
+  result &= GetCoord3D(plane, S::UVector, uVector);
+  result &= GetCoord3D(plane, S::VVector, vVector);
   return result;
 }
 

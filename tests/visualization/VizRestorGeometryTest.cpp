@@ -449,3 +449,79 @@ TEST(VizRestorGeometryTest, PointArraysWithIndicesColoursAndMarkerStyles) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Coordinate and plane readers
+
+class CoordinateReader : public NUVXmlRestoratorVisuXML {
+ public:
+  CoordinateReader() : NUVXmlRestoratorVisuXML(nullptr) {}
+  using NUVXmlRestoratorVisuXML::GetCoord3D;
+  using NUVXmlRestoratorVisuXML::GetNormal3D;
+  using NUVXmlRestoratorVisuXML::GetPlane;
+};
+
+struct Loaded {
+  explicit Loaded(const std::string& text) {
+    reader.InitializeFromMemory(text.data(), text.size());
+    root = reader.GetRootElement();
+  }
+  NUVXmlDocReader reader;
+  MOLIDOMElement_var root;
+};
+
+std::vector<float> Triple(const float* xyz) { return std::vector<float>(xyz, xyz + 3); }
+
+TEST(VizRestorGeometryTest, CoordinatesAreStoredOnlyWhenComplete) {
+  const CoordinateReader r;
+  struct Case {
+    const char* text;
+    VORNResult result;
+    std::vector<float> coord, normal, childCoord;
+  };
+  const std::vector<float> untouched = {9, 9, 9};
+  const Case cases[] = {
+      {"<E X=\"1\" Y=\"2\" Z=\"-0.5\" NX=\"0\" NY=\"1\" NZ=\"0\"><P X=\"4\" Y=\"5\" Z=\"6\"/></E>",
+       VORN_SUCCESS,
+       {1, 2, -0.5f},
+       {0, 1, 0},
+       {4, 5, 6}},
+      {"<E X=\"1\" Y=\"2\" NX=\"0\" NY=\"1\"><P X=\"4\" Y=\"5\"/></E>", VORN_NO_DATA, untouched,
+       untouched, untouched},
+      {"<E X=\"1\" Y=\"2\" Z=\"three\"/>", VORN_NO_DATA, untouched, untouched, untouched},
+  };
+  for (const Case& c : cases) {
+    const Loaded doc(c.text);
+    float coord[3] = {9, 9, 9}, normal[3] = {9, 9, 9}, child[3] = {9, 9, 9};
+    EXPECT_EQ(r.GetCoord3D(doc.root, coord), c.result) << c.text;
+    EXPECT_EQ(Triple(coord), c.coord) << c.text;
+    EXPECT_EQ(r.GetNormal3D(doc.root, normal), c.result) << c.text;
+    EXPECT_EQ(Triple(normal), c.normal) << c.text;
+    EXPECT_EQ(r.GetCoord3D(doc.root, MOLUnicodeString("P"), child), c.result) << c.text;
+    EXPECT_EQ(Triple(child), c.childCoord) << c.text;
+  }
+  // A missing child is no coordinate.
+  const Loaded doc("<E/>");
+  float xyz[3] = {9, 9, 9};
+  EXPECT_EQ(r.GetNormal3D(doc.root, MOLUnicodeString("Normal"), xyz), VORN_NO_DATA);
+  EXPECT_EQ(Triple(xyz), untouched);
+}
+
+TEST(VizRestorGeometryTest, PlanesStoreWhatTheyHold) {
+  const CoordinateReader r;
+  const std::vector<float> untouched = {9, 9, 9};
+  {
+    const Loaded doc("<View/>");
+    float o[3] = {9, 9, 9}, u[3] = {9, 9, 9}, v[3] = {9, 9, 9};
+    EXPECT_EQ(r.GetPlane(doc.root, MOLUnicodeString("ViewPlane"), o, u, v), VORN_SUCCESS);
+    EXPECT_EQ(Triple(o), untouched);
+  }
+  const Loaded doc(
+      "<View><ViewPlane><Origin X=\"1\" Y=\"2\" Z=\"3\"/><VVector X=\"0\" Y=\"1\" "
+      "Z=\"0\"/></ViewPlane></View>");
+  float o[3] = {9, 9, 9}, u[3] = {9, 9, 9}, v[3] = {9, 9, 9};
+  EXPECT_EQ(r.GetPlane(doc.root, MOLUnicodeString("ViewPlane"), o, u, v), VORN_NO_DATA);
+  EXPECT_EQ(Triple(o), (std::vector<float>{1, 2, 3}));
+  EXPECT_EQ(Triple(u), untouched);
+  EXPECT_EQ(Triple(v), (std::vector<float>{0, 1, 0}));
+}
