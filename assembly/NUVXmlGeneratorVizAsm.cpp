@@ -75,10 +75,11 @@ VORNResult NUVXmlGeneratorVizAsm::Generate(MOLIDOMElement_var& mainElement) {
     while (references->Next()) {
       VORNKvoVizPSReferenceImpl* reference = references->Current();
       if (!reference) continue;
-      reference->AddRef();
+      // The writer's own use of the reference while it is written; the holder
+      // gives it back on every way out, an error of the modeler's frame included.
+      const VORNUseCountedHolder<VORNKvoVizPSReferenceImpl> use(reference);
       listResult |= AddPSReference(list, reference, count);
       ++count;
-      reference->Release();
     }
     listResult &= AddGatedInt(list, S::PSReferenceCount, count, 2);
   }

@@ -107,8 +107,10 @@ VORNVisualizationAsmReferenceArrayHandle VORNKvoInputProductStructure::MakeVisua
     if (!reference.GetVisualization(visualization)) continue;
     VORNString pid;
     reference.GetPID(pid);
-    references->Add(VORNVisualizationAsmReferenceHandle(
-        new VORNDefaultVisualizationAsmReference(pid, visualization)));
+    VORNDefaultVisualizationAsmReference* entry =
+        new VORNDefaultVisualizationAsmReference(pid, visualization);
+    entry->SetReferenceName(reference.GetReferenceName());
+    references->Add(VORNVisualizationAsmReferenceHandle(entry));
   }
   return references;
 }

@@ -71,7 +71,8 @@ class KVOXML_EXPORT VORNKvoInputProductStructure : public VORNUseCounted {
 
   // One assembly visualization reference per reference that has a part
   // visualization, in creation order, each carrying the reference's identifier
-  // (empty when it has none): what the assembly visualization writer is given.
+  // (empty when it has none) and name: what the assembly visualization writer is
+  // given.
   // Include platform/assembly/VORNVisualizationAsmReferenceArray.h to use it.
   VORNUseCountedHolder<VORNVisualizationAsmReferenceArray> MakeVisualizationReferences() const;
 
