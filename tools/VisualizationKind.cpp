@@ -5,6 +5,7 @@
 
 #include "tools/DocumentKind.h"
 #include "tools/SampleVisualization.h"
+#include "tools/VisualizationGeometry.h"
 #include "visualization/NUVXmlGeneratorVisuXML.h"
 
 namespace {
@@ -91,6 +92,7 @@ class VisualizationKind : public DocumentKind {
         {"faces", faces}, {"vertices", vertices}, {"normals", normals}, {"triangles", triangles}};
     summary["edges"] = edges;
     summary["points"] = points;
+    if (auto box = GeometryBoundingBox(main); !box.is_null()) summary["boundingBox"] = box;
   }
 };
 
