@@ -19,14 +19,14 @@ const DocumentKind* FindDocumentKind(const NUVXmlDocReader& document) {
 
 void DocumentKind::Summarize(const NUVXmlDocReader&, nlohmann::ordered_json&) const {}
 
-bool DocumentKind::Roundtrip(const std::string&, const std::string&, ToolWarnings&,
+bool DocumentKind::Roundtrip(const std::string& in, const std::string&, ToolWarnings&,
                              std::string& error) const {
-  error = std::string("the library has no reader for ") + Name() + " documents";
+  error = in + ": the library has no reader for " + Name() + " documents";
   return false;
 }
 
-bool DocumentKind::Check(const std::string&, ToolWarnings&, std::string& error) const {
-  error = std::string("the library has no reader for ") + Name() + " documents";
+bool DocumentKind::Check(const std::string& in, ToolWarnings&, std::string& error) const {
+  error = in + ": the library has no reader for " + Name() + " documents";
   return false;
 }
 

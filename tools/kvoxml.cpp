@@ -10,7 +10,6 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -63,7 +62,6 @@ class Progress {
       char megabytes[32];
       std::snprintf(megabytes, sizeof megabytes, " (%.1f MB)", static_cast<double>(size) / 1e6);
       size_ = megabytes;
-      start_ = std::chrono::steady_clock::now();
     }
   }
   Progress(const Progress&) = delete;
@@ -71,12 +69,7 @@ class Progress {
   ~Progress() { Clear(); }
 
   void Stage(const char* what) {
-    if (!enabled_) return;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    char elapsed[32];
-    std::snprintf(elapsed, sizeof elapsed, ", %.1f s", seconds);
-    Show(std::string("kvoxml: ") + what + " " + path_ + size_ + elapsed + " ...");
+    if (enabled_) Show(std::string("kvoxml: ") + what + " " + path_ + size_ + " ...");
   }
 
   void Clear() {
@@ -84,10 +77,10 @@ class Progress {
   }
 
  private:
+  // Overwrites what the line showed before; a shorter text is padded with blanks.
   void Show(const std::string& line) {
-    const std::size_t padding = shown_ > line.size() ? shown_ - line.size() : 0;
-    std::cerr << '\r' << line << std::string(padding, ' ') << '\r';
-    if (!line.empty()) std::cerr << line;
+    std::cerr << '\r' << line;
+    if (shown_ > line.size()) std::cerr << std::string(shown_ - line.size(), ' ') << '\r' << line;
     std::cerr << std::flush;
     shown_ = line.size();
   }
@@ -95,7 +88,6 @@ class Progress {
   std::string path_, size_;
   bool enabled_ = false;
   std::size_t shown_ = 0;
-  std::chrono::steady_clock::time_point start_;
 };
 
 int Sample(const std::string& folder) {
@@ -243,7 +235,7 @@ int Check(const std::string& path) {
   const bool ok = kind->Check(path, findings, error);
   progress.Clear();
   if (!ok) {
-    Fail(path + ": " + error);
+    Fail(error);
     return kExitBadInput;
   }
   for (const auto& item : findings.items) {
