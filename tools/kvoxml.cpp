@@ -173,9 +173,68 @@ mode_t ModeFor(const std::string& out) {
   return 0666 & ~mask;
 }
 
-// The kind writes to a new file beside out, which replaces out only when the whole
-// rewrite succeeded: out is never created, truncated or half written on a failure,
-// whichever kind does the writing.
+// Where a rewritten document goes. A regular file, or a link to one, is replaced by
+// renaming a finished file onto it (the link is kept). Anything else that exists and
+// is not a folder (a terminal, a pipe, /dev/stdout) is written into once the work is
+// done: renaming onto it would replace the device itself.
+struct Output {
+  std::string target;  // the path renamed onto, or written into
+  bool stream = false;
+};
+
+bool ResolveOutput(const std::string& out, Output& output, std::string& error) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(out, ec);
+  output.target = out;
+  if (std::filesystem::is_directory(status)) {
+    error = "cannot write " + out + ": is a folder";
+    return false;
+  }
+  if (std::filesystem::is_regular_file(status)) {
+    if (std::filesystem::is_symlink(out, ec)) {
+      output.target = std::filesystem::canonical(out, ec).string();
+      if (ec) {
+        error = "cannot write " + out + ": " + ec.message();
+        return false;
+      }
+    }
+  } else if (std::filesystem::exists(status)) {
+    output.stream = true;
+  }
+  return true;
+}
+
+// Copies the file at from into the existing file at to.
+bool CopyInto(const std::string& from, const std::string& to) {
+  const int source = ::open(from.c_str(), O_RDONLY);
+  if (source < 0) return false;
+  const int sink = ::open(to.c_str(), O_WRONLY);
+  bool ok = sink >= 0;
+  char buffer[1 << 16];
+  while (ok) {
+    const ssize_t n = ::read(source, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    for (ssize_t done = 0; ok && done < n;) {
+      const ssize_t written = ::write(sink, buffer + done, static_cast<std::size_t>(n - done));
+      if (written < 0 && errno == EINTR) continue;
+      ok = written > 0;
+      if (ok) done += written;
+    }
+  }
+  const int saved = errno;
+  ::close(source);
+  if (sink >= 0 && ::close(sink) != 0) ok = false;
+  if (!ok && errno == 0) errno = saved;
+  return ok;
+}
+
+// The kind writes to a new file, which becomes out only when the whole rewrite
+// succeeded: out is never created, truncated or half written on a failure, whichever
+// kind does the writing.
 int Roundtrip(const std::string& in, const std::string& out) {
   Progress progress(in);
   const DocumentKind* kind = nullptr;
@@ -185,13 +244,15 @@ int Roundtrip(const std::string& in, const std::string& out) {
     if (!Load(in, reader, kind, progress)) return kExitBadInput;
   }
 
-  std::error_code ec;
-  if (std::filesystem::is_directory(out, ec)) {
+  Output output;
+  std::string error;
+  if (!ResolveOutput(out, output, error)) {
     progress.Clear();
-    Fail("cannot write " + out + ": is a folder");
+    Fail(error);
     return kExitBadInput;
   }
-  std::filesystem::path folder = std::filesystem::path(out).parent_path();
+  std::filesystem::path folder = output.stream ? std::filesystem::temp_directory_path()
+                                               : std::filesystem::path(output.target).parent_path();
   if (folder.empty()) folder = ".";
   std::string temp = (folder / ".kvoxml-roundtrip-XXXXXX").string();
   const int fd = ::mkstemp(temp.data());
@@ -204,14 +265,15 @@ int Roundtrip(const std::string& in, const std::string& out) {
 
   progress.Stage("reading and writing");
   ToolWarnings warnings;
-  std::string error;
   bool ok = kind->Roundtrip(in, temp, warnings, error);
-  if (ok &&
-      (::chmod(temp.c_str(), ModeFor(out)) != 0 || ::rename(temp.c_str(), out.c_str()) != 0)) {
-    error = "cannot write " + out + ": " + std::strerror(errno);
-    ok = false;
+  if (ok) {
+    errno = 0;
+    ok = output.stream ? CopyInto(temp, output.target)
+                       : ::chmod(temp.c_str(), ModeFor(output.target)) == 0 &&
+                             ::rename(temp.c_str(), output.target.c_str()) == 0;
+    if (!ok) error = "cannot write " + out + ": " + std::strerror(errno);
   }
-  if (!ok) ::unlink(temp.c_str());
+  if (!ok || output.stream) ::unlink(temp.c_str());
   progress.Clear();
   for (auto& item : warnings.items) item.operation = Replaced(item.operation, temp, out);
   Report(warnings);

@@ -265,6 +265,31 @@ TEST_F(KvoxmlCommandTest, RoundtripInPlaceKeepsThePermissionsOfOut) {
                "Face.1");
 }
 
+TEST_F(KvoxmlCommandTest, RoundtripWritesThroughLinksAndPipesThatOutNames) {
+  const std::string in = dir_ / "mapping.xmlData";
+  kvoxml_test::WriteFile(in, kCompleteMappingDocument);
+  ASSERT_EQ(Kvoxml("roundtrip " + Q(in) + " " + Q(dir_ / "plain.xml"), dir_).status, 0);
+  const std::string expected = kvoxml_test::ReadFile(dir_ / "plain.xml");
+  ASSERT_NE(expected, "");
+
+  // A link to a file stays a link; the file it names gets the document.
+  kvoxml_test::WriteFile(dir_ / "target.xml", "old");
+  std::filesystem::create_symlink(dir_ / "target.xml", dir_ / "link.xml");
+  const CommandRun linked = Kvoxml("roundtrip " + Q(in) + " " + Q(dir_ / "link.xml"), dir_);
+  EXPECT_EQ(linked.status, 0) << linked.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link.xml"));
+  EXPECT_EQ(kvoxml_test::ReadFile(dir_ / "target.xml"), expected);
+
+  // A pipe is written into, not replaced (named through a link of the test's own,
+  // so that a command that replaced it would only replace the link).
+  std::filesystem::create_symlink("/dev/stdout", dir_ / "stdout");
+  const std::string command = std::string("'") + KVOXML_TEST_TOOL + "' roundtrip " + Q(in) + " " +
+                              Q(dir_ / "stdout") + " | cat >" + Q(dir_ / "piped.xml");
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "stdout"));
+  EXPECT_EQ(kvoxml_test::ReadFile(dir_ / "piped.xml"), expected);
+}
+
 TEST_F(KvoxmlCommandTest, RoundtripReportsTheReadersCodesAsWarnings) {
   const std::string in = dir_ / "mapping.xmlData", out = dir_ / "out.xmlData";
   kvoxml_test::WriteFile(in, kMappingDocument);
