@@ -12,7 +12,8 @@ namespace {
 constexpr std::size_t kMaxSummaryDepth = 4096;
 
 // Counts by name in the order the names first appear. A hash map finds the slot, so
-// that a document with many different names is still counted in one pass.
+// that a document with many different names is still counted in one pass. The names
+// handed to Add must outlive the counts (they are the loaded document's own texts).
 class NameCounts {
  public:
   void Add(const char* name) {
@@ -25,9 +26,13 @@ class NameCounts {
     for (const auto& entry : counts_) total += entry.second;
     return total;
   }
+  // The names are distinct already: append them to the object directly, since its
+  // own insertion looks each name up in a linear search.
   nlohmann::ordered_json ToJson() const {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    for (const auto& [name, count] : counts_) json[name] = count;
+    auto& object = json.get_ref<nlohmann::ordered_json::object_t&>();
+    object.reserve(counts_.size());
+    for (const auto& [name, count] : counts_) object.emplace_back(name, count);
     return json;
   }
 
