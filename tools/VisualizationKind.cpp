@@ -59,6 +59,7 @@ class VisualizationKind : public DocumentKind {
       if (main.attribute(name)) counts[name] = IntAttribute(main, name);
     }
     summary["visuDataCounts"] = counts;
+    if (auto box = GeometryBoundingBox(main); !box.is_null()) summary["boundingBox"] = box;
 
     std::map<std::string, int> byType;
     long long faces = 0, vertices = 0, normals = 0, triangles = 0, edges = 0, points = 0;
@@ -92,7 +93,6 @@ class VisualizationKind : public DocumentKind {
         {"faces", faces}, {"vertices", vertices}, {"normals", normals}, {"triangles", triangles}};
     summary["edges"] = edges;
     summary["points"] = points;
-    if (auto box = GeometryBoundingBox(main); !box.is_null()) summary["boundingBox"] = box;
   }
 };
 
