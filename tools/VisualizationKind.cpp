@@ -87,7 +87,10 @@ class VisualizationKind : public DocumentKind {
       }
     }
     nlohmann::ordered_json types = nlohmann::ordered_json::object();
-    for (const auto& [type, n] : byType) types[type] = n;
+    // Distinct already (a map): appended without the object's linear lookup per name.
+    for (const auto& [type, n] : byType) {
+      types.get_ref<nlohmann::ordered_json::object_t&>().emplace_back(type, n);
+    }
     summary["sceneNodesByType"] = types;
     summary["meshes"] = {
         {"faces", faces}, {"vertices", vertices}, {"normals", normals}, {"triangles", triangles}};
