@@ -38,6 +38,16 @@ CommandRun Kvoxml(const std::string& arguments, const kvoxml_test::TempDir& dir)
 
 std::string Q(const std::string& path) { return "'" + path + "'"; }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
 class KvoxmlCommandTest : public ::testing::Test {
  protected:
   kvoxml_test::TempDir dir_;
@@ -47,6 +57,16 @@ TEST_F(KvoxmlCommandTest, SampleInfoAndRoundtripOfEveryKind) {
   const CommandRun sample = Kvoxml("sample " + Q(dir_ / "samples"), dir_);
   ASSERT_EQ(sample.status, 0) << sample.err;
   EXPECT_NE(sample.out.find("part.xmlData"), std::string::npos);
+  // stdout names every document written, and nothing else; stderr holds warnings only.
+  std::vector<std::string> printed = Lines(sample.out), listed;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path() / "samples")) {
+    listed.push_back(entry.path().string());
+  }
+  std::sort(printed.begin(), printed.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(printed, listed);
+  for (const auto& line : Lines(sample.err))
+    EXPECT_EQ(line.rfind("kvoxml: warning: ", 0), 0u) << line;
   for (const auto& entry : std::filesystem::directory_iterator(dir_.path() / "samples")) {
     const std::string file = entry.path().string();
     const CommandRun info = Kvoxml("info " + Q(file), dir_);
@@ -159,16 +179,6 @@ constexpr const char* kCompleteMappingDocument =
     "<Mapping><PersistentID Description=\"NUV PersistentTag\" UInt=\"5\"/>"
     "<OriginalID Description=\"SourceModel\" String=\"Face.1\"/></Mapping>"
     "</MappingToOriginal></MappingData></Data>";
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
 
 TEST_F(KvoxmlCommandTest, EveryVerbAnswersUnusableInputWithItsOneLine) {
   kvoxml_test::WriteFile(dir_ / "empty.xml", "");
@@ -438,6 +448,15 @@ TEST_F(KvoxmlCommandTest, HelpOfEveryVerbCarriesTheExitStatusTable) {
   const CommandRun version = Kvoxml("--version", dir_);
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string(NUVXmlVersion::GetCurrentProductVersionAsString()) + "\n");
+}
+
+TEST_F(KvoxmlCommandTest, SampleIntoAFileFails) {
+  kvoxml_test::WriteFile(dir_ / "file", "x");
+  const CommandRun run = Kvoxml("sample " + Q(dir_ / "file"), dir_);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "kvoxml: cannot create " + (dir_ / "file") + ": Not a directory\n");
+  EXPECT_EQ(kvoxml_test::ReadFile(dir_ / "file"), "x");
 }
 
 TEST_F(KvoxmlCommandTest, EveryUsageErrorGivesStatusTwoAndNoData) {
