@@ -1,5 +1,7 @@
 #include "tools/DocumentKind.h"
 
+#include <cstdio>
+
 #include "platform/xml/NUVXmlChildIterator.h"
 #include "platform/xml/NUVXmlRestoratorA.h"
 
@@ -17,14 +19,14 @@ const DocumentKind* FindDocumentKind(const NUVXmlDocReader& document) {
 
 void DocumentKind::Summarize(const NUVXmlDocReader&, nlohmann::ordered_json&) const {}
 
-bool DocumentKind::Roundtrip(const std::string&, const std::string&, ToolWarnings&,
+bool DocumentKind::Roundtrip(const std::string& in, const std::string&, ToolWarnings&,
                              std::string& error) const {
-  error = std::string("the library has no reader for ") + Name() + " documents";
+  error = in + ": the library has no reader for " + Name() + " documents";
   return false;
 }
 
-bool DocumentKind::Check(const std::string&, ToolWarnings&, std::string& error) const {
-  error = std::string("the library has no reader for ") + Name() + " documents";
+bool DocumentKind::Check(const std::string& in, ToolWarnings&, std::string& error) const {
+  error = in + ": the library has no reader for " + Name() + " documents";
   return false;
 }
 
@@ -35,4 +37,44 @@ std::string RootName(const NUVXmlDocReader& document) {
 bool HasMainElement(const NUVXmlDocReader& document, const char* name) {
   NUVXmlChildIterator children(document.GetRootElement(), name);
   return children.Next();
+}
+
+void RestoreMainElement(NUVXmlDocReader& document, NUVXmlRestoratorA& restorator, bool required,
+                        ToolWarnings& findings) {
+  const MOLUnicodeString name = restorator.GetMainNodeName();
+  if (!required && !HasMainElement(document, name.c_str())) return;
+  findings.Add(name.c_str(), document.Restore(restorator));
+}
+
+std::string DescribeCode(int code) {
+  const char* meaning = nullptr;
+  switch (code) {
+    case VORN_INCOMPLETE:
+      meaning = "incomplete";
+      break;
+    case VORN_NO_DATA:
+      meaning = "no data";
+      break;
+    case VORN_IO_ERROR:
+      meaning = "cannot read or write the file";
+      break;
+    case VORN_NOT_XML:
+      meaning = "not a complete XML document";
+      break;
+    case VORN_NO_EXPORTER:
+      meaning = "no exporter";
+      break;
+    case VORN_NULL_ARGUMENT:
+      meaning = "null argument";
+      break;
+    default:
+      break;
+  }
+  char text[64];
+  if (meaning) {
+    std::snprintf(text, sizeof text, "0x%x (%s)", static_cast<unsigned>(code), meaning);
+  } else {
+    std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(code));
+  }
+  return text;
 }

@@ -7,6 +7,8 @@
 #include "platform/base/VORNResult.h"
 #include "platform/xml/NUVXmlDocReader.h"
 
+class NUVXmlRestoratorA;
+
 // Failure codes that a writer or reader returned while the command still produced
 // its output; the command reports them as warnings.
 struct ToolWarnings {
@@ -64,3 +66,12 @@ struct DocumentKindRegistration {
 // Root element name and the names of its child elements.
 std::string RootName(const NUVXmlDocReader& document);
 bool HasMainElement(const NUVXmlDocReader& document, const char* name);
+
+// Lets restorator read its main element of a loaded document and adds the code it
+// returns to findings, named by the main element. A main element that is missing is
+// skipped unless required, in which case it is a finding of its own (VORN_NO_DATA).
+void RestoreMainElement(NUVXmlDocReader& document, NUVXmlRestoratorA& restorator, bool required,
+                        ToolWarnings& findings);
+
+// A result code as text for messages: "0x1000001 (no data)".
+std::string DescribeCode(int code);

@@ -3,9 +3,12 @@
 #include "frame/VORNKvoNuvXmlDocReader.h"
 #include "frame/VORNKvoNuvXmlDocWriter.h"
 #include "identifiers/NUVXmlRestoratorMapping.h"
+#include "misc/NUVXmlRestoratorMisc.h"
+#include "platform/xml/NUVXmlChildIterator.h"
+#include "pmi/NUVXmlRestoratorPMI.h"
 #include "tools/DocumentKind.h"
-#include "tools/PMISummary.h"
 #include "tools/MiscSummary.h"
+#include "tools/PMISummary.h"
 #include "tools/SampleData.h"
 
 namespace {
@@ -40,7 +43,6 @@ class PartDataKind : public DocumentKind {
 
   bool HasReader() const override { return true; }
 
-  // Runs each restorator on its own, so that every failure is named by its element.
   bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
     NUVXmlDocReader reader;
     if (reader.Initialize(in).IsFailure()) {
@@ -48,8 +50,7 @@ class PartDataKind : public DocumentKind {
       return false;
     }
     VORNKvoPartImportResult data = VORNKvoPartImportResult::MakeWithEmptyContainers();
-    NUVXmlRestoratorMapping mapping(*data.GetMappingDataImpl());
-    if (HasMainElement(reader, "MappingData")) findings.Add("MappingData", reader.Restore(mapping));
+    Restore(reader, data, findings);
     return true;
   }
 
@@ -61,7 +62,9 @@ class PartDataKind : public DocumentKind {
       return false;
     }
     VORNKvoPartImportResult data = VORNKvoPartImportResult::MakeWithEmptyContainers();
-    warnings.Add("reading " + in, reader.Restore(data));
+    ToolWarnings read;
+    Restore(*reader.GetDocument(), data, read);
+    for (const auto& item : read.items) warnings.Add("reading " + item.operation, item.code);
     VORNKvoNuvXmlDocWriter writer;
     warnings.Add("writing " + out, writer.Generate(data));
     // A document without data leaves the writer empty; still write a readable one.
@@ -75,6 +78,50 @@ class PartDataKind : public DocumentKind {
       return false;
     }
     return true;
+  }
+
+ private:
+  // The part-data reader's restorators in its order (PMI, misc data, mapping), each
+  // run on its own so that its code is kept, named by its main element. The reader
+  // itself folds them away: a document leaves out the kinds that had no data.
+  static void Restore(NUVXmlDocReader& reader, VORNKvoPartImportResult& data,
+                      ToolWarnings& findings) {
+    NUVXmlRestoratorPMI pmi(*data.GetPMIDataImpl(), data.GetMappingDataImpl());
+    RestoreMainElement(reader, pmi, false, findings);
+    NUVXmlRestoratorMisc misc(*data.GetMiscDataImpl());
+    RestoreMainElement(reader, misc, false, findings);
+    NUVXmlRestoratorMapping mapping(*data.GetMappingDataImpl());
+    ToolWarnings mappingFindings;
+    RestoreMainElement(reader, mapping, false, mappingFindings);
+    if (mappingFindings.items.empty() || !LocateMappingFailures(reader, mapping, findings)) {
+      findings.items.insert(findings.items.end(), mappingFindings.items.begin(),
+                            mappingFindings.items.end());
+    }
+  }
+
+  // Names each pair the mapping restorator cannot read in full, as it judges them:
+  // both identifiers of a "Mapping" must read. False when none is found.
+  static bool LocateMappingFailures(NUVXmlDocReader& reader, const NUVXmlRestoratorA& restorator,
+                                    ToolWarnings& findings) {
+    NUVXmlChildIterator mains(reader.GetRootElement(), "MappingData");
+    MOLIDOMElement_var list;
+    if (!mains.Next() || !restorator.GetNode(mains.Current(), "MappingToOriginal", list)) {
+      return false;
+    }
+    bool found = false;
+    NUVXmlChildIterator pairs(list, "Mapping");
+    for (int position = 1; pairs.Next(); ++position) {
+      VORNPersistentID id, original;
+      if (NUVXmlRestoratorMapping::GetModelerPersistentIDNode(restorator, pairs.Current(), id) &&
+          NUVXmlRestoratorMapping::GetOriginalPersistentIDNode(restorator, pairs.Current(),
+                                                               original)) {
+        continue;
+      }
+      findings.Add("MappingData/MappingToOriginal/Mapping[" + std::to_string(position) + "]",
+                   VORN_NO_DATA);
+      found = true;
+    }
+    return found;
   }
 };
 

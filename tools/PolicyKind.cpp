@@ -111,6 +111,20 @@ class PolicyKind : public DocumentKind {
     summary["policy"] = figures;
   }
 
+  bool HasReader() const override { return true; }
+
+  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
+    NUVXmlDocReader document;
+    if (document.Initialize(in).IsFailure()) {
+      error = document.GetLastError();
+      return false;
+    }
+    VORNKvoPolicyExchange policy;
+    NUVXmlRestoratorPolicyExchange restorator(policy);
+    RestoreMainElement(document, restorator, true, findings);
+    return true;
+  }
+
   bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings&,
                  std::string& error) const override {
     // The reader leaves the policy's name and product version to its caller; carry

@@ -6,6 +6,7 @@
 #include "platform/xml/NUVXmlHeaderText.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleVisualization.h"
+#include "tools/VisualizationGeometry.h"
 #include "visualization/NUVXmlGeneratorVisuXML.h"
 #include "visualization/NUVXmlRestoratorVisuXML.h"
 
@@ -121,6 +122,7 @@ class VisualizationKind : public DocumentKind {
       if (main.attribute(name)) counts[name] = IntAttribute(main, name);
     }
     summary["visuDataCounts"] = counts;
+    if (auto box = GeometryBoundingBox(main); !box.is_null()) summary["boundingBox"] = box;
 
     std::map<std::string, int> byType;
     long long faces = 0, vertices = 0, normals = 0, triangles = 0, edges = 0, points = 0;
@@ -157,7 +159,10 @@ class VisualizationKind : public DocumentKind {
       }
     }
     nlohmann::ordered_json types = nlohmann::ordered_json::object();
-    for (const auto& [type, n] : byType) types[type] = n;
+    // Distinct already (a map): appended without the object's linear lookup per name.
+    for (const auto& [type, n] : byType) {
+      types.get_ref<nlohmann::ordered_json::object_t&>().emplace_back(type, n);
+    }
     summary["sceneNodesByType"] = types;
     summary["meshes"] = {
         {"faces", faces}, {"vertices", vertices}, {"normals", normals}, {"triangles", triangles}};

@@ -1,12 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "TestSupport.h"
+#include "platform/xml/NUVXmlVersion.h"
 
 namespace {
 
@@ -23,13 +30,23 @@ CommandRun Kvoxml(const std::string& arguments, const kvoxml_test::TempDir& dir)
       std::string("'") + KVOXML_TEST_TOOL + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
   const int raw = std::system(command.c_str());
   CommandRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kvoxml_test::ReadFile(out),
-          kvoxml_test::ReadFile(err)};
+                 kvoxml_test::ReadFile(err)};
   std::filesystem::remove(out);
   std::filesystem::remove(err);
   return run;
 }
 
 std::string Q(const std::string& path) { return "'" + path + "'"; }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
 
 class KvoxmlCommandTest : public ::testing::Test {
  protected:
@@ -40,6 +57,16 @@ TEST_F(KvoxmlCommandTest, SampleInfoAndRoundtripOfEveryKind) {
   const CommandRun sample = Kvoxml("sample " + Q(dir_ / "samples"), dir_);
   ASSERT_EQ(sample.status, 0) << sample.err;
   EXPECT_NE(sample.out.find("part.xmlData"), std::string::npos);
+  // stdout names every document written, and nothing else; stderr holds warnings only.
+  std::vector<std::string> printed = Lines(sample.out), listed;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path() / "samples")) {
+    listed.push_back(entry.path().string());
+  }
+  std::sort(printed.begin(), printed.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(printed, listed);
+  for (const auto& line : Lines(sample.err))
+    EXPECT_EQ(line.rfind("kvoxml: warning: ", 0), 0u) << line;
   for (const auto& entry : std::filesystem::directory_iterator(dir_.path() / "samples")) {
     const std::string file = entry.path().string();
     const CommandRun info = Kvoxml("info " + Q(file), dir_);
@@ -91,6 +118,394 @@ TEST_F(KvoxmlCommandTest, WrongUsageGivesStatusTwo) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("Exit status"), std::string::npos);
   EXPECT_EQ(Kvoxml("--version", dir_).status, 0);
+}
+
+// Runs the command with stdout going to stdoutPath (which may be a device).
+CommandRun KvoxmlTo(const std::string& arguments, const std::string& stdoutPath,
+                    const kvoxml_test::TempDir& dir) {
+  const std::string err = dir / ".stderr";
+  const std::string command = std::string("'") + KVOXML_TEST_TOOL + "' " + arguments + " >'" +
+                              stdoutPath + "' 2>'" + err + "'";
+  const int raw = std::system(command.c_str());
+  CommandRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, "", kvoxml_test::ReadFile(err)};
+  std::filesystem::remove(err);
+  return run;
+}
+
+// Runs the command with stderr on a terminal (a pseudo-terminal read by the test)
+// and stdout in a file; err holds what the terminal showed.
+CommandRun KvoxmlOnTerminal(const std::vector<std::string>& arguments,
+                            const kvoxml_test::TempDir& dir) {
+  const std::string out = dir / ".stdout";
+  int master = -1, slave = -1;
+  if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return {-1, "", ""};
+  std::vector<char*> argv{const_cast<char*>(KVOXML_TEST_TOOL)};
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(file, STDOUT_FILENO);
+    ::dup2(slave, STDERR_FILENO);
+    ::close(master);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(slave);
+  std::string terminal;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;) terminal.append(buffer, n);
+  ::close(master);
+  int raw = 0;
+  ::waitpid(child, &raw, 0);
+  CommandRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kvoxml_test::ReadFile(out), terminal};
+  std::filesystem::remove(out);
+  return run;
+}
+
+// Identifiers of three forms, and a pair without the translated identifier.
+constexpr const char* kMappingDocument =
+    "<Data><MappingData><MappingToOriginal Count=\"3\">"
+    "<Mapping><PersistentID Description=\"NUV PersistentTag\" UInt=\"5\"/>"
+    "<OriginalID Description=\"SourceModel\" String=\"Face.1\"/></Mapping>"
+    "<Mapping><PersistentID Instance=\"A\"><PersistentID Instance=\"B\">"
+    "<PersistentID Description=\"NUV PersistentTag\" UInt=\"7\"/></PersistentID></PersistentID>"
+    "<OriginalID Description=\"SourceModel\" String=\"Body\"/></Mapping>"
+    "<Mapping><OriginalID Description=\"SourceModel\" String=\"Unnamed\"/></Mapping>"
+    "</MappingToOriginal></MappingData></Data>";
+
+constexpr const char* kCompleteMappingDocument =
+    "<Data><MappingData><MappingToOriginal Count=\"1\">"
+    "<Mapping><PersistentID Description=\"NUV PersistentTag\" UInt=\"5\"/>"
+    "<OriginalID Description=\"SourceModel\" String=\"Face.1\"/></Mapping>"
+    "</MappingToOriginal></MappingData></Data>";
+
+TEST_F(KvoxmlCommandTest, EveryVerbAnswersUnusableInputWithItsOneLine) {
+  kvoxml_test::WriteFile(dir_ / "empty.xml", "");
+  kvoxml_test::WriteFile(dir_ / "text.xml", "not xml at all");
+  kvoxml_test::WriteFile(dir_ / "cut.xml", "<Data><MappingData>");
+  kvoxml_test::WriteFile(dir_ / "other.xml", "<Unknown/>");
+  std::filesystem::create_directory(dir_ / "folder.xml");
+  const struct {
+    const char* file;
+    std::string message;  // the whole line, or its start when prefix is set
+    bool prefix;
+  } cases[] = {
+      {"missing.xml", ": cannot open: No such file or directory", false},
+      {"empty.xml", ": empty file, not an XML document", false},
+      {"text.xml", ": not a complete XML document: ", true},
+      {"cut.xml", ": not a complete XML document: ", true},
+      {"other.xml", ": not a document kvoxml knows (root element \"Unknown\")", false},
+      {"folder.xml", ": is a folder, not a document", false},
+  };
+  const std::string out = dir_ / "out.xml";
+  for (const auto& c : cases) {
+    const std::string in = dir_ / c.file;
+    const std::string expected = "kvoxml: " + in + c.message;
+    for (const std::string verb : {"info", "info --json", "check", "roundtrip"}) {
+      kvoxml_test::WriteFile(out, "keep");
+      const CommandRun run =
+          Kvoxml(verb + " " + Q(in) + (verb == "roundtrip" ? " " + Q(out) : ""), dir_);
+      EXPECT_EQ(run.status, 1) << verb << " " << c.file;
+      EXPECT_EQ(run.out, "") << verb << " " << c.file;
+      const std::vector<std::string> lines = Lines(run.err);
+      ASSERT_EQ(lines.size(), 1u) << verb << " " << c.file << ": " << run.err;
+      if (c.prefix) {
+        EXPECT_EQ(lines[0].substr(0, expected.size()), expected) << verb;
+      } else {
+        EXPECT_EQ(lines[0], expected) << verb;
+      }
+      EXPECT_EQ(kvoxml_test::ReadFile(out), "keep") << verb << " " << c.file;
+    }
+  }
+}
+
+TEST_F(KvoxmlCommandTest, RoundtripLeavesOutAloneWhenItCannotBeWritten) {
+  const std::string in = dir_ / "mapping.xmlData";
+  kvoxml_test::WriteFile(in, kCompleteMappingDocument);
+  kvoxml_test::WriteFile(dir_ / "docinfo.xml", "<Doc><PartDocInfo/></Doc>");
+  std::filesystem::create_directory(dir_ / "folder");
+  const struct {
+    std::string in, out, message;
+  } cases[] = {
+      {in, dir_ / "none/out.xml",
+       "kvoxml: cannot write " + (dir_ / "none/out.xml") + ": No such file or directory"},
+      {in, dir_ / "folder", "kvoxml: cannot write " + (dir_ / "folder") + ": is a folder"},
+      {dir_ / "docinfo.xml", dir_ / "out.xml",
+       "kvoxml: " + (dir_ / "docinfo.xml") +
+           ": the library has no reader for document-information documents"},
+  };
+  kvoxml_test::WriteFile(dir_ / "out.xml", "keep");
+  for (const auto& c : cases) {
+    const CommandRun run = Kvoxml("roundtrip " + Q(c.in) + " " + Q(c.out), dir_);
+    EXPECT_EQ(run.status, 1) << c.out;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.message + "\n");
+  }
+  EXPECT_EQ(kvoxml_test::ReadFile(dir_ / "out.xml"), "keep");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "none"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir_ / "folder"));
+  // No file of the command's own is left behind.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"docinfo.xml", "folder", "mapping.xmlData", "out.xml"}));
+}
+
+TEST_F(KvoxmlCommandTest, RoundtripInPlaceKeepsThePermissionsOfOut) {
+  const std::string file = dir_ / "mapping.xmlData";
+  kvoxml_test::WriteFile(file, kCompleteMappingDocument);
+  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+  const CommandRun run = Kvoxml("roundtrip " + Q(file) + " " + Q(file), dir_);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+  struct stat status {};
+  ASSERT_EQ(::stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  pugi::xml_document document;
+  kvoxml_test::Parse(kvoxml_test::ReadFile(file), document);
+  EXPECT_STREQ(document.select_node("/Data/MappingData/MappingToOriginal/Mapping/OriginalID")
+                   .node()
+                   .attribute("String")
+                   .value(),
+               "Face.1");
+}
+
+TEST_F(KvoxmlCommandTest, RoundtripWritesThroughLinksAndPipesThatOutNames) {
+  const std::string in = dir_ / "mapping.xmlData";
+  kvoxml_test::WriteFile(in, kCompleteMappingDocument);
+  ASSERT_EQ(Kvoxml("roundtrip " + Q(in) + " " + Q(dir_ / "plain.xml"), dir_).status, 0);
+  const std::string expected = kvoxml_test::ReadFile(dir_ / "plain.xml");
+  ASSERT_NE(expected, "");
+
+  // A link to a file stays a link; the file it names gets the document.
+  kvoxml_test::WriteFile(dir_ / "target.xml", "old");
+  std::filesystem::create_symlink(dir_ / "target.xml", dir_ / "link.xml");
+  const CommandRun linked = Kvoxml("roundtrip " + Q(in) + " " + Q(dir_ / "link.xml"), dir_);
+  EXPECT_EQ(linked.status, 0) << linked.err;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "link.xml"));
+  EXPECT_EQ(kvoxml_test::ReadFile(dir_ / "target.xml"), expected);
+
+  // A pipe is written into, not replaced (named through a link of the test's own,
+  // so that a command that replaced it would only replace the link).
+  std::filesystem::create_symlink("/dev/stdout", dir_ / "stdout");
+  const std::string command = std::string("'") + KVOXML_TEST_TOOL + "' roundtrip " + Q(in) + " " +
+                              Q(dir_ / "stdout") + " | cat >" + Q(dir_ / "piped.xml");
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ / "stdout"));
+  EXPECT_EQ(kvoxml_test::ReadFile(dir_ / "piped.xml"), expected);
+}
+
+TEST_F(KvoxmlCommandTest, RoundtripReportsTheReadersCodesAsWarnings) {
+  const std::string in = dir_ / "mapping.xmlData", out = dir_ / "out.xmlData";
+  kvoxml_test::WriteFile(in, kMappingDocument);
+  const CommandRun run = Kvoxml("roundtrip " + Q(in) + " " + Q(out), dir_);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "kvoxml: warning: reading MappingData/MappingToOriginal/Mapping[3] returned 0x1000001 "
+            "(no data)\n");
+  EXPECT_TRUE(std::filesystem::exists(out));
+}
+
+TEST_F(KvoxmlCommandTest, CheckNamesEachFailureAndItsCode) {
+  kvoxml_test::WriteFile(dir_ / "mapping.xmlData", kMappingDocument);
+  kvoxml_test::WriteFile(dir_ / "complete.xmlData", kCompleteMappingDocument);
+  kvoxml_test::WriteFile(dir_ / "no-policy.xml", "<PolicyExchange/>");
+  kvoxml_test::WriteFile(dir_ / "empty-data.xml", "<Data/>");
+  const struct {
+    const char* file;
+    int status;
+    std::string out;  // lines after "PATH: "
+    std::string err;  // after "kvoxml: PATH: "
+  } cases[] = {
+      {"mapping.xmlData", 1, "MappingData/MappingToOriginal/Mapping[3]: 0x1000001 (no data)\n",
+       "1 failure code from the readers\n"},
+      {"complete.xmlData", 0, "ok\n", ""},
+      {"no-policy.xml", 1, "Policy: 0x1000001 (no data)\n", "1 failure code from the readers\n"},
+      {"empty-data.xml", 0, "ok\n", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir_ / c.file;
+    const CommandRun run = Kvoxml("check " + Q(path), dir_);
+    EXPECT_EQ(run.status, c.status) << c.file;
+    EXPECT_EQ(run.out, path + ": " + c.out) << c.file;
+    EXPECT_EQ(run.err, c.err.empty() ? "" : "kvoxml: " + path + ": " + c.err) << c.file;
+  }
+}
+
+TEST_F(KvoxmlCommandTest, InfoCountsElementsAndIdentifiersAsReadableText) {
+  const std::string path = dir_ / "mapping.xmlData";
+  kvoxml_test::WriteFile(path, kMappingDocument);
+  const CommandRun run = Kvoxml("info " + Q(path), dir_);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "file: " + path +
+                         "\n"
+                         "kind: part-data\n"
+                         "root: Data\n"
+                         "identifiers:\n"
+                         "  total: 5\n"
+                         "  byElement:\n"
+                         "    PersistentID: 2\n"
+                         "    OriginalID: 3\n"
+                         "  byForm:\n"
+                         "    UInt: 1\n"
+                         "    String: 3\n"
+                         "    Instance: 1\n"
+                         "  byDescription:\n"
+                         "    NUV PersistentTag: 1\n"
+                         "    SourceModel: 3\n"
+                         "elements of MappingData:\n"
+                         "  MappingToOriginal: 1\n"
+                         "  Mapping: 3\n"
+                         "  PersistentID: 4\n"
+                         "  OriginalID: 3\n");
+}
+
+TEST_F(KvoxmlCommandTest, InfoJsonIsOneDocumentWithTheSameFigures) {
+  const std::string path = dir_ / "mapping.xmlData";
+  kvoxml_test::WriteFile(path, kMappingDocument);
+  const CommandRun run = Kvoxml("info --json " + Q(path), dir_);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  nlohmann::ordered_json summary;
+  ASSERT_NO_THROW(summary = nlohmann::ordered_json::parse(run.out)) << run.out;
+  EXPECT_EQ(summary["kind"], "part-data");
+  EXPECT_EQ(summary["identifiers"], nlohmann::ordered_json::parse(R"({"total": 5,
+      "byElement": {"PersistentID": 2, "OriginalID": 3},
+      "byForm": {"UInt": 1, "String": 3, "Instance": 1},
+      "byDescription": {"NUV PersistentTag": 1, "SourceModel": 3}})"));
+  EXPECT_EQ(summary["mainElements"], nlohmann::ordered_json::parse(R"([{"name": "MappingData",
+      "elements": {"MappingToOriginal": 1, "Mapping": 3, "PersistentID": 4, "OriginalID": 3}}])"));
+}
+
+TEST_F(KvoxmlCommandTest, InfoJsonReplacesBytesThatAreNotUtf8) {
+  const std::string path = dir_ / "bytes.xml";
+  kvoxml_test::WriteFile(path, "<Data><\xff\xfe/></Data>");
+  const CommandRun run = Kvoxml("info --json " + Q(path), dir_);
+  EXPECT_EQ(run.status, 0) << run.err;
+  nlohmann::ordered_json summary;
+  ASSERT_NO_THROW(summary = nlohmann::ordered_json::parse(run.out)) << run.out;
+  EXPECT_EQ(summary["mainElements"][0]["name"], "\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST_F(KvoxmlCommandTest, InfoBoundsTheVisualizationGeometry) {
+  const struct {
+    const char* name;
+    const char* document;
+    const char* box;  // null: no box
+  } cases[] = {
+      {"mesh and wire",
+       "<Visu><VisuData><SceneGraph><SceneNode Type=\"Mesh\"><Mesh><Faces><Face>"
+       "<Vertices><Vertex Index=\"0\" X=\"1\" Y=\"-2\" Z=\"3\"/>"
+       "<Vertex Index=\"1\" X=\"-4\" Y=\"5\" Z=\"0.5\"/></Vertices></Face></Faces></Mesh>"
+       "</SceneNode><SceneNode Type=\"Wire\"><Wire><Edges><Edge><Points>"
+       "<Point Index=\"0\" X=\"10\" Y=\"0\" Z=\"0\"/><Point Index=\"1\" X=\"abc\" Y=\"99\" "
+       "Z=\"0\"/><Point Index=\"2\" X=\"1\" Y=\"1\"/></Points></Edge></Edges></Wire>"
+       "</SceneNode></SceneGraph></VisuData></Visu>",
+       R"({"coordinates": 3, "min": [-4, -2, 0], "max": [10, 5, 3]})"},
+      {"line ends",
+       "<Visu><VisuData><SceneGraph><SceneNode><Wire><Edges><Edge><Points>"
+       "<StartPoint X=\"0.25\" Y=\"0\" Z=\"-1\"/><EndPoint X=\"2\" Y=\"3\" Z=\"-1\"/>"
+       "</Points></Edge></Edges></Wire></SceneNode></SceneGraph></VisuData></Visu>",
+       R"({"coordinates": 2, "min": [0.25, 0, -1], "max": [2, 3, -1]})"},
+      {"no geometry", "<Visu><VisuData/></Visu>", nullptr},
+  };
+  const std::string path = dir_ / "visu.xml";
+  for (const auto& c : cases) {
+    kvoxml_test::WriteFile(path, c.document);
+    const CommandRun run = Kvoxml("info --json " + Q(path), dir_);
+    ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+    const nlohmann::ordered_json summary = nlohmann::ordered_json::parse(run.out);
+    EXPECT_EQ(summary["kind"], "part-visualization") << c.name;
+    if (c.box) {
+      EXPECT_EQ(summary["boundingBox"], nlohmann::ordered_json::parse(c.box)) << c.name;
+    } else {
+      EXPECT_FALSE(summary.contains("boundingBox")) << c.name;
+    }
+  }
+}
+
+TEST_F(KvoxmlCommandTest, HelpOfEveryVerbCarriesTheExitStatusTable) {
+  const std::string table =
+      "Exit status:\n"
+      "  0  success (failure codes of the readers and writers are warnings on stderr)\n"
+      "  1  the input cannot be used (missing, empty, not XML, truncated, an unknown kind),\n"
+      "     the output cannot be written, or check found a failure code\n"
+      "  2  wrong usage\n";
+  for (const std::string verb : {"", "sample ", "info ", "roundtrip ", "check "}) {
+    const CommandRun run = Kvoxml(verb + "--help", dir_);
+    EXPECT_EQ(run.status, 0) << verb;
+    EXPECT_EQ(run.err, "") << verb;
+    EXPECT_NE(run.out.find(table), std::string::npos) << verb << run.out;
+    EXPECT_NE(run.out.find("\nUsage: kvoxml " + verb + "[OPTIONS]"), std::string::npos) << verb;
+  }
+  const CommandRun version = Kvoxml("--version", dir_);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string(NUVXmlVersion::GetCurrentProductVersionAsString()) + "\n");
+}
+
+TEST_F(KvoxmlCommandTest, SampleIntoAFileFails) {
+  kvoxml_test::WriteFile(dir_ / "file", "x");
+  const CommandRun run = Kvoxml("sample " + Q(dir_ / "file"), dir_);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "kvoxml: cannot create " + (dir_ / "file") + ": Not a directory\n");
+  EXPECT_EQ(kvoxml_test::ReadFile(dir_ / "file"), "x");
+}
+
+TEST_F(KvoxmlCommandTest, EveryUsageErrorGivesStatusTwoAndNoData) {
+  for (const char* arguments :
+       {"", "frobnicate", "info", "info a b", "info --bogus a", "roundtrip a", "roundtrip a b c",
+        "check", "check --json a", "sample"}) {
+    const CommandRun run = Kvoxml(arguments, dir_);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.out, "") << arguments;
+    EXPECT_NE(run.err, "") << arguments;
+  }
+}
+
+TEST_F(KvoxmlCommandTest, DataThatCannotBeWrittenIsAFailure) {
+  const std::string path = dir_ / "mapping.xmlData";
+  kvoxml_test::WriteFile(path, kCompleteMappingDocument);
+  for (const std::string verb : {"info ", "info --json ", "check "}) {
+    const CommandRun run = KvoxmlTo(verb + Q(path), "/dev/full", dir_);
+    EXPECT_EQ(run.status, 1) << verb;
+    EXPECT_EQ(run.err, "kvoxml: cannot write to standard output\n") << verb;
+  }
+}
+
+TEST_F(KvoxmlCommandTest, ProgressOfLargeDocumentsOnlyOnATerminal) {
+  const std::string big = dir_ / "big.xmlData", small = dir_ / "small.xmlData";
+  kvoxml_test::WriteFile(big, "<Data><!--" + std::string(6000000, 'x') + "-->" +
+                                  std::string(kCompleteMappingDocument).substr(6));
+  kvoxml_test::WriteFile(small, kCompleteMappingDocument);
+  const std::string size = std::to_string(std::filesystem::file_size(big) / 100000);
+  const std::string megabytes = " (" + size.substr(0, size.size() - 1) + "." + size.back() + " MB)";
+
+  const CommandRun shown = KvoxmlOnTerminal({"info", big}, dir_);
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(shown.out.find("file: " + big + "\n"), 0u);
+  EXPECT_NE(shown.err.find("\rkvoxml: loading " + big + megabytes + " ..."), std::string::npos)
+      << shown.err;
+  EXPECT_NE(shown.err.find("\rkvoxml: summarising " + big + megabytes + " ..."), std::string::npos)
+      << shown.err;
+  // The line is blanked when the work is done.
+  ASSERT_FALSE(shown.err.empty());
+  EXPECT_EQ(shown.err.back(), '\r');
+  EXPECT_EQ(shown.err.find_first_not_of(" \r", shown.err.rfind("...") + 3), std::string::npos);
+
+  EXPECT_EQ(KvoxmlOnTerminal({"check", small}, dir_).err, "");
+  for (const std::string verb : {"info ", "check "}) {
+    const CommandRun logged = Kvoxml(verb + Q(big), dir_);
+    EXPECT_EQ(logged.status, 0) << verb;
+    EXPECT_EQ(logged.err, "") << verb;
+  }
 }
 
 }  // namespace
