@@ -92,7 +92,7 @@ VORNDefaultVisualizationExporter SmallVisualization(const wchar_t* body, float s
 
   VORNDefaultVisualizationExporter exporter;
   exporter.SetSceneRoot(VORNVisualizationSceneGraphNodeHandle(root.GetImpl()));
-  exporter.SetVisualizationUnit(VORN_UNIT_MILLIMETER);
+  exporter.SetVisualizationUnit(VORNUnit::kMillimeter);
   const float center[3] = {size / 2, size / 2, 0};
   exporter.SetBoundingSphere(center, size);
   return exporter;

@@ -404,7 +404,7 @@ VORNDefaultVisualizationExporter SampleVisualization::MakeExporter() {
   AddAnnotations(pmi);
 
   exporter.SetSceneRoot(VORNVisualizationSceneGraphNodeHandle(root.GetImpl()));
-  exporter.SetVisualizationUnit(VORN_UNIT_MILLIMETER);
+  exporter.SetVisualizationUnit(VORNUnit::kMillimeter);
   exporter.SetBackgroundColor(65535, 65535, 52000);
   const float center[3] = {2, 2, 3};
   exporter.SetBoundingSphere(center, 6.5f);

@@ -27,7 +27,7 @@ void NUVXmlGeneratorVisuXML::FillData(const VORNVisualizationExporter& exporter,
   if (exporter.GetSceneRoot(root).IsSuccess() && root) {
     data.SetSceneRoot(new VORNKvoVizNodeImpl(VORNVisualizationSceneGraphNodeHandle(root)));
   }
-  VORNUnit unit = VORN_UNIT_UNKNOWN;
+  VORNUnit unit = VORNUnit::kUndefined;
   exporter.GetVisualizationUnit(unit);
   data.SetUnits(unit);
   VORNVisualizationViewArray* views = nullptr;

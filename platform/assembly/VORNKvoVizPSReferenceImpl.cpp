@@ -15,7 +15,7 @@ VORNKvoVizPSReferenceImpl::VORNKvoVizPSReferenceImpl(const VORNVisualizationAsmR
   if (exporter.GetSceneRoot(root).IsSuccess() && root) {
     SetSceneRoot(new VORNKvoVizNodeImpl(VORNVisualizationSceneGraphNodeHandle(root)));
   }
-  VORNUnit unit = VORN_UNIT_UNKNOWN;
+  VORNUnit unit = VORNUnit::kUndefined;
   exporter.GetVisualizationUnit(unit);
   SetUnits(unit);
   VORNVisualizationViewArray* views = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/VORNUnit.h"
+
 // Units of measure of the base library. The numbers are stored by the data model
 // and must not be changed; VORNUnitUtils names them.
 
@@ -24,19 +26,6 @@ enum class VORNMassUnit : int {
   kSlug = 7,
 };
 
-// Length units.
-enum class VORNUnit : int {
-  kUndefined = 0,
-  kMillimeter = 1,
-  kCentimeter = 2,
-  kMeter = 3,
-  kKilometer = 4,
-  kInch = 5,
-  kFoot = 6,
-  kYard = 7,
-  kMile = 8,
-  kMicrometer = 9,
-};
 
 enum class VORNTimeUnit : int {
   kUndefined = 0,

@@ -40,7 +40,7 @@ class KVOXML_EXPORT VORNDefaultVisualizationExporter : public VORNVisualizationE
  private:
   VORNUseCountedHolder<VORNDocument> document_;
   VORNVisualizationSceneGraphNodeHandle root_;
-  VORNUnit unit_ = VORN_UNIT_UNKNOWN;
+  VORNUnit unit_ = VORNUnit::kUndefined;
   VORNVisualizationViewArrayHandle views_;
   VORNVisualizationCaptureArrayHandle captures_;
   unsigned short background_[3] = {0, 0, 0};

@@ -4,7 +4,7 @@
 
 #include "platform/base/KvoxmlExport.h"
 #include "platform/viz/VORNKvoVisualizationDataImpl.h"
-#include "platform/viz/VORNUnit.h"
+#include "platform/base/VORNUnit.h"
 
 // The visualization data the writer is given, filled from an exporter.
 class KVOXML_EXPORT VORNKvoVizDataImpl : public VORNKvoVisualizationDataImpl {
@@ -32,7 +32,7 @@ class KVOXML_EXPORT VORNKvoVizDataImpl : public VORNKvoVisualizationDataImpl {
   ~VORNKvoVizDataImpl() override;
 
  private:
-  VORNUnit unit_ = VORN_UNIT_UNKNOWN;
+  VORNUnit unit_ = VORNUnit::kUndefined;
   std::unique_ptr<VORNKvoVizNodeImpl> root_;
   std::unique_ptr<VORNKvoVizViewIterImpl> views_;
   std::unique_ptr<VORNKvoVizCaptureIterImpl> captures_;

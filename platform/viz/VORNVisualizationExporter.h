@@ -3,7 +3,7 @@
 #include "platform/base/KvoxmlExport.h"
 #include "platform/base/VORNResult.h"
 #include "platform/viz/VORNDocument.h"
-#include "platform/viz/VORNUnit.h"
+#include "platform/base/VORNUnit.h"
 #include "platform/viz/VORNVisualizationCaptureArray.h"
 #include "platform/viz/VORNVisualizationSceneGraphNode.h"
 #include "platform/viz/VORNVisualizationViewArray.h"

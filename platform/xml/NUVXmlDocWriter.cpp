@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
@@ -147,12 +148,46 @@ std::string NUVXmlDocWriter::SaveToString() const {
   return out.str();
 }
 
+VORNResult NUVXmlDocWriter::SaveInto(const std::string& target) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    lastError_ = "cannot write " + target + ": " + std::strerror(errno);
+    return VORN_IO_ERROR;
+  }
+  FileWriter writer(fd);
+  document_->xml.save(writer, kIndent, kFormat, pugi::encoding_utf8);
+  int error = writer.error();
+  if (::close(fd) != 0 && !error) error = errno;
+  if (error) {
+    lastError_ = "cannot write " + target + ": " + std::strerror(error);
+    return VORN_IO_ERROR;
+  }
+  return VORN_SUCCESS;
+}
+
 VORNResult NUVXmlDocWriter::Save(const MOLUnicodeString& path) {
   lastError_.clear();
-  const std::string target = path.GetText();
+  std::string target = path.GetText();
   if (target.empty()) {
     lastError_ = "no file path given";
     return VORN_NULL_ARGUMENT;
+  }
+  // A link is followed, so that the file it names is replaced and the link stays.
+  struct stat link {};
+  if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (char* resolved = ::realpath(target.c_str(), nullptr)) {
+      target = resolved;
+      std::free(resolved);
+    }
+  }
+  // A device, pipe or socket is written into; renaming over it would replace it.
+  struct stat kind {};
+  if (::stat(target.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode)) {
+    if (S_ISDIR(kind.st_mode)) {
+      lastError_ = "cannot write " + target + ": it is a folder";
+      return VORN_IO_ERROR;
+    }
+    return SaveInto(target);
   }
   std::string temp = FolderOf(target) + "/.kvoxml-save-XXXXXX";
   std::vector<char> name(temp.begin(), temp.end());

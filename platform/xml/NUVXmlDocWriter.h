@@ -39,7 +39,9 @@ class KVOXML_EXPORT NUVXmlDocWriter {
   // Writes the document to the file at path. The text goes to a temporary file in
   // the same folder, which is checked, flushed to disk and then renamed over the
   // target; on any failure the temporary file is removed, an existing file at path
-  // stays as it was, and VORN_IO_ERROR is returned.
+  // stays as it was, and VORN_IO_ERROR is returned. A link at path is followed (the
+  // file it names is replaced, the link stays); a device or pipe at path is written
+  // into; a folder at path is an error.
   VORNResult Save(const MOLUnicodeString& path);
   // The document's text, as Save would write it.
   std::string SaveToString() const;
@@ -50,6 +52,9 @@ class KVOXML_EXPORT NUVXmlDocWriter {
   const std::string& GetLastError() const { return lastError_; }
 
  private:
+  // Writes the text straight into an existing device or pipe.
+  VORNResult SaveInto(const std::string& target);
+
   struct Document;
   std::unique_ptr<Document> document_;
   std::string lastError_;

@@ -210,15 +210,15 @@ TEST(ProductStructure, VisualizationReferencesFollowTheReferencesThatHaveOne) {
   product.AddPartReference(L"NoVisualization");
   VORNKvoInputPSReference b = product.AddSubAssemblyReference(L"B");
   VORNDefaultVisualizationExporter visualization;
-  visualization.SetVisualizationUnit(VORN_UNIT_INCH);
+  visualization.SetVisualizationUnit(VORNUnit::kInch);
   b.SetVisualization(visualization);
   a.SetVisualization(VORNDefaultVisualizationExporter());
   a.SetPID(L"pid-a");
   VORNDefaultVisualizationExporter copy;
   EXPECT_TRUE(b.GetVisualization(copy));
-  VORNUnit unit = VORN_UNIT_UNKNOWN;
+  VORNUnit unit = VORNUnit::kUndefined;
   copy.GetVisualizationUnit(unit);
-  EXPECT_EQ(unit, VORN_UNIT_INCH);
+  EXPECT_EQ(unit, VORNUnit::kInch);
   EXPECT_FALSE(product.GetReference(1).GetVisualization(copy));
 
   const VORNVisualizationAsmReferenceArrayHandle references = product.MakeVisualizationReferences();
@@ -232,7 +232,7 @@ TEST(ProductStructure, VisualizationReferencesFollowTheReferencesThatHaveOne) {
   EXPECT_EQ(second->GetPID(), VORNString());
   EXPECT_EQ(second->GetReferenceName(), VORNString(L"B"));
   second->GetVisualization().GetVisualizationUnit(unit);
-  EXPECT_EQ(unit, VORN_UNIT_INCH);
+  EXPECT_EQ(unit, VORNUnit::kInch);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "TestSupport.h"
 #include "platform/xml/NUVXmlChildIterator.h"
@@ -193,6 +195,27 @@ TEST_F(SaveTest, FailureIntoAMissingFolderOrOverAFolderLeavesNothing) {
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "folder"));
   ExpectOnly(dir_.path(), 1);
   EXPECT_EQ(writer_.Save(""), VORN_NULL_ARGUMENT);
+}
+
+TEST_F(SaveTest, ALinkIsFollowedAndAPipeIsWrittenInto) {
+  const std::string real = dir_ / "real.xml", link = dir_ / "link.xml";
+  kvoxml_test::WriteFile(real, "old");
+  std::filesystem::create_symlink(real, link);
+  ASSERT_TRUE(writer_.Save(link).IsSuccess());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(kvoxml_test::ReadFile(real), writer_.SaveToString());
+
+  const std::string fifo = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = kvoxml_test::ReadFile(fifo); });
+  EXPECT_TRUE(writer_.Save(fifo).IsSuccess());
+  reader.join();
+  EXPECT_EQ(received, writer_.SaveToString());
+  struct stat st {};
+  ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ExpectOnly(dir_.path(), 3);
 }
 
 TEST_F(SaveTest, AWriteThatRunsOutOfSpaceLeavesTheExistingFileAsItWas) {
