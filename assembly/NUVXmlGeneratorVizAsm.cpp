@@ -8,6 +8,7 @@
 #include "frame/NUVXmlLocaleBracket.h"
 #include "platform/assembly/MOLError.h"
 #include "platform/assembly/NUVTkCompatCtx.h"
+#include "platform/assembly/NUVTkCompatError.h"
 #include "visualization/VORNKvoVizStrings.h"
 
 using S = VORNKvoVizStrings;
@@ -159,7 +160,9 @@ VORNResult NUVXmlGeneratorVizAsm::AddPSReference(MOLIDOMElement_var& list,
   VORNResult result = AddNode(list, S::PSReference, element);
   if (result.IsFailure() || !productStructure_) return result;
 
-  result &= AddGatedText(element, S::PSReferenceName, GetReferenceName(*reference), 2);
+  VORNString name;
+  result &= GetReferenceName(*reference, name);
+  result &= AddGatedText(element, S::PSReferenceName, name, 2);
 
   // The reference's part visualization goes straight into "PSReference".
   NUVXmlGeneratorViz visualization(reference);
@@ -171,24 +174,33 @@ VORNResult NUVXmlGeneratorVizAsm::AddPSReference(MOLIDOMElement_var& list,
   return result;
 }
 
-VORNString NUVXmlGeneratorVizAsm::GetReferenceName(
-    const VORNKvoVizPSReferenceImpl& reference) const {
+VORNResult NUVXmlGeneratorVizAsm::GetReferenceName(const VORNKvoVizPSReferenceImpl& reference,
+                                                   VORNString& name) const {
+  name = VORNString();
   const VORNString pid = reference.GetPID();
-  if (pid.IsEmpty()) return VORNString();
+  if (pid.IsEmpty()) return VORN_SUCCESS;
   VORNString productPID;
   if (productStructure_->GetPID(productPID) && EqualIgnoringCase(productPID, pid)) {
-    return productStructure_->GetProductName();
+    name = productStructure_->GetProductName();
+    return VORN_SUCCESS;
   }
   // The modeler's lookup raises when it knows no such reference: the name then
-  // stays empty and the writing goes on. An error of the frame itself (raised
-  // when the frame is entered) is not caught here and reaches the caller.
-  NUVTkCompatCtx frame;
+  // stays empty and the writing goes on. An error of the frame itself (it cannot
+  // be entered) must not leave the library as an exception: the name stays empty
+  // and the reference reports the failure.
   try {
-    return productStructure_->FindExistingReferenceFor(pid).GetReferenceName();
-  } catch (const MOLError&) {
-    frame.Flush();
-    return VORNString();
+    NUVTkCompatCtx frame;
+    try {
+      name = productStructure_->FindExistingReferenceFor(pid).GetReferenceName();
+    } catch (const MOLError&) {
+      frame.Flush();
+      name = VORNString();
+    }
+  } catch (const NUVTkCompatError&) {
+    name = VORNString();
+    return VORN_NO_DATA;
   }
+  return VORN_SUCCESS;
 }
 
 VORNResult NUVXmlGeneratorVizAsm::AddTransformNode(MOLIDOMElement_var& element, const double& x,

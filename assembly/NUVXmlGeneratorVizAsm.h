@@ -46,7 +46,9 @@ class KVOXML_EXPORT NUVXmlGeneratorVizAsm : public NUVXmlGeneratorA {
                            const VORNKvoInputPSInstance& instance, MOLIDOMElement_var& list);
   VORNResult AddPSReference(MOLIDOMElement_var& list, VORNKvoVizPSReferenceImpl* reference,
                             int index);
-  VORNString GetReferenceName(const VORNKvoVizPSReferenceImpl& reference) const;
+  // The name written for a reference, looked up in the product structure; a
+  // failure when the modeler's error frame cannot be entered (name then empty).
+  VORNResult GetReferenceName(const VORNKvoVizPSReferenceImpl& reference, VORNString& name) const;
   VORNResult AddTransformNode(MOLIDOMElement_var& element, const double& x, const double& y,
                               const double& z);
 

@@ -3,6 +3,7 @@
 #include "identifiers/NUVXmlRestoratorMapping.h"
 #include "misc/NUVXmlRestoratorMisc.h"
 #include "platform/xml/NUVStringUtilities.h"
+#include "pmi/NUVXmlRestoratorPMI.h"
 
 VORNKvoNuvXmlDocReader::VORNKvoNuvXmlDocReader() = default;
 VORNKvoNuvXmlDocReader::~VORNKvoNuvXmlDocReader() = default;
@@ -12,6 +13,10 @@ VORNResult VORNKvoNuvXmlDocReader::Initialize(const VORNString& path) {
 }
 
 VORNResult VORNKvoNuvXmlDocReader::Restore(VORNKvoPartImportResult& importResult) {
+  if (VORNKvoPMIDataImpl* pmi = importResult.GetPMIDataImpl()) {
+    NUVXmlRestoratorPMI restorator(*pmi, importResult.GetMappingDataImpl());
+    reader_.Restore(restorator);
+  }
   if (VORNKvoMiscDataImpl* misc = importResult.GetMiscDataImpl()) {
     NUVXmlRestoratorMisc restorator(*misc);
     reader_.Restore(restorator);

@@ -5,6 +5,8 @@
 #include "platform/assembly/VORNKvoPSInstanceMiscDataImpl.h"
 #include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
 #include "platform/docinfo/VORNKvoPartDocument.h"
+#include "platform/misc/VORNKvoMiscBimPropertyData.h"
+#include "platform/misc/VORNKvoMiscPropertyData.h"
 #include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
 #include "tools/SampleVisualization.h"
 
@@ -188,4 +190,45 @@ VORNKvoInputPSReference SampleAssembly::FindReference(const VORNKvoInputProductS
     if (reference.GetReferenceName() == name) return reference;
   }
   return VORNKvoInputPSReference();
+}
+
+namespace {
+
+template <typename MiscData>
+void AddSampleSets(MiscData& misc, const wchar_t* owner) {
+  VORNKvoMiscUserProperties& user = misc.AddUserProperties();
+  user.SetName(VORNString(owner) + VORNString(L" properties"));
+  user.AddProperty(VORNKvoMiscPropertyData(L"Owner", L"Design office \u00a7 3 <B&C>",
+                                           VORNKvoMiscPropertyType::kString));
+  user.AddProperty(VORNKvoMiscPropertyData(L"Revision", L"4", VORNKvoMiscPropertyType::kInteger));
+  user.AddProperty(
+      VORNKvoMiscPropertyData(L"Released", L"2024-03-20", VORNKvoMiscPropertyType::kDate));
+  VORNKvoMiscBimPropertiesData& bim = misc.AddBimProperties();
+  bim.SetName(VORNString(owner) + VORNString(L" BIM"));
+  bim.AddProperty(VORNKvoMiscBimPropertyData(L"Mass", L"12.75", VORNKvoMiscPropertyType::kDouble,
+                                             VORNKvoMiscPropertyValueType::kMass, L"kg"));
+  bim.AddProperty(VORNKvoMiscBimPropertyData(L"Fire rated", L"false",
+                                             VORNKvoMiscPropertyType::kBoolean,
+                                             VORNKvoMiscPropertyValueType::kUnknown, L""));
+}
+
+}  // namespace
+
+void SampleAssembly::AddPropertySets(VORNKvoInputProductStructure& structure) {
+  auto* root = new VORNKvoPSReferenceMiscDataImpl();
+  AddSampleSets(*root, L"Pump");
+  // An empty second user set.
+  root->AddUserProperties().SetName(L"Notes");
+  structure.SetMiscDataImpl(root);
+  if (VORNKvoPSReferenceMiscDataImpl* drive =
+          FindReference(structure, L"Drive").GetMiscDataImpl()) {
+    AddSampleSets(*drive, L"Drive");
+  }
+  for (int i = 0; i < structure.GetRootInstancesCount(); ++i) {
+    const VORNKvoInputPSInstance instance = structure.GetRootInstance(i);
+    VORNKvoPSInstanceMiscDataImpl* misc = instance.GetMiscDataImpl();
+    if (misc && instance.GetInstanceName() == VORNString(L"Housing.1")) {
+      AddSampleSets(*misc, L"Housing.1");
+    }
+  }
 }

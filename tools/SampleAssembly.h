@@ -26,4 +26,8 @@ class SampleAssembly {
   // The first reference of structure named name; empty when there is none.
   static VORNKvoInputPSReference FindReference(const VORNKvoInputProductStructure& structure,
                                                const VORNString& name);
+  // Attaches user and BIM property sets to a structure made by MakeProductStructure:
+  // on the product, on the sub-assembly Drive and on the instance Housing.1 (whose
+  // configuration stays).
+  static void AddPropertySets(VORNKvoInputProductStructure& structure);
 };

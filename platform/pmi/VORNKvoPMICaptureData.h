@@ -32,6 +32,14 @@ class KVOXML_EXPORT VORNKvoPMICaptureData : public VORNKvoPMIObjectData {
     return VORNKvoPMIIter<VORNKvoPMIAnnotationData, VORNKvoPMIAnnotationData*>(&annotations_);
   }
 
+  // The entries by position, empty ones included; GetAnnotationAt gives null for an
+  // empty entry or an index outside the list.
+  int GetAnnotationCount() const { return static_cast<int>(annotations_.size()); }
+  VORNKvoPMIAnnotationData* GetAnnotationAt(int index) const {
+    if (index < 0 || index >= GetAnnotationCount()) return nullptr;
+    return annotations_[static_cast<std::size_t>(index)];
+  }
+
   void SetFlag(bool flag) { flag_ = flag; }
   void SetAttributes(bool current, const VORNString& text) {
     current_ = current;

@@ -258,7 +258,7 @@ TEST_F(AssemblyVisualizationTest, DeepStructureDoesNotExhaustTheStack) {
             2 * (2 + depth));
 }
 
-TEST_F(AssemblyVisualizationTest, AnErrorOfTheFrameItselfReachesTheCaller) {
+TEST_F(AssemblyVisualizationTest, AnErrorOfTheFrameItselfIsAFailureCodeNotAnException) {
   NUVXmlGeneratorVizAsm generator(Data({Reference(L"PID-X")}), &product_);
   {
     // Every frame the modeler allows is already open: entering one more fails.
@@ -267,7 +267,13 @@ TEST_F(AssemblyVisualizationTest, AnErrorOfTheFrameItselfReachesTheCaller) {
       open.push_back(std::make_unique<NUVTkCompatCtx>());
     }
     Written out;
-    EXPECT_THROW(Write(generator, out), NUVTkCompatError);
+    EXPECT_NO_THROW(Write(generator, out));
+    EXPECT_EQ(out.result, VORN_NO_DATA);
+    // The reference is still written, with an empty name.
+    EXPECT_STREQ(
+        out.main.child("PSReferences").child("PSReference").attribute("PSReferenceName").value(),
+        "");
+    EXPECT_TRUE(out.main.child("PSReferences").child("PSReference").attribute("PSReferenceName"));
   }
   EXPECT_EQ(NUVTkCompatCtx::GetDepth(), 0);
   // The product's own identifier needs no lookup, so no frame is entered.

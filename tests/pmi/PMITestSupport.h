@@ -6,9 +6,12 @@
 
 #include "platform/base/VORNResult.h"
 #include "platform/base/VORNUseCountedHolder.h"
+#include "platform/kvo/VORNKvoMappingDataImpl.h"
 #include "platform/pmi/VORNKvoPMIDataImpl.h"
+#include "platform/xml/NUVXmlDocReader.h"
 #include "platform/xml/NUVXmlDocWriter.h"
 #include "pmi/NUVXmlGeneratorPMI.h"
+#include "pmi/NUVXmlRestoratorPMI.h"
 
 namespace pmitest {
 
@@ -35,6 +38,28 @@ inline void Write(VORNKvoPMIDataImpl* data, Written& out) {
   out.text = writer.SaveToString();
   out.document.load_string(out.text.c_str());
   out.pmi = out.document.child("Data").child("PMIData");
+}
+
+// Restores "PMIData" holding pmiContent into pmi; the result is the restorator's.
+inline VORNResult Restore(const std::string& pmiContent, VORNKvoPMIDataImpl& pmi,
+                          VORNKvoMappingDataImpl* mapping) {
+  const std::string text = "<Data><PMIData>" + pmiContent + "</PMIData></Data>";
+  NUVXmlDocReader reader;
+  if (reader.InitializeFromMemory(text.data(), text.size()).IsFailure()) return VORN_NOT_XML;
+  NUVXmlRestoratorPMI restorator(pmi, mapping);
+  return reader.Restore(restorator);
+}
+
+// One set with one view holding annotations, then captures.
+inline VORNResult RestoreView(const std::string& annotations, VORNKvoPMIDataImpl& pmi,
+                              VORNKvoMappingDataImpl* mapping, const std::string& captures = "") {
+  return Restore(R"(<AnnotationSet><AnnotationView Name="V" IsHidden="false" ID="v">)" +
+                     annotations + "</AnnotationView>" + captures + "</AnnotationSet>",
+                 pmi, mapping);
+}
+
+inline std::string Annotation(const std::string& id) {
+  return R"(<Annotation Name="A" IsHidden="false" ID=")" + id + R"(" />)";
 }
 
 inline std::vector<std::string> AttributeNames(const pugi::xml_node& node) {

@@ -1,4 +1,0 @@
-#pragma once
-
-// The product-structure reference lives with the product structure of an assembly.
-#include "platform/assembly/VORNKvoInputPSReference.h"

@@ -1,0 +1,712 @@
+#include "pmi/NUVXmlRestoratorPMI.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "frame/NUVXmlEncodings.h"
+#include "frame/NUVXmlLocaleBracket.h"
+#include "identifiers/NUVXmlRestoratorMapping.h"
+#include "platform/base/Gk_ROString.h"
+#include "platform/base/VORNPersistentIDNuv.h"
+#include "platform/base/VORNPersistentIDSource.h"
+#include "platform/pmi/VORNKvoPMIAttributes.h"
+#include "platform/pmi/VORNKvoPMIOwners.h"
+#include "platform/pmi/VORNKvoPMITypesUtil.h"
+#include "platform/xml/NUVNumberText.h"
+#include "platform/xml/NUVXmlChildIterator.h"
+#include "pmi/NUVXmlPMIAttributeNames.h"
+#include "pmi/VORNKvoPMIStrings.h"
+
+using S = VORNKvoPMIStrings;
+using Types = VORNKvoPMITypesUtil;
+
+namespace {
+
+// Zone modifiers of one row are looked up by name, one lookup per k; real rows hold
+// a handful. The bound keeps a row with a huge number of attributes from costing
+// time quadratic in its size.
+constexpr int kMaxZoneModifiersPerRow = 64;
+
+// An enumeration attribute: false when absent; an unknown text leaves value as preset.
+template <typename T>
+bool GetEnum(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element, const char* name,
+             T& value) {
+  Gk_ROString text;
+  if (!r.GetNodeAttribute(element, name, text)) return false;
+  Types::FromString(text, value);
+  return true;
+}
+
+void SetAttributes(VORNKvoPMIObjectData& object, const VORNString& name, bool hidden,
+                   const VORNString& id) {
+  VORNKvoPMIAttributes attributes(object);
+  attributes.SetName(name, VORNString());
+  attributes.SetHiddenFlag(hidden);
+  attributes.SetID(id);
+}
+
+}  // namespace
+
+NUVXmlRestoratorPMI::NUVXmlRestoratorPMI(VORNKvoPMIDataImpl& pmi, VORNKvoMappingDataImpl& mapping)
+    : NUVXmlRestoratorPMI(pmi, &mapping) {}
+
+NUVXmlRestoratorPMI::NUVXmlRestoratorPMI(VORNKvoPMIDataImpl& pmi, VORNKvoMappingDataImpl* mapping)
+    : pmi_(&pmi), mapping_(mapping) {
+  annotationsById_.reserve(12);
+}
+
+NUVXmlRestoratorPMI::NUVXmlRestoratorPMI(const NUVXmlRestoratorPMI& other) = default;
+NUVXmlRestoratorPMI::~NUVXmlRestoratorPMI() = default;
+
+MOLUnicodeString NUVXmlRestoratorPMI::GetMainNodeName() const { return "PMIData"; }
+
+VORNResult NUVXmlRestoratorPMI::Restore(const MOLIDOMElement_var& mainElement) {
+  NUVXmlLocaleBracket bracket;
+  VORNResult result;
+  NUVXmlChildIterator sets(mainElement, S::AnnotationSet);
+  pmi_->SetAnnotationSetCount(
+      NUVXmlEncodings::PresizeCount(*this, mainElement, S::AnnotationSetCount, S::AnnotationSet));
+  if (mapping_) mapping_->InitializeMappingData(5000);
+  int index = 0;
+  while (sets.Next()) {
+    result |= RestoreAnnotationSet(sets.Current(), pmi_->GetOrCreateAnnotationSet(index++));
+  }
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreAnnotationSet(const MOLIDOMElement_var& element,
+                                                     VORNKvoPMIAnnotationSetData& set) {
+  VORNResult result;
+  VORNString standard;
+  if (GetNodeAttribute(element, S::Standard, standard)) set.SetStandard(standard);
+  bool hidden = false;
+  if (GetNodeAttribute(element, S::IsHidden, hidden)) set.SetHiddenFlag(hidden);
+  VORNString reference;
+  if (GetNodeAttribute(element, S::Reference, reference)) set.SetReferenceName(reference);
+
+  NUVXmlChildIterator views(element, S::AnnotationView);
+  set.SetViewCount(
+      NUVXmlEncodings::PresizeCount(*this, element, S::AnnotationViewCount, S::AnnotationView));
+  int index = 0;
+  while (views.Next()) {
+    result |= RestoreAnnotationView(views.Current(), set.GetOrCreateAnnotationView(index++));
+  }
+
+  // Views come first, so a capture can name any annotation of its set or an earlier one.
+  NUVXmlChildIterator captures(element, S::Capture);
+  set.SetCaptureCount(NUVXmlEncodings::PresizeCount(*this, element, S::CaptureCount, S::Capture));
+  index = 0;
+  while (captures.Next()) result |= RestoreCapture(captures.Current(), set.GetNewCapture(index++));
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreAnnotationView(const MOLIDOMElement_var& element,
+                                                      VORNKvoPMIAnnotationViewData& view) {
+  VORNResult result;
+  VORNString name, id;
+  bool hidden = false;
+  bool complete = GetNodeAttribute(element, S::Name, name);
+  complete = GetNodeAttribute(element, S::ID, id) && complete;
+  complete = GetNodeAttribute(element, S::IsHidden, hidden) && complete;
+  if (!complete) result &= VORN_NO_DATA;
+  SetAttributes(view, name, hidden, id);
+
+  bool hasPlane = false;
+  if (GetNodeAttribute(element, S::IsPlaneDefined, hasPlane) && hasPlane) {
+    float origin[3] = {0, 0, 0}, u[3] = {0, 0, 0}, v[3] = {0, 0, 0};
+    GetPlane(element, origin, u, v);
+    view.SetAxis(origin, u, v);
+  }
+
+  view.SetAnnotationCount(NUVXmlEncodings::PresizeCount(*this, element, S::AnnotationCount, ""));
+  // One running index over all kinds, in the order the writer groups them.
+  int k = 0;
+  NUVXmlChildIterator notes(element, S::Note);
+  while (notes.Next()) result |= RestoreNote(notes.Current(), view.GetNewNote(k++));
+  NUVXmlChildIterator roughness(element, S::Roughness);
+  while (roughness.Next()) {
+    result |= RestoreRoughness(roughness.Current(), view.GetNewRoughness(k++));
+  }
+  NUVXmlChildIterator datums(element, S::Datum);
+  while (datums.Next()) result |= RestoreDatum(datums.Current(), view.GetNewDatum(k++));
+  NUVXmlChildIterator targets(element, S::DatumTarget);
+  while (targets.Next()) {
+    result |= RestoreDatumTarget(targets.Current(), view.GetNewDatumTarget(k++));
+  }
+  NUVXmlChildIterator gdts(element, S::GDT);
+  while (gdts.Next()) result |= RestoreGDT(gdts.Current(), view.GetNewGDT(k++));
+  NUVXmlChildIterator dimensions(element, S::Dimension);
+  while (dimensions.Next()) {
+    result |= RestoreDimension(dimensions.Current(), view.GetNewDimension(k++));
+  }
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreCapture(const MOLIDOMElement_var& element,
+                                               VORNKvoPMICaptureData& capture) {
+  VORNResult result;
+  VORNString name, id, text, cameraName;
+  bool hidden = false, current = false, clipped = false;
+  NUVPMICameraType cameraType = kPMICameraUnknown;
+  float viewAngle = 0, zoom = 0;
+  bool complete = GetNodeAttribute(element, S::Name, name);
+  complete = GetNodeAttribute(element, S::ID, id) && complete;
+  complete = GetNodeAttribute(element, S::Text, text) && complete;
+  complete = GetNodeAttribute(element, S::CamName, cameraName) && complete;
+  complete = GetNodeAttribute(element, S::IsHidden, hidden) && complete;
+  complete = GetNodeAttribute(element, S::IsCurrent, current) && complete;
+  complete = GetNodeAttribute(element, S::HasClippingPlane, clipped) && complete;
+  complete = GetEnum(*this, element, S::CamType, cameraType) && complete;
+  complete = GetNodeAttribute(element, S::CamViewAngle, viewAngle) && complete;
+  complete = GetNodeAttribute(element, S::CamZoom, zoom) && complete;
+  float origin[3], target[3], direction[3], up[3], clipOrigin[3], clipNormal[3];
+  result &= GetCoord3D(element, S::CamOrigin, origin);
+  result &= GetCoord3D(element, S::CamTarget, target);
+  result &= GetCoord3D(element, S::CamDirection, direction);
+  result &= GetCoord3D(element, S::CamUpDirection, up);
+  result &= GetCoord3D(element, S::ClipOrigin, clipOrigin);
+  result &= GetCoord3D(element, S::ClipNormal, clipNormal);
+  if (!complete) result &= VORN_NO_DATA;
+
+  capture.SetAttributes(current, text);
+  capture.SetCamera(cameraName, cameraType, origin, target, direction, up, viewAngle, zoom);
+  capture.SetClippingPlane(clipped, clipOrigin, clipNormal);
+  SetAttributes(capture, name, hidden, id);
+
+  MOLIDOMElement_var links;
+  if (GetNode(element, S::LinkedElements, links)) {
+    VORNResult linksResult;
+    NUVXmlChildIterator ids(links, S::ID);
+    capture.SetAnnotationCount(NUVXmlEncodings::PresizeCount(*this, links, S::Count, S::ID));
+    // Only children with a text take an index.
+    int index = 0;
+    while (ids.Next()) {
+      VORNString annotationId;
+      if (!GetValueNode(ids.Current(), annotationId) || annotationId.IsEmpty()) {
+        linksResult &= VORN_NO_DATA;
+        continue;
+      }
+      VORNKvoPMIAnnotationData* annotation = Find(annotationId);
+      if (!annotation) linksResult &= VORN_NO_DATA;
+      capture.SetAnnotation(index++, annotation);
+    }
+    result &= linksResult;
+  }
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreAnnotationData(const MOLIDOMElement_var& element,
+                                                      VORNKvoPMIAnnotationData& annotation) {
+  MOLIDOMElement_var data;
+  if (!GetNode(element, S::Annotation, data)) return VORN_SUCCESS;
+  VORNString name, id;
+  bool hidden = false;
+  GetNodeAttribute(data, S::Name, name);
+  GetNodeAttribute(data, S::IsHidden, hidden);
+  GetNodeAttribute(data, S::ID, id);
+  SetAttributes(annotation, name, hidden, id);
+  Register(id, annotation);
+
+  // Position, leaders and links are restored on a best effort; their results are
+  // not reported.
+  VORNKvoPMIAnnotationDisplay display(annotation);
+  RestoreAnnotationPosition(data, display);
+  NUVXmlChildIterator leaders(data, S::Leader);
+  display.SetLeaderCount(NUVXmlEncodings::PresizeCount(*this, data, S::LeaderCount, S::Leader));
+  while (leaders.Next()) RestoreAnnotationLeader(leaders.Current(), display.GetNewLeader(0));
+  RestoreAnnotationLinks(data, annotation);
+  return VORN_SUCCESS;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreAnnotationPosition(const MOLIDOMElement_var& element,
+                                                          VORNKvoPMIAnnotationDisplay& display) {
+  bool positioned = false;
+  MOLIDOMElement_var position;
+  if (!GetNodeAttribute(element, S::IsPositionDefined, positioned) || !positioned ||
+      !GetNode(element, S::Position, position)) {
+    return VORN_SUCCESS;
+  }
+  float origin[2];
+  GetCoord2D(position, S::Origin, origin);
+  NUVPMIOrientation orientation = kPMIOrientationUndefined;
+  float angle = 0, depth = 0;
+  bool complete = GetEnum(*this, position, S::Orientation, orientation);
+  complete = GetNodeAttribute(position, S::Angle, angle) && complete;
+  complete = GetNodeAttribute(position, S::ZDepth, depth) && complete;
+  display.SetPositioning(origin, orientation, angle, depth);
+  return complete ? VORN_SUCCESS : VORN_NO_DATA;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreAnnotationLeader(const MOLIDOMElement_var& element,
+                                                        VORNKvoPMILeaderData& leader) {
+  VORNResult result;
+  NUVXmlChildIterator points(element, S::Point);
+  int index = 0;
+  while (points.Next()) {
+    // Points are read in their planar form: a point written in 3D form reads as (0, 0).
+    float point[2] = {0, 0};
+    bool complete = GetNodeAttribute(points.Current(), S::U, point[0]);
+    complete = GetNodeAttribute(points.Current(), S::V, point[1]) && complete;
+    if (!complete) result &= VORN_NO_DATA;
+    leader.SetPoint(index++, point);
+  }
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreAnnotationLinks(const MOLIDOMElement_var& element,
+                                                       VORNKvoPMIAnnotationData& annotation) {
+  MOLIDOMElement_var links;
+  if (!GetNode(element, S::LinkedElements, links)) return VORN_SUCCESS;
+  VORNResult result;
+  VORNKvoPMIOwners owners(annotation);
+  NUVXmlChildIterator ids(links, S::ID);
+  while (ids.Next()) {
+    const MOLIDOMElement_var& id = ids.Current();
+    VORNPersistentID owner, source;
+    MOLIDOMElement_var tag;
+    if (GetNode(id, S::NUVTagID, tag)) {
+      // Earlier form: a modeler tag and a source identifier text, also registered as a
+      // mapping pair.
+      MOLUnicodeString tagText;
+      unsigned int unsignedTag = 0;
+      int signedTag = 0;
+      if (GetValueNode(tag, tagText) && NUVNumberText::Parse(tagText.GetText(), unsignedTag)) {
+        owner = VORNPersistentID(new VORNPersistentIDNuv(unsignedTag));
+      } else if (NUVNumberText::Parse(tagText.GetText(), signedTag)) {
+        owner = VORNPersistentID(new VORNPersistentIDNuv(static_cast<unsigned int>(signedTag)));
+      } else {
+        result &= VORN_NO_DATA;
+      }
+      MOLIDOMElement_var sourceElement;
+      VORNString sourceText;
+      if (GetNode(id, S::SourceID, sourceElement) && GetValueNode(sourceElement, sourceText)) {
+        source = VORNPersistentID(new VORNPersistentIDSource("Source ID", sourceText));
+      } else {
+        result &= VORN_NO_DATA;
+      }
+      if (mapping_) mapping_->AddIdMapping(source, owner);
+    } else {
+      NUVXmlRestoratorMapping::GetModelerPersistentIDNode(*this, id, owner);
+      NUVXmlRestoratorMapping::GetOriginalPersistentIDNode(*this, id, source);
+    }
+    owners.AddOwnerPID(owner);
+    owners.AddSourcePID(source);
+  }
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreNote(const MOLIDOMElement_var& element,
+                                            VORNKvoPMINoteData& note) {
+  VORNResult result;
+  bool flag = false;
+  if (GetNodeAttribute(element, S::IsFlagNote, flag)) note.IsFlagNote(flag);
+  bool noa = false;
+  if (GetNodeAttribute(element, S::IsNOA, noa)) note.IsNOA(noa);
+  NUVXmlChildIterator texts(element, S::Text);
+  note.SetTextCount(NUVXmlEncodings::PresizeCount(*this, element, S::TextCount, S::Text));
+  int index = 0;
+  while (texts.Next()) {
+    const MOLIDOMElement_var& text = texts.Current();
+    VORNKvoPMITextItemData item;
+    GetNodeAttribute(text, S::Label, item.label);
+    GetNodeAttribute(text, S::FontName, item.fontName);
+    GetEnum(*this, text, S::FontType, item.fontType);
+    GetNodeAttribute(text, S::FixedPitch, item.fixedPitch);
+    GetNodeAttribute(text, S::Height, item.height);
+    GetNodeAttribute(text, S::Bold, item.bold);
+    GetNodeAttribute(text, S::Italic, item.italic);
+    GetNodeAttribute(text, S::Underline, item.underline);
+    GetNodeAttribute(text, S::StrikeThrough, item.strikeThrough);
+    GetNodeAttribute(text, S::Overline, item.overline);
+    GetNodeAttribute(text, S::Ratio, item.ratio);
+    GetNodeAttribute(text, S::Slant, item.slant);
+    GetNodeAttribute(text, S::ColorRed, item.red);
+    GetNodeAttribute(text, S::ColorGreen, item.green);
+    GetNodeAttribute(text, S::ColorBlue, item.blue);
+    GetNodeAttribute(text, S::ColorAlpha, item.alpha);
+    note.SetText(index++, item);
+  }
+  result &= RestoreAnnotationData(element, note);
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreRoughness(const MOLIDOMElement_var& element,
+                                                 VORNKvoPMIRoughnessData& roughness) {
+  VORNResult result;
+  NUVPMIRoughnessObtentionType obtention = kPMIObtentionNotDefined;
+  NUVPMIRoughnessApplicabilityType applicability = kPMIApplicabilityNotDefined;
+  int fieldCount = 0;
+  // "FieldsCount" only takes part in the completeness test: the fields are those present.
+  bool complete = GetEnum(*this, element, S::ObtentionType, obtention);
+  complete = GetEnum(*this, element, S::Applicability, applicability) && complete;
+  complete = GetNodeAttribute(element, S::FieldsCount, fieldCount) && complete;
+  if (!complete) result = VORN_NO_DATA;
+  roughness.SetSpecs(obtention, applicability);
+  NUVXmlChildIterator fields(element, S::Field);
+  while (fields.Next()) {
+    VORNString text;
+    if (!GetValueNode(fields.Current(), text)) result |= VORN_NO_DATA;
+    roughness.AppendField(text);
+  }
+  result &= RestoreAnnotationData(element, roughness);
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreDatum(const MOLIDOMElement_var& element,
+                                             VORNKvoPMIDatumData& datum) {
+  VORNResult result;
+  VORNString label;
+  if (GetNodeAttribute(element, S::Label, label)) datum.SetLabel(label);
+  NUVXmlChildIterator targets(element, S::DatumTarget);
+  datum.SetTargetCount(
+      NUVXmlEncodings::PresizeCount(*this, element, S::TargetCount, S::DatumTarget));
+  int index = 0;
+  while (targets.Next()) {
+    result |= RestoreDatumTarget(targets.Current(), datum.GetNewDatumTarget(index++));
+  }
+  result &= RestoreAnnotationData(element, datum);
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreDatumTarget(const MOLIDOMElement_var& element,
+                                                   VORNKvoPMIDatumTargetData& target) {
+  VORNResult result;
+  VORNString label;
+  if (GetNodeAttribute(element, S::Label, label)) target.SetLabel(label);
+  NUVPMIDatumTargetType type = kPMIDatumTargetUnknown;
+  bool hasDiameter = false;
+  VORNString upperText, lowerText;
+  bool complete = GetEnum(*this, element, S::Type, type);
+  complete = GetNodeAttribute(element, S::HasDiameter, hasDiameter) && complete;
+  complete = GetNodeAttribute(element, S::UpperText, upperText) && complete;
+  complete = GetNodeAttribute(element, S::LowerText, lowerText) && complete;
+  if (!complete) result = VORN_INCOMPLETE;
+  float position1[3], position2[3];
+  result &= GetCoord3D(element, S::Position1, position1);
+  result &= GetCoord3D(element, S::Position2, position2);
+  target.SetInfo(type, hasDiameter, upperText, lowerText, position1, position2);
+  result &= RestoreAnnotationData(element, target);
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreDimension(const MOLIDOMElement_var& element,
+                                                 VORNKvoPMIDimensionData& dimension) {
+  VORNResult result = VORN_NO_DATA;
+  NUVPMIDimensionMainType mainType = kPMIDimensionUnknown;
+  NUVPMIDimensionSubType subType = kPMIDimensionSubUnknown;
+  bool driving = false;
+  bool complete = GetEnum(*this, element, S::MainType, mainType);
+  complete = GetEnum(*this, element, S::SubType, subType) && complete;
+  dimension.SetType(mainType, subType);
+  complete = GetNodeAttribute(element, S::IsDriving, driving) && complete;
+  dimension.SetDrivingFlag(driving);
+  if (complete) result = VORN_SUCCESS;
+
+  MOLIDOMElement_var value;
+  if (GetNode(element, S::Value, value)) {
+    bool coordinates = false;
+    if (GetNodeAttribute(value, S::Coordinates, coordinates) && coordinates) {
+      double x = 0, y = 0, z = 0;
+      bool read = GetNodeAttribute(value, S::X, x);
+      read = GetNodeAttribute(value, S::Y, y) && read;
+      read = GetNodeAttribute(value, S::Z, z) && read;
+      dimension.SetCoordDimensionValue(x, y, z);
+      if (!read) result = VORN_NO_DATA;
+    } else {
+      double number = 0, precision = 0;
+      NUVPMIUnit unit = kPMIUnitUnknown;
+      bool read = GetNodeAttribute(value, S::Value, number);
+      read = GetEnum(*this, value, S::Unit, unit) && read;
+      read = GetNodeAttribute(value, S::Precision, precision) && read;
+      dimension.SetDimensionValue(number, unit, precision);
+      if (!read) result = VORN_NO_DATA;
+    }
+
+    MOLIDOMElement_var tolerance;
+    if (GetNode(value, S::Tolerance, tolerance)) {
+      double upper = 0, lower = 0, precision = -1.0;
+      VORNString alphaUpper, alphaLower;
+      bool numerical = GetNodeAttribute(tolerance, S::Upper, upper);
+      numerical = GetNodeAttribute(tolerance, S::Lower, lower) || numerical;
+      GetNodeAttribute(tolerance, S::TolerancePrecision, precision);
+      bool alphanumerical = GetNodeAttribute(tolerance, S::AlphaUpper, alphaUpper);
+      alphanumerical = GetNodeAttribute(tolerance, S::AlphaLower, alphaLower) || alphanumerical;
+      // Numerical tolerances only when the document gave them, so that a dimension
+      // with text tolerances alone keeps them alone.
+      if (numerical || alphanumerical) {
+        dimension.SetDimensionTolerances(upper, lower, numerical, precision, alphaUpper,
+                                         alphaLower);
+      }
+    }
+
+    MOLIDOMElement_var fake;
+    if (GetNode(value, S::FakeValue, fake)) {
+      double number = 0;
+      VORNString text;
+      const bool hasNumber = GetNodeAttribute(fake, S::NumValue, number);
+      const bool hasText = GetNodeAttribute(fake, S::AlphaValue, text);
+      if (hasNumber || hasText) {
+        dimension.SetDimensionFakeValue(
+            true, hasNumber ? kPMIFakeNumerical : kPMIFakeAlphanumerical, text, number);
+      }
+    }
+  }
+
+  MOLIDOMElement_var texts;
+  bool hasTexts = false;
+  if (GetNode(element, S::Texts, texts) && GetNodeAttribute(texts, S::HasText, hasTexts) &&
+      hasTexts) {
+    static const char* const kNames[8] = {S::Prefix, S::Suffix, S::Before,         S::After,
+                                          S::Upper,  S::Lower,  S::HoleCalloutDim, S::Below};
+    VORNString values[8];
+    for (int i = 0; i < 8; ++i) GetNodeAttribute(texts, kNames[i], values[i]);
+    dimension.SetDimensionTexts(values[0], values[1], values[2], values[3], values[4], values[5],
+                                values[6], values[7]);
+  }
+
+  MOLIDOMElement_var line;
+  if (GetNode(element, S::DimensionLine, line)) {
+    // The line's own result is not reported.
+    float start[2], end[2];
+    GetCoord2D(line, S::Start, start);
+    GetCoord2D(line, S::End, end);
+    bool reversed = false;
+    GetNodeAttribute(line, S::IsSymbolReversed, reversed);
+    NUVPMIArrowSymbol startArrow = kPMIArrowNone, endArrow = kPMIArrowNone;
+    GetEnum(*this, line, S::SymbolStart, startArrow);
+    GetEnum(*this, line, S::SymbolEnd, endArrow);
+    const float zero[2] = {0, 0};
+    dimension.SetDimensionLines(startArrow, start, endArrow, end, reversed, zero, zero, zero, zero);
+  }
+
+  result &= RestoreAnnotationData(element, dimension);
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreGDT(const MOLIDOMElement_var& element,
+                                           VORNKvoPMIGDTData& gdt) {
+  VORNResult result;
+  bool complete = true;
+  NUVPMIToleranceType type = kPMIToleranceUnknown;
+  bool allAround = false;
+  complete = GetEnum(*this, element, S::TolType, type) && complete;
+  complete = GetNodeAttribute(element, S::AllAround, allAround) && complete;
+
+  VORNString note;
+  MOLIDOMElement_var textsElement;
+  if (GetNode(element, S::Texts, textsElement)) {
+    static const char* const kNames[VORNKvoPMIText::kSlotCount] = {
+        S::Prefix, S::Suffix, S::Before, S::After, S::Upper, S::Lower, S::Below};
+    VORNKvoPMIText texts;
+    for (int slot = 0; slot < VORNKvoPMIText::kSlotCount; ++slot) {
+      VORNString text;
+      if (GetNodeAttribute(textsElement, kNames[slot], text)) {
+        texts.Set(static_cast<VORNKvoPMIText::Slot>(slot), true, text);
+      }
+    }
+    gdt.SetPMITexts(texts);
+  } else {
+    complete = GetNodeAttribute(element, S::Note, note) && complete;
+  }
+  gdt.SetToleranceInfo(type, allAround, note);
+
+  if (NUVXmlChildIterator(element, S::GDTRow).Next()) {
+    result &= RestoreGDTRows(element, gdt, complete);
+  } else {
+    result &= RestoreEarlierGDT(element, gdt, type, allAround, note, complete);
+  }
+  if (!complete) result &= VORN_INCOMPLETE;
+  result &= RestoreAnnotationData(element, gdt);
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreGDTRows(const MOLIDOMElement_var& element,
+                                               VORNKvoPMIGDTData& gdt, bool& complete) {
+  VORNResult result;
+  std::vector<std::unique_ptr<VORNKvoPMIGDTRow>> rows;
+  NUVXmlChildIterator rowIter(element, S::GDTRow);
+  while (rowIter.Next()) {
+    const MOLIDOMElement_var& row = rowIter.Current();
+    NUVPMIToleranceValueType valueType = kPMIToleranceValueNone;
+    double value = 0, refinement = 0, rateUnit1 = 0, rateUnit2 = 0;
+    complete = GetEnum(*this, row, S::ValType, valueType) && complete;
+    complete = GetNodeAttribute(row, S::TolValue, value) && complete;
+    complete = GetNodeAttribute(row, S::RefineTol, refinement) && complete;
+    complete = GetNodeAttribute(row, S::RateUnit1, rateUnit1) && complete;
+    complete = GetNodeAttribute(row, S::RateUnit2, rateUnit2) && complete;
+
+    std::vector<std::unique_ptr<VORNKvoPMIZoneModifier>> modifiers;
+    for (int k = 1;; ++k) {
+      char name[NUVXmlPMIAttributeNames::kBufferSize];
+      NUVPMIToleranceModifier modifier = kPMIModifierNone;
+      if (!GetEnum(*this, row,
+                   NUVXmlPMIAttributeNames::ZoneModifierName(name, k, S::ZoneModifierType),
+                   modifier)) {
+        break;
+      }
+      if (k > kMaxZoneModifiersPerRow) {
+        complete = false;
+        break;
+      }
+      double magnitude = 0;
+      const bool hasMagnitude = GetNodeAttribute(
+          row, NUVXmlPMIAttributeNames::ZoneModifierName(name, k, S::ZoneModifierMagnitude),
+          magnitude);
+      modifiers.push_back(
+          std::make_unique<VORNKvoPMIZoneModifier>(modifier, hasMagnitude, magnitude));
+    }
+
+    std::unique_ptr<VORNKvoPMIGDTRefFrameData> frame;
+    MOLIDOMElement_var frameElement;
+    if (GetNode(row, S::GDTRefFrame, frameElement)) {
+      frame = std::make_unique<VORNKvoPMIGDTRefFrameData>();
+      result &= RestoreGDTRefFrame(frameElement, *frame);
+    }
+
+    std::vector<VORNKvoPMIZoneModifier*> handed;
+    handed.reserve(modifiers.size());
+    for (auto& modifier : modifiers) handed.push_back(modifier.release());
+    rows.push_back(std::make_unique<VORNKvoPMIGDTRow>(valueType, value, refinement, rateUnit1,
+                                                      rateUnit2, static_cast<int>(handed.size()),
+                                                      handed.data(), frame.release()));
+  }
+  if (!rows.empty()) {
+    std::vector<VORNKvoPMIGDTRow*> handed;
+    handed.reserve(rows.size());
+    for (auto& row : rows) handed.push_back(row.release());
+    gdt.SetGDTRowCount(static_cast<int>(handed.size()));
+    gdt.SetGDTRow(static_cast<int>(handed.size()), handed.data());
+  }
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreEarlierGDT(const MOLIDOMElement_var& element,
+                                                  VORNKvoPMIGDTData& gdt, NUVPMIToleranceType type,
+                                                  bool allAround, const VORNString& note,
+                                                  bool& complete) {
+  VORNResult result;
+  NUVPMIToleranceValueType valueType = kPMIToleranceValueNone;
+  double value = 0, refinement = 0, rateUnit1 = 0, rateUnit2 = 0, zoneLength = 0, shift = 0;
+  const bool present[] = {
+      GetEnum(*this, element, S::ValType, valueType),
+      GetNodeAttribute(element, S::TolValue, value),
+      GetNodeAttribute(element, S::RefineTol, refinement),
+      GetNodeAttribute(element, S::RateUnit1, rateUnit1),
+      GetNodeAttribute(element, S::RateUnit2, rateUnit2),
+      GetNodeAttribute(element, S::ProjTolZoneLength, zoneLength),
+      GetNodeAttribute(element, S::ShiftValue, shift),
+  };
+  NUVPMIToleranceModifier modifiers[2] = {kPMIModifierNone, kPMIModifierNone};
+  bool modifierPresent[2];
+  for (int k = 1; k <= 2; ++k) {
+    char name[NUVXmlPMIAttributeNames::kBufferSize];
+    modifierPresent[k - 1] = GetEnum(
+        *this, element, NUVXmlPMIAttributeNames::ZoneModifierName(name, k, ""), modifiers[k - 1]);
+  }
+  bool any = modifierPresent[0] || modifierPresent[1];
+  for (bool p : present) {
+    complete = p && complete;
+    any = any || p;
+  }
+  complete = modifierPresent[0] && modifierPresent[1] && complete;
+  // A tolerance that carries nothing of the single-row form (a current-form tolerance
+  // without rows) gains no made-up row; it still reports itself incomplete.
+  if (any) {
+    gdt.SetToleranceInfo(type, valueType, value, refinement, rateUnit1, rateUnit2, zoneLength,
+                         shift, allAround, note);
+    gdt.SetModifiers(modifiers, zoneLength, shift);
+  }
+
+  MOLIDOMElement_var frame;
+  if (GetNode(element, S::GDTRefFrame, frame)) {
+    result &= RestoreGDTRefFrame(frame, gdt.GetNewGDTRefFrame(false));
+  }
+  bool composite = false;
+  if (GetNodeAttribute(element, S::IsComposite, composite) && composite) {
+    gdt.SetComposite(true);
+    NUVPMIToleranceValueType compositeType = kPMIToleranceValueNone;
+    double compositeValue = 0, compositeRate1 = 0, compositeRate2 = 0;
+    complete = GetEnum(*this, element, S::CompValType, compositeType) && complete;
+    complete = GetNodeAttribute(element, S::CompTolValue, compositeValue) && complete;
+    complete = GetNodeAttribute(element, S::CompRateUnit1, compositeRate1) && complete;
+    complete = GetNodeAttribute(element, S::CompRateUnit2, compositeRate2) && complete;
+    gdt.SetCompositeToleranceInfo(compositeType, compositeValue, compositeRate1, compositeRate2);
+    NUVPMIToleranceModifier compositeModifier = kPMIModifierNone;
+    complete = GetEnum(*this, element, S::CompZoneModifier, compositeModifier) && complete;
+    gdt.SetCompositeModifier(compositeModifier);
+  }
+  MOLIDOMElement_var compositeFrame;
+  if (GetNode(element, S::GDTCompRefFrame, compositeFrame)) {
+    bool noFrame = false;
+    if (!GetNodeAttribute(compositeFrame, S::NoRefFrame, noFrame) || !noFrame) {
+      result &= RestoreGDTRefFrame(compositeFrame, gdt.GetNewGDTRefFrame(true));
+    }
+  }
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreGDTRefFrame(const MOLIDOMElement_var& element,
+                                                   VORNKvoPMIGDTRefFrameData& frame) {
+  VORNResult result;
+  VORNString label;
+  if (GetNodeAttribute(element, S::Label, label)) frame.SetLabel(label);
+  NUVXmlChildIterator references(element, S::DatumReference);
+  frame.SetDatumRefCount(
+      NUVXmlEncodings::PresizeCount(*this, element, S::DatumRefCount, S::DatumReference));
+  int index = 0;
+  while (references.Next()) {
+    result &= RestoreDatumRef(references.Current(), frame.GetNewDatumRef(index++));
+  }
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreDatumRef(const MOLIDOMElement_var& element,
+                                                VORNKvoPMIDatumRefData& reference) {
+  VORNResult result;
+  VORNString label;
+  if (GetNodeAttribute(element, S::Label, label)) reference.SetLabel(label);
+  NUVXmlChildIterator datums(element, S::Datum);
+  reference.SetDatumCount(NUVXmlEncodings::PresizeCount(*this, element, S::DatumCount, S::Datum));
+  int index = 0;
+  while (datums.Next()) {
+    VORNString id;
+    GetNodeAttribute(datums.Current(), S::ID, id);
+    NUVPMIToleranceModifier modifier = kPMIModifierNone;
+    GetEnum(*this, datums.Current(), S::Modifier, modifier);
+    // Only a datum read earlier in the document resolves; an identifier naming an
+    // annotation of another kind names no datum.
+    const auto* datum = dynamic_cast<const VORNKvoPMIDatumData*>(Find(id));
+    if (!datum) result = VORN_NO_DATA;
+    reference.SetDatumAt(index++, modifier, datum);
+  }
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::GetCoord2D(const MOLIDOMElement_var& parent, const char* name,
+                                           float* components) const {
+  return NUVXmlEncodings::GetCoord2DFilled(*this, parent, name, components);
+}
+
+VORNResult NUVXmlRestoratorPMI::GetCoord3D(const MOLIDOMElement_var& parent, const char* name,
+                                           float* components) const {
+  return NUVXmlEncodings::GetCoord3DFilled(*this, parent, name, components);
+}
+
+VORNResult NUVXmlRestoratorPMI::GetPlane(const MOLIDOMElement_var& parent, float* origin, float* u,
+                                         float* v) const {
+  return NUVXmlEncodings::GetPlaneFilled(*this, parent, S::ViewPlane, origin, u, v);
+}
+
+void NUVXmlRestoratorPMI::Register(const VORNString& id, VORNKvoPMIAnnotationData& annotation) {
+  // An empty identifier names nothing: registering it would let every link without
+  // an identifier resolve to whichever annotation came first.
+  if (id.IsEmpty()) return;
+  annotationsById_.try_emplace(id, &annotation);
+}
+
+VORNKvoPMIAnnotationData* NUVXmlRestoratorPMI::Find(const VORNString& id) const {
+  if (id.IsEmpty()) return nullptr;
+  const auto found = annotationsById_.find(id);
+  return found == annotationsById_.end() ? nullptr : found->second;
+}

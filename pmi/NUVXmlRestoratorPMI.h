@@ -1,0 +1,85 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNString.h"
+#include "platform/kvo/VORNKvoMappingDataImpl.h"
+#include "platform/pmi/VORNKvoPMIAnnotationDisplay.h"
+#include "platform/pmi/VORNKvoPMIDataImpl.h"
+#include "platform/xml/NUVXmlRestoratorA.h"
+
+// Reads "PMIData" back into a PMI container: annotation sets, views, captures and
+// every annotation kind, in both the current and the earlier document form.
+//
+// Captures and datum references name annotations by their "ID". The restorator
+// keeps a map from each annotation's "ID" to the annotation, filled in document
+// order (the first annotation with an identifier keeps it) and kept for the whole
+// document, so a link resolves to an annotation read before it; a link to a later
+// or unknown annotation, or an empty "ID", resolves to null with VORN_NO_DATA.
+//
+// Counts read from the document only reserve room: every list is filled from the
+// children actually present.
+class KVOXML_EXPORT NUVXmlRestoratorPMI : public NUVXmlRestoratorA {
+ public:
+  NUVXmlRestoratorPMI(VORNKvoPMIDataImpl& pmi, VORNKvoMappingDataImpl& mapping);
+  // mapping may be null: identifier pairs of the earlier linked-element form are
+  // then not registered anywhere.
+  NUVXmlRestoratorPMI(VORNKvoPMIDataImpl& pmi, VORNKvoMappingDataImpl* mapping);
+  NUVXmlRestoratorPMI(const NUVXmlRestoratorPMI& other);
+  ~NUVXmlRestoratorPMI() override;
+
+  MOLUnicodeString GetMainNodeName() const override;
+  VORNResult Restore(const MOLIDOMElement_var& mainElement) override;
+
+ private:
+  VORNResult RestoreAnnotationSet(const MOLIDOMElement_var& element,
+                                  VORNKvoPMIAnnotationSetData& set);
+  VORNResult RestoreAnnotationView(const MOLIDOMElement_var& element,
+                                   VORNKvoPMIAnnotationViewData& view);
+  VORNResult RestoreCapture(const MOLIDOMElement_var& element, VORNKvoPMICaptureData& capture);
+  VORNResult RestoreAnnotationData(const MOLIDOMElement_var& element,
+                                   VORNKvoPMIAnnotationData& annotation);
+  VORNResult RestoreAnnotationPosition(const MOLIDOMElement_var& element,
+                                       VORNKvoPMIAnnotationDisplay& display);
+  VORNResult RestoreAnnotationLeader(const MOLIDOMElement_var& element,
+                                     VORNKvoPMILeaderData& leader);
+  VORNResult RestoreAnnotationLinks(const MOLIDOMElement_var& element,
+                                    VORNKvoPMIAnnotationData& annotation);
+
+  VORNResult RestoreNote(const MOLIDOMElement_var& element, VORNKvoPMINoteData& note);
+  VORNResult RestoreRoughness(const MOLIDOMElement_var& element,
+                              VORNKvoPMIRoughnessData& roughness);
+  VORNResult RestoreDatum(const MOLIDOMElement_var& element, VORNKvoPMIDatumData& datum);
+  VORNResult RestoreDatumTarget(const MOLIDOMElement_var& element,
+                                VORNKvoPMIDatumTargetData& target);
+  VORNResult RestoreDimension(const MOLIDOMElement_var& element,
+                              VORNKvoPMIDimensionData& dimension);
+  VORNResult RestoreGDT(const MOLIDOMElement_var& element, VORNKvoPMIGDTData& gdt);
+  VORNResult RestoreGDTRefFrame(const MOLIDOMElement_var& element,
+                                VORNKvoPMIGDTRefFrameData& frame);
+  VORNResult RestoreDatumRef(const MOLIDOMElement_var& element, VORNKvoPMIDatumRefData& reference);
+
+  // Tolerance rows of the current form; complete is cleared for a missing value.
+  VORNResult RestoreGDTRows(const MOLIDOMElement_var& element, VORNKvoPMIGDTData& gdt,
+                            bool& complete);
+  // The single-row tolerance of the earlier form.
+  VORNResult RestoreEarlierGDT(const MOLIDOMElement_var& element, VORNKvoPMIGDTData& gdt,
+                               NUVPMIToleranceType type, bool allAround, const VORNString& note,
+                               bool& complete);
+
+  VORNResult GetCoord2D(const MOLIDOMElement_var& parent, const char* name,
+                        float* components) const;
+  VORNResult GetCoord3D(const MOLIDOMElement_var& parent, const char* name,
+                        float* components) const;
+  VORNResult GetPlane(const MOLIDOMElement_var& parent, float* origin, float* u, float* v) const;
+
+  // Registers annotation under id unless id is empty or already taken.
+  void Register(const VORNString& id, VORNKvoPMIAnnotationData& annotation);
+  // The annotation registered under id; null for an empty or unknown id.
+  VORNKvoPMIAnnotationData* Find(const VORNString& id) const;
+
+  VORNKvoPMIDataImpl* pmi_;
+  VORNKvoMappingDataImpl* mapping_;
+  std::unordered_map<VORNString, VORNKvoPMIAnnotationData*> annotationsById_;
+};
