@@ -25,8 +25,9 @@ class KVOXML_EXPORT NUVXmlGeneratorVizAsm : public NUVXmlGeneratorA {
   // Without a product structure no "PSInstances" is written and every
   // "PSReference" stays empty. A product structure whose sub-assemblies contain
   // themselves (a damaged model) is written up to the repeated sub-assembly and
-  // gives VORN_NO_DATA. An error of the modeler's error frame (NUVTkCompatError)
-  // raised while a reference name is looked up reaches the caller.
+  // gives VORN_NO_DATA. A reference whose name cannot be looked up because the
+  // modeler's error frame cannot be entered is written with an empty name and
+  // gives VORN_NO_DATA; no exception leaves the writer.
   VORNResult Generate(MOLIDOMElement_var& mainElement) override;
 
   // Returns the mode it replaces.

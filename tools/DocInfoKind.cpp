@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "docinfo/NUVXmlGeneratorAsmDocumentInformation.h"
 #include "docinfo/NUVXmlGeneratorPartDocumentInformation.h"
@@ -30,8 +32,12 @@ class DocInfoKind : public DocumentKind {
  public:
   const char* Name() const override { return "document-information"; }
 
+  // The main element under the caller's root, or (for a caller that wrote it as
+  // the document itself) the root.
   bool Matches(const NUVXmlDocReader& document) const override {
-    return HasMainElement(document, "PartDocInfo") || HasMainElement(document, "AsmDocInfo");
+    const std::string root = RootName(document);
+    return root == "PartDocInfo" || root == "AsmDocInfo" ||
+           HasMainElement(document, "PartDocInfo") || HasMainElement(document, "AsmDocInfo");
   }
 
   bool WriteSample(const std::string& folder, std::vector<std::string>& written,
@@ -53,24 +59,29 @@ class DocInfoKind : public DocumentKind {
   void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
     AttributeReader reader;
     bool anyStated = false;
-    int stated = 0, held = 0, parts = 0, roots = 0, subAssemblies = 0;
+    int stated = 0, parts = 0, roots = 0, subAssemblies = 0;
+    std::vector<MOLIDOMElement_var> mainElements;
+    const MOLIDOMElement_var root = document.GetRootElement();
+    const std::string rootName = root.GetName();
+    if (rootName == "PartDocInfo" || rootName == "AsmDocInfo") mainElements.push_back(root);
     for (const char* mainName : {"PartDocInfo", "AsmDocInfo"}) {
-      NUVXmlChildIterator mains(document.GetRootElement(), mainName);
-      while (mains.Next()) {
-        NUVXmlChildIterator lists(mains.Current(), S::Documents);
-        while (lists.Next()) {
-          int count = 0;
-          if (reader.GetNodeAttribute(lists.Current(), S::DocumentCount, count)) {
-            anyStated = true;
-            stated += count;
-          }
-          parts += CountChildren(lists.Current(), S::PartDocumentInfo);
-          roots += CountChildren(lists.Current(), S::RootDocumentInfo);
-          subAssemblies += CountChildren(lists.Current(), S::SubAssemblyDocumentInfo);
+      NUVXmlChildIterator mains(root, mainName);
+      while (mains.Next()) mainElements.push_back(mains.Current());
+    }
+    for (const MOLIDOMElement_var& main : mainElements) {
+      NUVXmlChildIterator lists(main, S::Documents);
+      while (lists.Next()) {
+        int count = 0;
+        if (reader.GetNodeAttribute(lists.Current(), S::DocumentCount, count)) {
+          anyStated = true;
+          stated += count;
         }
+        parts += CountChildren(lists.Current(), S::PartDocumentInfo);
+        roots += CountChildren(lists.Current(), S::RootDocumentInfo);
+        subAssemblies += CountChildren(lists.Current(), S::SubAssemblyDocumentInfo);
       }
     }
-    held = parts + roots + subAssemblies;
+    const int held = parts + roots + subAssemblies;
     if (anyStated) summary["documentCount"] = stated;
     summary["documents"] = held;
     summary["partDocuments"] = parts;

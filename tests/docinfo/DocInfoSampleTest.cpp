@@ -58,4 +58,33 @@ TEST(DocInfoSample, WritesThePartAndTheAssemblyDocument) {
   EXPECT_FALSE(drive.next_sibling().first_child());
 }
 
+// Documents another writer made: the main element under any root, or as the root.
+TEST(DocInfoSample, SummarizesDocumentsOfOtherWriters) {
+  const DocumentKind* kind = Kind("document-information");
+  ASSERT_NE(kind, nullptr);
+  const struct {
+    const char* text;
+    const char* figures;
+  } cases[] = {
+      {"<Frame><AsmDocInfo><Documents DocumentCount='3'><RootDocumentInfo/>"
+       "<SubAssemblyDocumentInfo/></Documents></AsmDocInfo></Frame>",
+       R"({"documentCount":3,"documents":2,"partDocuments":0,"rootDocuments":1,)"
+       R"("subAssemblyDocuments":1})"},
+      {"<PartDocInfo><Documents><PartDocumentInfo/></Documents></PartDocInfo>",
+       R"({"documents":1,"partDocuments":1,"rootDocuments":0,"subAssemblyDocuments":0})"},
+  };
+  for (const auto& c : cases) {
+    NUVXmlDocReader reader;
+    ASSERT_TRUE(reader.InitializeFromMemory(c.text, std::string(c.text).size()).IsSuccess());
+    EXPECT_EQ(FindDocumentKind(reader), kind) << c.text;
+    nlohmann::ordered_json figures;
+    kind->Summarize(reader, figures);
+    EXPECT_EQ(figures.dump(), c.figures);
+  }
+  NUVXmlDocReader other;
+  const std::string text = "<Frame><Documents/></Frame>";
+  ASSERT_TRUE(other.InitializeFromMemory(text.data(), text.size()).IsSuccess());
+  EXPECT_FALSE(kind->Matches(other));
+}
+
 }  // namespace
