@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,13 @@ inline int Repetitions(int fallback) {
   const char* text = std::getenv("KVOXML_BENCH_REPETITIONS");
   const int n = text ? std::atoi(text) : 0;
   return n > 0 ? n : fallback;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // The folder for the files the workloads write: KVOXML_BENCH_DIR or /tmp.

@@ -2,9 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "bench/PlainSave.h"
 #include "platform/viz/VORNDefaultVisualizationMesh.h"
@@ -186,13 +184,6 @@ bool PlainWrite(const Mesh& mesh, const std::string& path) {
     Add(edges, name, 0);
   }
   return plainsave::Save(document, path);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace meshworkload

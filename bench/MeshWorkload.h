@@ -28,6 +28,4 @@ long LibraryWrite(VORNDefaultVisualizationExporter& exporter, const std::string&
 // Writes the same bytes with the XML library alone; false on failure.
 bool PlainWrite(const Mesh& mesh, const std::string& path);
 
-std::string ReadFile(const std::string& path);
-
 }  // namespace meshworkload
