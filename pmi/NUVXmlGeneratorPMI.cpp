@@ -3,7 +3,7 @@
 #include "frame/NUVXmlEncodings.h"
 #include "frame/NUVXmlLocaleBracket.h"
 #include "identifiers/NUVXmlGeneratorMapping.h"
-#include "platform/kvo/VORNKvoInputPSReference.h"
+#include "platform/assembly/VORNKvoInputPSReference.h"
 #include "platform/pmi/VORNKvoPMITypesUtil.h"
 #include "pmi/NUVXmlPMIAttributeNames.h"
 #include "pmi/VORNKvoPMIStrings.h"

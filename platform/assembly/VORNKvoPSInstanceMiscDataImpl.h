@@ -1,13 +1,17 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "platform/base/KvoxmlExport.h"
 #include "platform/base/VORNResult.h"
 #include "platform/base/VORNString.h"
 #include "platform/base/VORNUseCounted.h"
+#include "platform/misc/VORNKvoMiscBimPropertiesDataIter.h"
+#include "platform/misc/VORNKvoMiscUserPropertiesDataIter.h"
 
-// The misc data of one product-structure instance: the configuration it uses.
+// The misc data of one product-structure instance: the configuration it uses and
+// its user and BIM property sets.
 // Shared by use count: make it with new and hand it to
 // VORNKvoInputPSInstance::SetMiscDataImpl.
 class KVOXML_EXPORT VORNKvoPSInstanceMiscDataImpl : public VORNUseCounted {
@@ -18,9 +22,23 @@ class KVOXML_EXPORT VORNKvoPSInstanceMiscDataImpl : public VORNUseCounted {
   VORNResult GetConfigurationName(VORNString& name) const;
   void SetConfigurationName(const VORNString& name) { configurationName_ = name; }
 
+  // The property sets, in the order they were added.
+  VORNKvoMiscUserPropertiesDataIter GetUserPropertiesIterator() const {
+    return VORNKvoMiscUserPropertiesDataIter(&userProperties_);
+  }
+  VORNKvoMiscBimPropertiesDataIter GetBimPropertiesIterator() const {
+    return VORNKvoMiscBimPropertiesDataIter(&bimProperties_);
+  }
+  // Appends an empty set and hands it back for filling; it stays at its address
+  // while more sets are added.
+  VORNKvoMiscUserProperties& AddUserProperties() { return userProperties_.emplace_back(); }
+  VORNKvoMiscBimPropertiesData& AddBimProperties() { return bimProperties_.emplace_back(); }
+
  protected:
   ~VORNKvoPSInstanceMiscDataImpl() override;
 
  private:
   std::optional<VORNString> configurationName_;
+  std::deque<VORNKvoMiscUserProperties> userProperties_;
+  std::deque<VORNKvoMiscBimPropertiesData> bimProperties_;
 };

@@ -17,6 +17,8 @@ enum VORNPIDType : int {
   kPIDStringSecondKind = 4,
   kPIDInstance = 5,
   kPIDParasolid = 6,
+  // An identifier of no known kind: written with an empty "Undefined" value.
+  kPIDUndefined = -1,
 };
 
 // The value behind a VORNPersistentID. Immutable once made; shared between copies.

@@ -1,5 +1,7 @@
 #include "platform/kvo/VORNKvoMappingDataImpl.h"
 
+#include "platform/base/VORNPersistentIDUndefined.h"
+
 void VORNKvoMappingDataImpl::InitializeMappingData(int expectedCount) {
   if (expectedCount <= 0) return;
   targets_.reserve(static_cast<std::size_t>(expectedCount));
@@ -19,7 +21,10 @@ void VORNKvoMappingDataImpl::AddIdMapping(const VORNPersistentID& original,
 bool VORNKvoMappingDataImpl::FindOriginalId(const VORNPersistentID& target,
                                             VORNPersistentID& original) const {
   const auto it = originals_.find(target);
-  if (it == originals_.end()) return false;
+  if (it == originals_.end()) {
+    original = VORNPersistentIDUndefined::Make();
+    return false;
+  }
   original = it->second;
   return true;
 }

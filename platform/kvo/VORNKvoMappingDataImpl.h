@@ -22,7 +22,9 @@ class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
 
   // The targets, in order.
   VORNKvoPIDIter GetMappingTargetIterator() const { return VORNKvoPIDIter(&targets_); }
-  // The original of target; false (original unchanged) when target has none.
+  // The original of target. False when target has none: original then holds the
+  // undefined identifier (VORNPersistentIDUndefined), so that a writer that writes
+  // "whatever the lookup left" writes an empty original element.
   bool FindOriginalId(const VORNPersistentID& target, VORNPersistentID& original) const;
 
   bool HasData() const { return !targets_.empty(); }

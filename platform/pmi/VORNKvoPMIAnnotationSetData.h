@@ -3,9 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/assembly/VORNKvoInputPSReference.h"
+#include "platform/assembly/VORNKvoInputProductStructure.h"
 #include "platform/base/KvoxmlExport.h"
 #include "platform/base/VORNString.h"
-#include "platform/kvo/VORNKvoInputPSReference.h"
 #include "platform/pmi/VORNKvoPMIAnnotationViewData.h"
 #include "platform/pmi/VORNKvoPMICaptureData.h"
 #include "platform/pmi/VORNKvoPMIIter.h"
@@ -16,8 +17,8 @@ class KVOXML_EXPORT VORNKvoPMIAnnotationSetData {
  public:
   // The assembly reference; false (output unchanged) when the set names none.
   bool GetAsmReference(VORNKvoInputPSReference& reference) const {
-    if (!hasReference_) return false;
-    reference = VORNKvoInputPSReference(referenceName_);
+    if (reference_.IsEmpty()) return false;
+    reference = reference_;
     return true;
   }
   const VORNString& GetStandard() const { return standard_; }
@@ -33,10 +34,14 @@ class KVOXML_EXPORT VORNKvoPMIAnnotationSetData {
 
   void SetStandard(const VORNString& standard) { standard_ = standard; }
   void SetHiddenFlag(bool hidden) { hidden_ = hidden; }
-  // Names the set's assembly reference.
+  // The assembly reference the set belongs to (an empty handle removes it).
+  void SetAsmReference(const VORNKvoInputPSReference& reference) { reference_ = reference; }
+  // Names the set's assembly reference when only its name is known (as a document
+  // gives it): the set then refers to a reference of that name in a product
+  // structure of its own.
   void SetReferenceName(const VORNString& name) {
-    hasReference_ = true;
-    referenceName_ = name;
+    VORNKvoInputProductStructure structure(name);
+    reference_ = structure.AddPartReference(name);
   }
   // Reservations for count views and captures.
   void SetViewCount(int count);
@@ -51,8 +56,7 @@ class KVOXML_EXPORT VORNKvoPMIAnnotationSetData {
  private:
   VORNString standard_;
   bool hidden_ = false;
-  bool hasReference_ = false;
-  VORNString referenceName_;
+  VORNKvoInputPSReference reference_;
   std::vector<std::unique_ptr<VORNKvoPMIAnnotationViewData>> views_;
   std::vector<std::unique_ptr<VORNKvoPMICaptureData>> captures_;
 };

@@ -230,8 +230,10 @@ TEST(MfgLinksTest, MappingDataAddsTheOriginalIdentifier) {
   EXPECT_EQ(ChildrenOf(mapped), (Names{"PersistentID", "OriginalID"}));
   EXPECT_EQ(AttributesOf(mapped.child("OriginalID")),
             (Attributes{{"Description", "Src"}, {"String", "Face.3"}}));
-  // An original the mapping does not know is the empty identifier, which has no element.
-  EXPECT_EQ(ChildrenOf(mapped.next_sibling("ID")), (Names{"PersistentID"}));
+  // An original the mapping does not know is written as an empty original node.
+  EXPECT_EQ(ChildrenOf(mapped.next_sibling("ID")), (Names{"PersistentID", "OriginalID"}));
+  EXPECT_EQ(AttributesOf(mapped.next_sibling("ID").child("OriginalID")),
+            (Attributes{{"Description", ""}, {"Undefined", ""}}));
 
   MfgDocument without(data.get());
   const pugi::xml_node plain = without.At(
