@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,13 +105,15 @@ inline bool Print(const Row& row) {
   return met;
 }
 
-// Prints how the library's time grows from a workload to one ten times larger.
+// Prints how the library's time grows from a workload to one ten times larger,
+// beside the plain program's growth over the same step.
 inline bool PrintGrowth(const Row& small, const Row& large, double factor = 10) {
   const double growth = Ratio(large.library.seconds, small.library.seconds);
+  const double plain = Ratio(large.plain.seconds, small.plain.seconds);
   const double limit = factor * 1.1;
   const bool met = growth <= limit;
-  std::printf("growth %-29s %.2fx for %.1fx the work  %s (at most %.1fx)\n",
-              (small.workload + " -> " + large.workload).c_str(), growth, factor,
+  std::printf("growth %s -> %s: %.2fx (plain %.2fx) for %.1fx the work  %s (at most %.1fx)\n",
+              small.workload.c_str(), large.workload.c_str(), growth, plain, factor,
               met ? "met" : "MISSED", limit);
   std::fflush(stdout);
   return met;
@@ -128,6 +132,13 @@ inline int Repetitions(int fallback) {
   const char* text = std::getenv("KVOXML_BENCH_REPETITIONS");
   const int n = text ? std::atoi(text) : 0;
   return n > 0 ? n : fallback;
+}
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 // The folder for the files the workloads write: KVOXML_BENCH_DIR or /tmp.

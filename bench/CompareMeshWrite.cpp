@@ -19,8 +19,7 @@ int main() {
     auto exporter = meshworkload::MakeExporter(mesh);
     Require(meshworkload::LibraryWrite(exporter, libraryPath) == 0, "library write succeeds");
     Require(meshworkload::PlainWrite(mesh, plainPath), "plain write succeeds");
-    Require(meshworkload::ReadFile(libraryPath) == meshworkload::ReadFile(plainPath),
-            "both programs write the same bytes");
+    Require(ReadFile(libraryPath) == ReadFile(plainPath), "both programs write the same bytes");
 
     Row row;
     row.workload = "mesh write " + std::to_string(triangles / 1000) + "k triangles";

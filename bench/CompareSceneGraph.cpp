@@ -23,8 +23,7 @@ int main() {
       auto exporter = sceneworkload::MakeExporter(shape, nodes, made[i]);
       Require(meshworkload::LibraryWrite(exporter, libraryPath) == 0, "library write succeeds");
       Require(sceneworkload::PlainWrite(exporter, plainPath), "plain write succeeds");
-      Require(meshworkload::ReadFile(libraryPath) == meshworkload::ReadFile(plainPath),
-              "both programs write the same bytes");
+      Require(ReadFile(libraryPath) == ReadFile(plainPath), "both programs write the same bytes");
       Row& row = rows[i];
       row.workload = std::string("scene graph ") + name + " " + std::to_string(made[i]) + " nodes";
       row.timeTarget = 1.3;

@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "bench/PlainSave.h"
 #include "platform/viz/VORNDefaultVisualizationMesh.h"
@@ -16,6 +15,7 @@
 #include "platform/viz/VORNFile.h"
 #include "platform/viz/VORNRepresentation.h"
 #include "visualization/NUVXmlGeneratorVisuXML.h"
+#include "visualization/NUVXmlRestoratorVisuXML.h"
 
 namespace meshworkload {
 
@@ -70,10 +70,14 @@ VORNDefaultVisualizationExporter MakeExporter(const Mesh& mesh) {
 
   VORNDefaultVisualizationSceneGraphNodeHandle root(
       new VORNDefaultVisualizationSceneGraphNode(VORNString(L"Root")));
-  VORNDefaultVisualizationSceneGraphNodeHandle leaf(
-      new VORNDefaultVisualizationSceneGraphNode(VORNString(L"Mesh")));
-  leaf->SetVisualizationMeshBody(body);
-  root->AddChild(VORNVisualizationSceneGraphNodeHandle(leaf.GetImpl()));
+  VORNDefaultVisualizationSceneGraphNodeHandle parent = root;
+  for (const wchar_t* name : {L"Geometry", L"Meshes", L"Mesh"}) {
+    VORNDefaultVisualizationSceneGraphNodeHandle child(
+        new VORNDefaultVisualizationSceneGraphNode(VORNString(name)));
+    parent->AddChild(VORNVisualizationSceneGraphNodeHandle(child.GetImpl()));
+    parent = child;
+  }
+  parent->SetVisualizationMeshBody(body);
 
   VORNDefaultVisualizationExporter exporter;
   exporter.SetSceneRoot(VORNVisualizationSceneGraphNodeHandle(root.GetImpl()));
@@ -120,16 +124,25 @@ bool PlainWrite(const Mesh& mesh, const std::string& path) {
       "DocumentName=\"xmlVisu\" VersionKey=\"KenvoVersion\" Version=\"" KVOXML_BENCH_VERSION
       "\" VersionID=\"1\"");
   pugi::xml_node visuData = document.append_child("Visu").append_child("VisuData");
-  Add(visuData, "SceneNodeCount", 2);
+  Add(visuData, "SceneNodeCount", 4);
   pugi::xml_node graph = visuData.append_child("SceneGraph");
-  Add(graph, "SceneNodeCount", 2);
-  pugi::xml_node root = graph.append_child("SceneNode");
-  Add(root, "Level", 0);
-  root.append_attribute("Type") = "Root";
-  root.append_attribute("IsLeaf") = "false";
-  Add(root, "SceneNodeCount", 1);
-  pugi::xml_node leaf = root.append_child("SceneNode");
-  Add(leaf, "Level", 1);
+  Add(graph, "SceneNodeCount", 4);
+  // Root, geometry group, meshes group: each counts the nodes below it, and the
+  // groups count the meshes.
+  pugi::xml_node parent = graph;
+  const char* const groups[] = {"Root", "Geometry", "Meshes"};
+  const char* const groupCounts[] = {nullptr, "GeometryCount", "MeshesCount"};
+  for (int level = 0; level < 3; ++level) {
+    pugi::xml_node group = parent.append_child("SceneNode");
+    Add(group, "Level", level);
+    group.append_attribute("Type") = groups[level];
+    group.append_attribute("IsLeaf") = "false";
+    Add(group, "SceneNodeCount", 3 - level);
+    if (groupCounts[level]) Add(group, groupCounts[level], 1);
+    parent = group;
+  }
+  pugi::xml_node leaf = parent.append_child("SceneNode");
+  Add(leaf, "Level", 3);
   leaf.append_attribute("Type") = "Mesh";
   leaf.append_attribute("IsLeaf") = "true";
   pugi::xml_node meshElement = leaf.append_child("Mesh");
@@ -188,11 +201,98 @@ bool PlainWrite(const Mesh& mesh, const std::string& path) {
   return plainsave::Save(document, path);
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+VORNDefaultVisualizationExporter ReaderFor(const std::string& path) {
+  return VORNDefaultVisualizationExporter(
+      new VORNDocument(new VORNFile(VORNFilePath(VORNString::FromUtf8(path))), L"part"));
+}
+
+long LibraryRead(const std::string&, VORNDefaultVisualizationExporter& exporter) {
+  return NUVXmlRestoratorVisuXML_DoRestore(&exporter);
+}
+
+Mesh Extract(const VORNDefaultVisualizationExporter& exporter) {
+  Mesh mesh;
+  VORNVisualizationSceneGraphNodeHandle node = exporter.GetDefaultSceneRoot();
+  for (int level = 0; level < 3 && node; ++level) node = node->GetChild(0);
+  if (!node) return mesh;
+  const VORNVisualizationMeshBodyHandle body = node->GetVisualizationMeshBody();
+  if (!body || body->GetFaces().size() != 1) return mesh;
+  const VORNDefaultVisualizationMesh& face = *body->GetFaces()[0];
+  if (const auto& points = face.GetPoints(); points && points->GetData()) {
+    mesh.vertices.assign(points->GetData(), points->GetData() + 3 * points->GetPointCount());
+  }
+  if (const auto& normals = face.GetNormals(); normals && normals->GetData()) {
+    mesh.normals.assign(normals->GetData(), normals->GetData() + 3 * normals->GetNormalCount());
+  }
+  if (const auto& polygons = face.GetTessellation(); polygons && polygons->GetPolygonCount() == 1) {
+    const int* indices = nullptr;
+    const int n = polygons->GetIndices(0, indices);
+    if (indices && n > 0) mesh.indices.assign(indices, indices + n);
+  }
+  return mesh;
+}
+
+namespace {
+
+template <typename T>
+bool Number(const pugi::xml_node& element, const char* name, T& value) {
+  const char* text = element.attribute(name).value();
+  const char* end = text + std::strlen(text);
+  const auto r = std::from_chars(text, end, value);
+  return r.ec == std::errc() && r.ptr == end && r.ptr != text;
+}
+
+// The items of a counted list, by their "Index", three floats each.
+bool ReadTriples(const pugi::xml_node& list, const char* item, const char* const names[3],
+                 const char* countName, std::vector<float>& values) {
+  int count = 0;
+  if (!Number(list, countName, count) || count < 0) return false;
+  values.assign(3 * static_cast<std::size_t>(count), 0.0f);
+  for (const pugi::xml_node element : list.children(item)) {
+    int index = 0;
+    if (!Number(element, "Index", index) || index < 0 || index >= count) return false;
+    float* xyz = &values[3 * static_cast<std::size_t>(index)];
+    for (int k = 0; k < 3; ++k) {
+      if (!Number(element, names[k], xyz[k])) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PlainRead(const std::string& path, Mesh& mesh) {
+  pugi::xml_document document;
+  if (!document.load_file(path.c_str())) return false;
+  pugi::xml_node node = document.child("Visu").child("VisuData").child("SceneGraph");
+  for (int level = 0; level < 4; ++level) node = node.child("SceneNode");
+  const pugi::xml_node face = node.child("Mesh").child("Faces").child("Face");
+  const char* const xyz[3] = {"X", "Y", "Z"};
+  const char* const nxyz[3] = {"NX", "NY", "NZ"};
+  if (!ReadTriples(face.child("Vertices"), "Vertex", xyz, "VertexCount", mesh.vertices) ||
+      !ReadTriples(face.child("Normals"), "Normal", nxyz, "NormalsCount", mesh.normals)) {
+    return false;
+  }
+  const pugi::xml_node indices = face.child("Polygons").child("Polygon").child("Indices");
+  int count = 0;
+  if (!Number(indices, "IndexCount", count) || count < 0) return false;
+  mesh.indices.assign(static_cast<std::size_t>(count), 0);
+  for (const pugi::xml_node index : indices.children("Index")) {
+    int i = 0;
+    if (!Number(index, "Index", i) || i < 0 || i >= count ||
+        !Number(index, "PolygonIndex", mesh.indices[static_cast<std::size_t>(i)])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SameMesh(const Mesh& a, const Mesh& b) {
+  const auto same = [](const auto& x, const auto& y) {
+    return x.size() == y.size() &&
+           (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof x[0]) == 0);
+  };
+  return same(a.vertices, b.vertices) && same(a.normals, b.normals) && same(a.indices, b.indices);
 }
 
 }  // namespace meshworkload

@@ -1,12 +1,12 @@
 #include "identifiers/NUVXmlRestoratorMapping.h"
 
+#include <string>
 #include <string_view>
 
 #include "frame/NUVXmlEncodings.h"
 #include "frame/NUVXmlLimits.h"
 #include "frame/NUVXmlLocaleBracket.h"
 #include "identifiers/VORNKvoMappingStrings.h"
-#include "platform/base/Gk_ROString.h"
 #include "platform/base/VORNKvoPersistentIDInstanceName.h"
 #include "platform/base/VORNPersistentIDNuv.h"
 #include "platform/base/VORNPersistentIDParasolid.h"
@@ -98,8 +98,10 @@ bool NUVXmlRestoratorMapping::GetPersistentIDNode(const NUVXmlRestoratorA& resto
 bool NUVXmlRestoratorMapping::GetPartPersistentIDNode(const NUVXmlRestoratorA& restorator,
                                                       const MOLIDOMElement_var& element,
                                                       VORNPersistentID& id) {
-  Gk_ROString description;
-  restorator.GetNodeAttribute(element, S::Description, description);
+  // The description is only compared, or copied by the identifier made from it:
+  // reading it as a view spares a string per identifier.
+  std::string_view description;
+  restorator.GetNodeAttributeText(element, S::Description, description);
 
   int tag = 0;
   if (restorator.GetNodeAttribute(element, S::UInt, tag)) {
@@ -116,7 +118,7 @@ bool NUVXmlRestoratorMapping::GetPartPersistentIDNode(const NUVXmlRestoratorA& r
   }
   VORNString text;
   if (restorator.GetNodeAttribute(element, S::String, text)) {
-    id = VORNPersistentID(new VORNPersistentIDSource(description.c_str(), text));
+    id = VORNPersistentID(new VORNPersistentIDSource(std::string(description).c_str(), text));
     return true;
   }
   int part = 0, klass = 0, identifier = 0;

@@ -42,10 +42,13 @@ void AppendWide(std::wstring& out, char32_t c) {
 }  // namespace
 
 VORNString VORNString::FromUtf8(std::string_view in) {
-  std::wstring out;
-  out.reserve(in.size());
-  std::size_t i = 0;
   const std::size_t n = in.size();
+  // Most texts are plain ASCII: widen the leading run of it in one go.
+  std::size_t i = 0;
+  while (i < n && static_cast<unsigned char>(in[i]) < 0x80) ++i;
+  std::wstring out(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(i));
+  if (i == n) return VORNString(std::move(out));
+  out.reserve(n);
   while (i < n) {
     const auto b0 = static_cast<unsigned char>(in[i]);
     if (b0 < 0x80) {
@@ -88,9 +91,13 @@ VORNString VORNString::FromUtf8(std::string_view in) {
 }
 
 std::string VORNString::ToUtf8() const {
-  std::string out;
+  // Most texts are plain ASCII: narrow the leading run of it in one go.
+  std::size_t i = 0;
+  while (i < text_.size() && static_cast<std::make_unsigned_t<wchar_t>>(text_[i]) < 0x80) ++i;
+  std::string out(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(i));
+  if (i == text_.size()) return out;
   out.reserve(text_.size());
-  for (std::size_t i = 0; i < text_.size(); ++i) {
+  for (; i < text_.size(); ++i) {
     char32_t c = static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(text_[i]));
     if constexpr (sizeof(wchar_t) < 4) {
       if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text_.size()) {

@@ -1,0 +1,19 @@
+#!/bin/sh
+# Builds the benchmarks in release mode and runs every side-by-side comparison
+# and the Google Benchmark cases. Files are written to $KVOXML_BENCH_DIR (default
+# /tmp); KVOXML_BENCH_REPETITIONS sets the timed runs per side.
+set -e
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/bench"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVOXML_BUILD_BENCH=ON \
+  -DKVOXML_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j4 >/dev/null
+status=0
+for program in CompareMeshWrite CompareMeshRead ComparePartData CompareSceneGraph; do
+  echo "== $program"
+  "$build/bench/$program" || status=1
+done
+echo "== Google Benchmark cases"
+"$build/bench/kvoxml_benchmarks" "$@"
+"$build/bench/kvoxml_bench" "$@"
+exit $status
