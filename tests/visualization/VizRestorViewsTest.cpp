@@ -393,3 +393,35 @@ TEST(VizRestorViewsTest, RewrittenSampleListsKeepWhatIsReadAndGainNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the reader marks as unset is not written back as a plane, axis or
+// orientation; what it read is, even where one component is the largest float.
+TEST(VizRestorViewsTest, UnsetTriplesAreNotWrittenBack) {
+  VORNDefaultVisualizationExporter restored;
+  const std::string text =
+      ViewsDocument("<Views><View DisplayName=\"Bare\"/><View DisplayName=\"Far\">" +
+                    Plane("ViewPlane", Triple("Origin", "X=\"3.4028235e38\" Y=\"0\" Z=\"0\"") +
+                                           Triple("UVector", "X=\"1\" Y=\"0\" Z=\"0\"") +
+                                           Triple("VVector", "X=\"0\" Y=\"1\" Z=\"0\"")) +
+                    "</View></Views><Captures><Capture DisplayName=\"C\"><Camera ZoomFactor=\"2\"/>"
+                    "</Capture></Captures>");
+  ASSERT_EQ(Restore(text, &restored), VORN_SUCCESS);
+  pugi::xml_document parsed;
+  ASSERT_TRUE(parsed.load_string(Written(restored).c_str()));
+  const pugi::xml_node data = parsed.child("Visu").child("VisuData");
+  const pugi::xml_node bare = data.child("Views").child("View");
+  EXPECT_STREQ(bare.attribute("DisplayName").value(), "Bare");
+  EXPECT_FALSE(bare.child("ViewPlane"));
+  const pugi::xml_node far = bare.next_sibling("View");
+  EXPECT_STREQ(far.child("ViewPlane").child("Origin").attribute("X").value(),
+               "3.4028234663852886e+38");
+  const pugi::xml_node capture = data.child("Captures").child("Capture");
+  EXPECT_FALSE(capture.child("ClippingPlane"));
+  ASSERT_TRUE(capture.child("Camera"));
+  EXPECT_STREQ(capture.child("Camera").attribute("ZoomFactor").value(), "2");
+  EXPECT_FALSE(capture.child("Camera").child("Orientation"));
+}
+
+}  // namespace
