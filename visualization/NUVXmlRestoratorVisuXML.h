@@ -45,10 +45,56 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
   using NodeHandle = VORNVisualizationSceneGraphNodeHandle;
   using DefaultNode = VORNDefaultVisualizationSceneGraphNode;
 
-  // Views, captures and the PMI branch of the scene graph.
+  // Views and captures. The lists set the exporter's arrays (VORN_NO_EXPORTER
+  // without an exporter); a view or capture that fails is left out of its list.
   VORNResult RestoreViews(const MOLIDOMElement_var& views);
+  VORNResult RestoreView(const MOLIDOMElement_var& view, VORNVisualizationViewHandle& made);
   VORNResult RestoreCaptures(const MOLIDOMElement_var& captures);
+  VORNResult RestoreCapture(const MOLIDOMElement_var& capture,
+                            VORNVisualizationCaptureHandle& made);
+  // The "Camera" of a capture element; success without a camera when it has none.
+  VORNResult RestoreCamera(const MOLIDOMElement_var& capture,
+                           VORNVisualizationCameraHandle& camera);
+  // The "AnnotationIDs" of a view or capture element; success without an array
+  // when it has none. An item without "ID" folds VORN_NO_DATA in with |=.
+  VORNResult RestoreAnnotationIDList(const MOLIDOMElement_var& element,
+                                     VORNVisualizationPIDArrayHandle& ids);
+
+  // Coordinates. The triples are read as float; a triple whose element is
+  // missing or lacks a component is left unchanged.
+  // The child name of element ("ViewPlane", "ClippingPlane"): its "Origin",
+  // "UVector" and "VVector". Success, triples unchanged, without that child.
+  VORNResult GetPlane(const MOLIDOMElement_var& element, const MOLUnicodeString& name,
+                      float origin[3], float uVector[3], float vVector[3]) const;
+  // The "Orientation" child of element: its "Eye", "Target" and "Up". Success,
+  // triples unchanged, without that child.
+  VORNResult GetOrientation(const MOLIDOMElement_var& element, float eye[3], float target[3],
+                            float up[3]) const;
+  // The "AnchorPoint", "Direction" and "Normal" children of a "Text" element.
+  VORNResult GetTextProperties(const MOLIDOMElement_var& text, float anchor[3], float direction[3],
+                               float normal[3]) const;
+  // "X", "Y", "Z" (GetNormal3D: "NX", "NY", "NZ") of element, or of its child
+  // name; VORN_NO_DATA when the child or a component is missing.
+  VORNResult GetCoord3D(const MOLIDOMElement_var& element, float xyz[3]) const;
+  VORNResult GetCoord3D(const MOLIDOMElement_var& element, const MOLUnicodeString& name,
+                        float xyz[3]) const;
+  VORNResult GetNormal3D(const MOLIDOMElement_var& element, float xyz[3]) const;
+  VORNResult GetNormal3D(const MOLIDOMElement_var& element, const MOLUnicodeString& name,
+                         float xyz[3]) const;
+
+  // The PMI branch of the scene graph: the PMI node, its group nodes (notes,
+  // datums, dimensions, tolerances, roughnesses) and their annotation nodes, each
+  // annotation with the PMI body of its "PMI" child.
   VORNResult RestorePMI(const MOLIDOMElement_var& sceneNode, NodeHandle& node);
+  VORNResult RestorePMIGroup(const MOLIDOMElement_var& sceneNode, const VORNString& name,
+                             NodeHandle& node);
+  VORNResult RestorePMIAnnotation(const MOLIDOMElement_var& sceneNode, const VORNString& name,
+                                  NodeHandle& node);
+  // Success without a body when sceneNode has no "PMI". node receives the colours
+  // of the body's edges.
+  VORNResult RestorePMIBody(const MOLIDOMElement_var& sceneNode, DefaultNode& node,
+                            VORNVisualizationPMIBodyHandle& body);
+  VORNResult RestoreText(const MOLIDOMElement_var& text, VORNVisualizationTextHandle& made);
 
   // Scene graph: the root and the levels below it.
   VORNResult RestoreSceneGraph(const MOLIDOMElement_var& sceneGraph);

@@ -8,6 +8,7 @@
 #include "platform/base/VORNString.h"
 #include "platform/base/VORNUseCounted.h"
 #include "platform/base/VORNUseCountedHolder.h"
+#include "platform/viz/VORNDefaultVisualizationEntityID.h"
 #include "platform/viz/VORNDefaultVisualizationMeshBody.h"
 #include "platform/viz/VORNDefaultVisualizationPolyline.h"
 #include "platform/viz/VORNDefaultVisualizationText.h"
@@ -23,6 +24,18 @@ class KVOXML_EXPORT VORNDefaultVisualizationPMIBody : public VORNUseCounted {
   // The annotation's own identifier text (written as "ID").
   VORNResult SetID(const VORNString& id) { return Set(id_, hasId_, id); }
   VORNResult SetMechanicalID(const VORNString& id) { return Set(mechanicalId_, hasMech_, id); }
+  // The names the reader uses: SetPID sets the identifier text (as SetID), and
+  // SetEntityID the mechanical identifier to the text of id (an empty handle
+  // clears it).
+  VORNResult SetPID(const VORNString& id) { return SetID(id); }
+  VORNResult SetEntityID(const VORNVisualizationEntityIDHandle& id) {
+    if (!id) {
+      mechanicalId_ = VORNString();
+      hasMech_ = false;
+      return VORN_SUCCESS;
+    }
+    return SetMechanicalID(id->GetStringEntityID());
+  }
   // An identifier of a model entity the annotation is attached to.
   VORNResult AddOwner(const VORNPersistentID& owner) {
     owners_.push_back(owner);
@@ -33,6 +46,8 @@ class KVOXML_EXPORT VORNDefaultVisualizationPMIBody : public VORNUseCounted {
     edges_.push_back(edge);
     return VORN_SUCCESS;
   }
+  // The name the reader uses; the same as AddEdge.
+  VORNResult AddWire(const VORNVisualizationPolylineHandle& edge) { return AddEdge(edge); }
   VORNResult AddText(const VORNVisualizationTextHandle& text) {
     if (!text) return VORN_NULL_ARGUMENT;
     texts_.push_back(text);

@@ -8,7 +8,9 @@
 #include "platform/base/VORNUseCounted.h"
 #include "platform/base/VORNUseCountedHolder.h"
 #include "platform/viz/VORNDefaultVisualizationColor.h"
+#include "platform/viz/VORNDefaultVisualizationEntityID.h"
 #include "platform/viz/VORNDefaultVisualizationFont.h"
+#include "platform/viz/VORNDefaultVisualizationTextProperties.h"
 
 // One text of a visual annotation: its string, its placement (anchor point, writing
 // direction and normal of the text plane), and an optional colour and font.
@@ -19,6 +21,29 @@ class KVOXML_EXPORT VORNDefaultVisualizationText : public VORNUseCounted {
 
   VORNResult SetText(const VORNString& text) {
     text_ = text;
+    return VORN_SUCCESS;
+  }
+  // Sets the string, the placement and font of properties (the placement narrowed
+  // to float; the text's placement is left as it was when properties has none),
+  // the colour and the entity identifier, each empty handle for none. Fails with
+  // VORN_NULL_ARGUMENT, changing nothing, for empty properties.
+  VORNResult SetText(const VORNString& text,
+                     const VORNVisualizationTextPropertiesHandle& properties,
+                     const VORNVisualizationColorHandle& color,
+                     const VORNVisualizationEntityIDHandle& entity) {
+    if (!properties) return VORN_NULL_ARGUMENT;
+    double anchor[3], direction[3], normal[3];
+    if (properties->GetTextProperties(anchor, direction, normal)) {
+      for (int i = 0; i < 3; ++i) {
+        anchor_[i] = static_cast<float>(anchor[i]);
+        direction_[i] = static_cast<float>(direction[i]);
+        normal_[i] = static_cast<float>(normal[i]);
+      }
+    }
+    text_ = text;
+    font_ = properties->GetFont();
+    color_ = color;
+    entity_ = entity;
     return VORN_SUCCESS;
   }
   VORNResult SetPlacement(const float anchor[3], const float direction[3], const float normal[3]) {
@@ -43,6 +68,8 @@ class KVOXML_EXPORT VORNDefaultVisualizationText : public VORNUseCounted {
   const float* GetNormal() const { return normal_; }
   const VORNVisualizationColorHandle& GetColor() const { return color_; }
   const VORNVisualizationFontHandle& GetFont() const { return font_; }
+  // Empty when unset.
+  const VORNVisualizationEntityIDHandle& GetEntityID() const { return entity_; }
 
  private:
   VORNString text_;
@@ -51,6 +78,7 @@ class KVOXML_EXPORT VORNDefaultVisualizationText : public VORNUseCounted {
   float normal_[3] = {0, 0, 1};
   VORNVisualizationColorHandle color_;
   VORNVisualizationFontHandle font_;
+  VORNVisualizationEntityIDHandle entity_;
 };
 
 using VORNVisualizationTextHandle = VORNUseCountedHolder<VORNDefaultVisualizationText>;

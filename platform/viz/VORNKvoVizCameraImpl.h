@@ -3,6 +3,7 @@
 #include "platform/base/KvoxmlExport.h"
 #include "platform/base/VORNString.h"
 #include "platform/viz/VORNDefaultVisualizationCamera.h"
+#include "platform/viz/VORNKvoVizUnset.h"
 
 // The camera of a capture as the writer reads it. Bool getters return false,
 // outputs unchanged, when the value is absent.
@@ -22,9 +23,11 @@ class KVOXML_EXPORT VORNKvoVizCameraImpl {
   virtual bool GetCameraName(VORNString& name) const {
     return camera_ && camera_->GetCameraName(name);
   }
+  // False for an orientation left unset by the reader (VORNKvoVizUnset).
   virtual bool GetOrientation(float eye[3], float target[3], float up[3]) const {
     double e[3], t[3], u[3];
     if (!camera_ || !eye || !target || !up || !camera_->GetOrientation(e, t, u)) return false;
+    if (VORNKvoVizUnset::AllUnset(e, t, u)) return false;
     for (int i = 0; i < 3; ++i) {
       eye[i] = static_cast<float>(e[i]);
       target[i] = static_cast<float>(t[i]);

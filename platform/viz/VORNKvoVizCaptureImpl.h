@@ -6,6 +6,7 @@
 #include "platform/viz/VORNDefaultVisualizationCapture.h"
 #include "platform/viz/VORNKvoVizCameraImpl.h"
 #include "platform/viz/VORNKvoVizPIDIterImpl.h"
+#include "platform/viz/VORNKvoVizUnset.h"
 
 // A capture as the writer reads it. Bool getters return false, outputs unchanged,
 // when the value is absent; cameras and iterators are new, belong to the caller
@@ -35,12 +36,14 @@ class KVOXML_EXPORT VORNKvoVizCaptureImpl {
     if (!item_ || !item_->GetCamera()) return nullptr;
     return new VORNKvoVizCameraImpl(item_->GetCamera());
   }
-  // The clipping plane, narrowed to float.
+  // The clipping plane, narrowed to float; false for one left unset by the
+  // reader (VORNKvoVizUnset).
   virtual bool GetClippingPlane(float origin[3], float uVector[3], float vVector[3]) const {
     double o[3], u[3], v[3];
     if (!item_ || !origin || !uVector || !vVector || !item_->GetClippingPlane(o, u, v)) {
       return false;
     }
+    if (VORNKvoVizUnset::AllUnset(o, u, v)) return false;
     for (int i = 0; i < 3; ++i) {
       origin[i] = static_cast<float>(o[i]);
       uVector[i] = static_cast<float>(u[i]);

@@ -4,6 +4,7 @@
 #include "platform/base/VORNString.h"
 #include "platform/viz/VORNDefaultVisualizationView.h"
 #include "platform/viz/VORNKvoVizPIDIterImpl.h"
+#include "platform/viz/VORNKvoVizUnset.h"
 
 // A view as the writer reads it. Bool getters return false, outputs unchanged,
 // when the value is absent; iterators are new and belong to the caller.
@@ -25,10 +26,12 @@ class KVOXML_EXPORT VORNKvoVizViewImpl {
     return true;
   }
   virtual bool GetIsHidden(bool& hidden) const { return item_ && item_->GetIsHidden(hidden); }
-  // The annotation plane, narrowed to float.
+  // The annotation plane, narrowed to float; false for one left unset by the
+  // reader (VORNKvoVizUnset).
   virtual bool GetViewAxis(float origin[3], float uVector[3], float vVector[3]) const {
     double o[3], u[3], v[3];
     if (!item_ || !origin || !uVector || !vVector || !item_->GetViewAxis(o, u, v)) return false;
+    if (VORNKvoVizUnset::AllUnset(o, u, v)) return false;
     for (int i = 0; i < 3; ++i) {
       origin[i] = static_cast<float>(o[i]);
       uVector[i] = static_cast<float>(u[i]);

@@ -18,6 +18,8 @@ class KVOXML_EXPORT VORNVisualizationViewArray : public VORNUseCounted {
     items_.push_back(item);
     return VORN_SUCCESS;
   }
+  // The name the reader uses; the same as Add.
+  VORNResult AddView(const VORNVisualizationViewHandle& item) { return Add(item); }
   int GetCount() const { return static_cast<int>(items_.size()); }
   // The item at index; empty outside 0 to GetCount() - 1.
   VORNVisualizationViewHandle Get(int index) const {

@@ -130,7 +130,7 @@ TEST(VizRestorRoundTripTest, SampleGeometryComesBackBitForBit) {
   ASSERT_EQ(Restore(first, &restored), VORN_SUCCESS);
   ASSERT_TRUE(restored.GetDefaultSceneRoot());
 
-  // The PMI branch is not restored; compare the geometry branch.
+  // Compare the geometry branch; the PMI branch has tests of its own.
   std::vector<std::string> expectedFacts, facts;
   std::vector<unsigned char> expectedBits, bits;
   Collect(NodeAt(sample, {0}), expectedFacts, expectedBits);

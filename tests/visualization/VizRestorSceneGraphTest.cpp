@@ -84,7 +84,7 @@ TEST(VizRestorSceneGraphTest, ALevelWithAChildItDoesNotAcceptIsLeftOutOfItsParen
   EXPECT_EQ(ChildNames(NodeAt(exporter, {0})), "Points");
 }
 
-TEST(VizRestorSceneGraphTest, PMIBranchIsLeftOutAndViewsAndCapturesAreLeftAsTheyWere) {
+TEST(VizRestorSceneGraphTest, PMIBranchIsRestoredAndViewsAndCapturesReplaceTheExportersLists) {
   VORNDefaultVisualizationExporter exporter;
   VORNVisualizationViewArrayHandle views(new VORNVisualizationViewArray());
   exporter.SetViews(views);
@@ -94,9 +94,15 @@ TEST(VizRestorSceneGraphTest, PMIBranchIsLeftOutAndViewsAndCapturesAreLeftAsThey
       Node("Root", Node("PMI", Node("Notes", Node("Note"))) + Node("Geometry")) +
       "</SceneGraph></VisuData></Visu>";
   EXPECT_EQ(Restore(text, &exporter), VORN_SUCCESS);
-  EXPECT_EQ(ChildNames(exporter.GetDefaultSceneRoot()), "Geometry");
-  EXPECT_EQ(exporter.GetDefaultViews().GetImpl(), views.GetImpl());
-  EXPECT_FALSE(exporter.GetDefaultCaptures());
+  EXPECT_EQ(ChildNames(exporter.GetDefaultSceneRoot()), "PMI Geometry");
+  EXPECT_EQ(ChildNames(NodeAt(exporter, {0})), "Notes");
+  EXPECT_EQ(ChildNames(NodeAt(exporter, {0, 0})), "Note");
+  ASSERT_TRUE(exporter.GetDefaultViews());
+  EXPECT_NE(exporter.GetDefaultViews().GetImpl(), views.GetImpl());
+  ASSERT_EQ(exporter.GetDefaultViews()->GetCount(), 1);
+  EXPECT_EQ(exporter.GetDefaultViews()->Get(0)->GetDisplayName(), VORNString(L"Front"));
+  ASSERT_TRUE(exporter.GetDefaultCaptures());
+  EXPECT_EQ(exporter.GetDefaultCaptures()->GetCount(), 0);
 }
 
 // ---------------------------------------------------------------------------
