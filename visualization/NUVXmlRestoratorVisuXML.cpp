@@ -186,45 +186,6 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePointset(const MOLIDOMElement_var& sc
 }
 
 // ---------------------------------------------------------------------------
-// Coordinates
-
-VORNResult NUVXmlRestoratorVisuXML::GetCoord3D(const MOLIDOMElement_var& element,
-                                               float xyz[3]) const {
-  return NUVXmlEncodings::GetCoord3DComplete(*this, element, NUVXmlEncodings::kXYZ, xyz);
-}
-
-VORNResult NUVXmlRestoratorVisuXML::GetCoord3D(const MOLIDOMElement_var& element,
-                                               const MOLUnicodeString& name, float xyz[3]) const {
-  MOLIDOMElement_var child;
-  if (!GetNode(element, name, child)) return VORN_NO_DATA;
-  return GetCoord3D(child, xyz);
-}
-
-VORNResult NUVXmlRestoratorVisuXML::GetNormal3D(const MOLIDOMElement_var& element,
-                                                float xyz[3]) const {
-  static constexpr const char* kNames[] = {"NX", "NY", "NZ"};
-  return NUVXmlEncodings::GetCoord3DComplete(*this, element, kNames, xyz);
-}
-
-VORNResult NUVXmlRestoratorVisuXML::GetNormal3D(const MOLIDOMElement_var& element,
-                                                const MOLUnicodeString& name, float xyz[3]) const {
-  MOLIDOMElement_var child;
-  if (!GetNode(element, name, child)) return VORN_NO_DATA;
-  return GetNormal3D(child, xyz);
-}
-
-VORNResult NUVXmlRestoratorVisuXML::GetPlane(const MOLIDOMElement_var& element,
-                                             const MOLUnicodeString& name, float origin[3],
-                                             float uVector[3], float vVector[3]) const {
-  MOLIDOMElement_var plane;
-  if (!GetNode(element, name, plane)) return VORN_SUCCESS;
-  VORNResult result = GetCoord3D(plane, S::Origin, origin);
-  result &= GetCoord3D(plane, S::UVector, uVector);
-  result &= GetCoord3D(plane, S::VVector, vVector);
-  return result;
-}
-
-// ---------------------------------------------------------------------------
 // Display attributes
 
 VORNResult NUVXmlRestoratorVisuXML::RestoreNodeAttributes(

@@ -145,22 +145,6 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
   VORNResult GetIndexArray(const MOLIDOMElement_var& indices, const char* valueName, int limit,
                            std::vector<int>& values) const;
 
-  // Coordinate readers: "X", "Y", "Z" (normals "NX", "NY", "NZ") as float, stored in
-  // that order only when all three were read; otherwise VORN_NO_DATA and xyz left
-  // unchanged. The forms with a child name read that child of element and give
-  // VORN_NO_DATA when it is missing.
-  VORNResult GetCoord3D(const MOLIDOMElement_var& element, float xyz[3]) const;
-  VORNResult GetCoord3D(const MOLIDOMElement_var& element, const MOLUnicodeString& name,
-                        float xyz[3]) const;
-  VORNResult GetNormal3D(const MOLIDOMElement_var& element, float xyz[3]) const;
-  VORNResult GetNormal3D(const MOLIDOMElement_var& element, const MOLUnicodeString& name,
-                         float xyz[3]) const;
-  // The plane element name under element: success with the triples unchanged when
-  // there is none; otherwise the result of reading "Origin" into origin, with
-  // "UVector" and "VVector" read into uVector and vVector and folded in with &=.
-  VORNResult GetPlane(const MOLIDOMElement_var& element, const MOLUnicodeString& name,
-                      float origin[3], float uVector[3], float vVector[3]) const;
-
   // Display attributes.
   VORNResult RestoreNodeAttributes(const MOLIDOMElement_var& element,
                                    VORNVisualizationAttributesHandle& attributes);
