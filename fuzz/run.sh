@@ -33,17 +33,22 @@ failed=()
 for name in "${targets[@]}"; do
   corpus=$(corpus_of "$name")
   work=$(mktemp -d)
-  echo "== $name for ${seconds}s" >&2
+  log=fuzz/findings/"$name".log
+  echo "== $name for ${seconds}s (log: $log)"
   # The run's own corpus grows in a scratch folder; the saved corpus only seeds it.
-  if ! build/fuzz/fuzz/"$name" "$work" "$corpus" -dict=fuzz/vocabulary.dict \
+  if build/fuzz/fuzz/"$name" "$work" "$corpus" -dict=fuzz/vocabulary.dict \
       -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048 \
-      -artifact_prefix=fuzz/findings/"$name"- -print_final_stats=1; then
+      -artifact_prefix=fuzz/findings/"$name"- -print_final_stats=1 >"$log" 2>&1; then
+    grep -E '^stat::number_of_executed_units|^Done ' "$log" || true
+  else
     failed+=("$name")
+    tail -n 60 "$log"
   fi
   rm -rf "$work"
 done
+passed=$((${#targets[@]} - ${#failed[@]}))
 if [ "${#failed[@]}" -gt 0 ]; then
-  echo "findings from: ${failed[*]} (see fuzz/findings/)" >&2
-  exit 1
+  echo "findings from: ${failed[*]} (inputs in fuzz/findings/)"
 fi
-echo "no findings from: ${targets[*]}" >&2
+echo "fuzz: $passed passed, ${#failed[@]} failed"
+[ "${#failed[@]}" -eq 0 ]
