@@ -18,7 +18,7 @@ corpus_of() {
   case "$1" in
     PartDataReaderFuzz) echo fuzz/corpus/part-data ;;
     PolicyExchangeReaderFuzz) echo fuzz/corpus/policy-exchange ;;
-    PartVisualizationReaderFuzz) echo fuzz/corpus/part-visualization ;;
+    VisualizationReaderFuzz) echo fuzz/corpus/visualization ;;
     *) echo "no corpus folder is known for $1" >&2; return 1 ;;
   esac
 }
