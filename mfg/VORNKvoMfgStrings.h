@@ -3,8 +3,10 @@
 #include "platform/base/KvoxmlExport.h"
 
 // Element, attribute and enumeration names of the manufacturing-feature document
-// ("MfgData"). Each member's text is its own name except where the source says
-// otherwise (the main element name and the enumeration names).
+// ("MfgData"). Each member's text is its own name, except the main element name
+// ("MfgData"), "System" for DesignationSystem, and the enumeration names, which
+// drop their prefix ("Blind", "RightHanded", "Metric", "SupportDepth", "Circular",
+// "None", "Unknown" and the like).
 class KVOXML_EXPORT VORNKvoMfgStrings {
  public:
   static const char* const MfgDataMainNodeName;

@@ -24,22 +24,21 @@ MOLUnicodeString NUVXmlGeneratorMisc::GetMainNodeName() const { return "MiscData
 
 namespace {
 
-// One section: the container, one item per record of iter (each counted, whatever
-// its writer returned), then "Count". Item results fold into itemResult with |=,
-// the count with &=; the container's creation result is handed back.
+// One section: section takes the container's creation result; then one item per
+// record of iter (each counted, whatever its writer returned) folds into itemResult
+// with |=, and "Count" with &=. itemResult may be section itself.
 template <typename Iter, typename Write>
-VORNResult AddSection(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& main, const char* name,
-                      Iter iter, Write write, VORNResult& itemResult) {
+void AddSection(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& main, const char* name,
+                Iter iter, Write write, VORNResult& section, VORNResult& itemResult) {
   MOLIDOMElement_var container;
-  const VORNResult created = g.AddNode(main, name, container);
-  if (created.IsFailure()) return created;
+  section = g.AddNode(main, name, container);
+  if (section.IsFailure()) return;
   int count = 0;
   while (iter.Next()) {
     itemResult |= write(container, iter.Current());
     ++count;
   }
   itemResult &= g.AddIntAttribute(container, S::Count, count);
-  return created;
 }
 
 }  // namespace
@@ -53,13 +52,13 @@ VORNResult NUVXmlGeneratorMisc::Generate(MOLIDOMElement_var& mainElement) {
 
   // The coordinate systems fold their items into the section's own result; every
   // later section folds its items into the overall result directly.
-  section = AddSection(
+  AddSection(
       *this, mainElement, S::WCSs, misc->GetWCSIterator(),
       [this](const MOLIDOMElement_var& c, const VORNKvoMiscWCSData& i) { return AddWCS(c, i); },
-      section);
+      section, section);
   result &= section;
   const auto run = [&](const char* name, auto iter, auto write) {
-    section = AddSection(*this, mainElement, name, iter, write, result);
+    AddSection(*this, mainElement, name, iter, write, section, result);
     result &= section;
   };
   run(S::Layers, misc->GetLayerIterator(),

@@ -588,24 +588,35 @@ VORNResult NUVXmlRestoratorPMI::RestoreEarlierGDT(const MOLIDOMElement_var& elem
   VORNResult result;
   NUVPMIToleranceValueType valueType = kPMIToleranceValueNone;
   double value = 0, refinement = 0, rateUnit1 = 0, rateUnit2 = 0, zoneLength = 0, shift = 0;
-  complete = GetEnum(*this, element, S::ValType, valueType) && complete;
-  complete = GetNodeAttribute(element, S::TolValue, value) && complete;
-  complete = GetNodeAttribute(element, S::RefineTol, refinement) && complete;
-  complete = GetNodeAttribute(element, S::RateUnit1, rateUnit1) && complete;
-  complete = GetNodeAttribute(element, S::RateUnit2, rateUnit2) && complete;
-  complete = GetNodeAttribute(element, S::ProjTolZoneLength, zoneLength) && complete;
-  complete = GetNodeAttribute(element, S::ShiftValue, shift) && complete;
-  gdt.SetToleranceInfo(type, valueType, value, refinement, rateUnit1, rateUnit2, zoneLength, shift,
-                       allAround, note);
-
+  const bool present[] = {
+      GetEnum(*this, element, S::ValType, valueType),
+      GetNodeAttribute(element, S::TolValue, value),
+      GetNodeAttribute(element, S::RefineTol, refinement),
+      GetNodeAttribute(element, S::RateUnit1, rateUnit1),
+      GetNodeAttribute(element, S::RateUnit2, rateUnit2),
+      GetNodeAttribute(element, S::ProjTolZoneLength, zoneLength),
+      GetNodeAttribute(element, S::ShiftValue, shift),
+  };
   NUVPMIToleranceModifier modifiers[2] = {kPMIModifierNone, kPMIModifierNone};
+  bool modifierPresent[2];
   for (int k = 1; k <= 2; ++k) {
     char name[NUVXmlPMIAttributeNames::kBufferSize];
-    complete = GetEnum(*this, element, NUVXmlPMIAttributeNames::ZoneModifierName(name, k, ""),
-                       modifiers[k - 1]) &&
-               complete;
+    modifierPresent[k - 1] = GetEnum(
+        *this, element, NUVXmlPMIAttributeNames::ZoneModifierName(name, k, ""), modifiers[k - 1]);
   }
-  gdt.SetModifiers(modifiers, zoneLength, shift);
+  bool any = modifierPresent[0] || modifierPresent[1];
+  for (bool p : present) {
+    complete = p && complete;
+    any = any || p;
+  }
+  complete = modifierPresent[0] && modifierPresent[1] && complete;
+  // A tolerance that carries nothing of the single-row form (a current-form tolerance
+  // without rows) gains no made-up row; it still reports itself incomplete.
+  if (any) {
+    gdt.SetToleranceInfo(type, valueType, value, refinement, rateUnit1, rateUnit2, zoneLength,
+                         shift, allAround, note);
+    gdt.SetModifiers(modifiers, zoneLength, shift);
+  }
 
   MOLIDOMElement_var frame;
   if (GetNode(element, S::GDTRefFrame, frame)) {

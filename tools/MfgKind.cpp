@@ -34,7 +34,9 @@ class MfgKind : public DocumentKind {
   }
 
   bool Matches(const NUVXmlDocReader& document) const override {
-    return RootName(document) == kRoot || HasMainElement(document, S::MfgDataMainNodeName);
+    const std::string root = RootName(document);
+    return root == kRoot || root == S::MfgDataMainNodeName ||
+           HasMainElement(document, S::MfgDataMainNodeName);
   }
 
   bool WriteSample(const std::string& folder, std::vector<std::string>& written,
@@ -57,12 +59,16 @@ class MfgKind : public DocumentKind {
     return true;
   }
 
-  // The nine section counts of the first "MfgData": the count on "MfgData" when it
-  // reads as a number, else the number of items in the section's container.
+  // The nine section counts of "MfgData" (the root itself, or its first element of
+  // that name): the count on "MfgData" when it reads as a count, else the number of
+  // items in the section's container.
   void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
-    NUVXmlChildIterator mains(document.GetRootElement(), S::MfgDataMainNodeName);
-    if (!mains.Next()) return;
-    const MOLIDOMElement_var main = mains.Current();
+    MOLIDOMElement_var main = document.GetRootElement();
+    if (RootName(document) != S::MfgDataMainNodeName) {
+      NUVXmlChildIterator mains(main, S::MfgDataMainNodeName);
+      if (!mains.Next()) return;
+      main = mains.Current();
+    }
     const struct {
       const char* container;
       const char* item;
@@ -82,7 +88,7 @@ class MfgKind : public DocumentKind {
     nlohmann::ordered_json counts = nlohmann::ordered_json::object();
     for (const auto& section : sections) {
       int count = 0;
-      if (!reader.GetNodeAttribute(main, section.count, count)) {
+      if (!reader.GetNodeAttribute(main, section.count, count) || count < 0) {
         count = 0;
         MOLIDOMElement_var container;
         if (reader.GetNode(main, section.container, container)) {

@@ -1,10 +1,14 @@
 #include "tools/SampleAssembly.h"
 
+#include <vector>
+
 #include "platform/assembly/VORNKvoPSInstanceMiscDataImpl.h"
 #include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
 #include "platform/docinfo/VORNKvoPartDocument.h"
 #include "platform/misc/VORNKvoMiscBimPropertyData.h"
 #include "platform/misc/VORNKvoMiscPropertyData.h"
+#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
+#include "tools/SampleVisualization.h"
 
 namespace {
 
@@ -54,13 +58,58 @@ VORNKvoPartDocument DriveDocument() {
   return VORNKvoPartDocument(information);
 }
 
+// A small part visualization: a root, a geometry group and one mesh holding a
+// single triangle named body, with a unit and a bounding sphere.
+VORNDefaultVisualizationExporter SmallVisualization(const wchar_t* body, float size) {
+  using Node = VORNDefaultVisualizationSceneGraphNode;
+  using NodeHandle = VORNDefaultVisualizationSceneGraphNodeHandle;
+  const auto add = [](const NodeHandle& parent, NodeHandle child) {
+    parent->AddChild(VORNVisualizationSceneGraphNodeHandle(child.GetImpl()));
+    return child;
+  };
+  NodeHandle root(new Node(VORNVisualizationSceneGraphNode::VORN_VIS_NODE_ROOT));
+  NodeHandle geometry =
+      add(root, NodeHandle(new Node(VORNVisualizationSceneGraphNode::VORN_VIS_NODE_GEOMETRY)));
+  NodeHandle meshes =
+      add(geometry, NodeHandle(new Node(VORNVisualizationSceneGraphNode::VORN_VIS_NODE_MESHES)));
+  NodeHandle mesh = add(meshes, NodeHandle(new Node(VORNString(L"Mesh"))));
+
+  VORNVisualizationPointsArrayHandle points(new VORNDefaultVisualizationPointsArrayFloat());
+  points->SetPoints(std::vector<float>{0, 0, 0, size, 0, 0, 0, size, 0});
+  VORNVisualizationNormalsArrayHandle normals(new VORNDefaultVisualizationNormalsArrayFloat());
+  normals->SetNormals(std::vector<float>{0, 0, 1, 0, 0, 1, 0, 0, 1});
+  VORNVisualizationTessellationArrayHandle triangles(
+      new VORNDefaultVisualizationTessellationArray());
+  const int corners[] = {0, 1, 2};
+  triangles->AddTessellationData(VORNDefaultVisualizationTessellationArray::kTriangles, corners, 3);
+  VORNVisualizationMeshHandle face(new VORNDefaultVisualizationMesh());
+  face->SetMeshData(points, normals, triangles, {});
+  VORNVisualizationMeshBodyHandle meshBody(new VORNDefaultVisualizationMeshBody());
+  meshBody->SetDisplayName(body);
+  meshBody->SetGeometryType(VORNDefaultVisualizationBodyInfo::kBody);
+  meshBody->AddFace(face);
+  mesh->SetVisualizationMeshBody(meshBody);
+
+  VORNDefaultVisualizationExporter exporter;
+  exporter.SetSceneRoot(VORNVisualizationSceneGraphNodeHandle(root.GetImpl()));
+  exporter.SetVisualizationUnit(VORN_UNIT_MILLIMETER);
+  const float center[3] = {size / 2, size / 2, 0};
+  exporter.SetBoundingSphere(center, size);
+  return exporter;
+}
+
 }  // namespace
 
 VORNKvoInputProductStructure SampleAssembly::MakeProductStructure() {
   VORNKvoInputProductStructure product(L"Pump");
   product.SetProductConfigurationName(L"Default");
   product.SetPID(L"PID-Pump");
-  product.SetMiscDataImpl(new VORNKvoPSReferenceMiscDataImpl());
+  VORNKvoPSReferenceMiscDataImpl* productMisc = new VORNKvoPSReferenceMiscDataImpl();
+  VORNKvoMiscUserProperties& project = productMisc->AddUserProperties();
+  project.SetName(L"Project");
+  project.AddProperty({L"Customer", L"Stadtwerke & Co", VORNKvoMiscPropertyType::kString});
+  project.AddProperty({L"Order", L"4711", VORNKvoMiscPropertyType::kInteger});
+  product.SetMiscDataImpl(productMisc);
 
   VORNKvoInputPSReference housing = MakeReference(product, L"Housing", true);
   VORNKvoInputPSReference drive = MakeReference(product, L"Drive", false);
@@ -70,10 +119,19 @@ VORNKvoInputProductStructure SampleAssembly::MakeProductStructure() {
   VORNKvoInputPSReference rail = MakeReference(product, L"Rail", true);
   housing.SetDocument(HousingDocument());
   drive.SetDocument(DriveDocument());
-  drive.SetMiscDataImpl(new VORNKvoPSReferenceMiscDataImpl());
+  VORNKvoPSReferenceMiscDataImpl* driveMisc = new VORNKvoPSReferenceMiscDataImpl();
+  VORNKvoMiscBimPropertiesData& driveBim = driveMisc->AddBimProperties();
+  driveBim.SetName(L"Pset_PumpTypeCommon");
+  driveBim.AddProperty({L"FlowRate", L"12.5", VORNKvoMiscPropertyType::kDouble,
+                        VORNKvoMiscPropertyValueType::kText, L"m3/h"});
+  drive.SetMiscDataImpl(driveMisc);
   motor.SetDocument(SimpleDocument(L"motor.prt", L"Part"));
   bolt.SetDocument(SimpleDocument(L"bolt_m8.prt", L"Part"));
   rail.SetDocument(SimpleDocument(L"rail.prt", L"Part"));
+  housing.SetVisualization(SampleVisualization::MakeExporter());
+  motor.SetVisualization(SmallVisualization(L"Motor body", 80));
+  bolt.SetVisualization(SmallVisualization(L"Bolt body", 8));
+  rail.SetVisualization(SmallVisualization(L"Rail body", 600));
 
   VORNKvoInputPSInstance housing1 = product.AddRootInstance(L"Housing.1", housing);
   housing1.SetPersistentName(L"Housing:1");
@@ -82,6 +140,9 @@ VORNKvoInputProductStructure SampleAssembly::MakeProductStructure() {
   housing1.SetHidden(false);
   VORNKvoPSInstanceMiscDataImpl* housingMisc = new VORNKvoPSInstanceMiscDataImpl();
   housingMisc->SetConfigurationName(L"Machined");
+  VORNKvoMiscUserProperties& inspection = housingMisc->AddUserProperties();
+  inspection.SetName(L"Inspection");
+  inspection.AddProperty({L"Checked", L"true", VORNKvoMiscPropertyType::kBoolean});
   housing1.SetMiscDataImpl(housingMisc);
 
   const double lift[3] = {0.0, 0.0, 120.0};

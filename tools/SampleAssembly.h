@@ -15,6 +15,9 @@
 // sub-assembly, and the part Bolt twice. References are made in the order
 // Housing, Drive, Motor, Bolt, Frame, Rail and carry the identifiers "PID-<name>";
 // the product carries "PID-Pump". Every document has information except Frame's.
+// The parts have their own visualizations: Housing the sample part visualization,
+// Motor, Bolt and Rail one triangle each. The product, Drive and the instance
+// Housing.1 carry misc data with property sets.
 class SampleAssembly {
  public:
   static VORNKvoInputProductStructure MakeProductStructure();

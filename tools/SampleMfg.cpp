@@ -292,7 +292,8 @@ void SampleMfg::FillMfg(VORNKvoMfgDataImpl& mfg) {
 }
 
 void SampleMfg::FillMapping(VORNKvoMappingDataImpl& mapping) {
-  for (unsigned int tag : {101u, 102u, 103u, 150u, 151u, 200u}) {
+  // Every tag the sample links to (100 to 799) has an original.
+  for (unsigned int tag = 100; tag < 800; ++tag) {
     mapping.AddIdMapping(
         VORNPersistentID(new VORNPersistentIDSource(
             "SourceModel", (L"Entity." + std::to_wstring(tag)).c_str(), kPIDString)),

@@ -10,6 +10,6 @@ class SampleMfg {
  public:
   // Fills mfg with the sample features.
   static void FillMfg(VORNKvoMfgDataImpl& mfg);
-  // Maps some of the sample's linked elements to original identifiers.
+  // Maps every linked element of the sample to an original identifier.
   static void FillMapping(VORNKvoMappingDataImpl& mapping);
 };

@@ -3,9 +3,11 @@
 #include <pugixml.hpp>
 #include <vector>
 
+#include "platform/xml/NUVXmlHeaderText.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleVisualization.h"
 #include "visualization/NUVXmlGeneratorVisuXML.h"
+#include "visualization/NUVXmlRestoratorVisuXML.h"
 
 namespace {
 
@@ -14,6 +16,31 @@ constexpr std::size_t kMaxDepth = 4096;
 
 int IntAttribute(const pugi::xml_node& element, const char* name) {
   return element.attribute(name).as_int(0);
+}
+
+VORNDocument* DocumentAt(const std::string& path, const VORNString& name) {
+  return new VORNDocument(new VORNFile(VORNFilePath(VORNString::FromUtf8(path))), name);
+}
+
+// The source document named by the reference header of the file at path, so that
+// a rewritten document names the same source; null when the file has none.
+VORNDocument* ReferencedDocument(const std::string& path) {
+  pugi::xml_document document;
+  if (!document.load_file(path.c_str(), pugi::parse_pi)) return nullptr;
+  for (const pugi::xml_node& node : document.children()) {
+    NUVXmlHeaderText::Fields fields;
+    if (node.type() != pugi::node_pi || std::string(node.name()) != "kvoxml-reference" ||
+        !NUVXmlHeaderText::Decode(node.value(), fields)) {
+      continue;
+    }
+    std::string source, name;
+    for (const auto& field : fields) {
+      if (field.first == "Path") source = field.second;
+      if (field.first == "Name") name = field.second;
+    }
+    return DocumentAt(source, VORNString::FromUtf8(name));
+  }
+  return nullptr;
 }
 
 // The part visualization document: root "Visu" with the main element "VisuData".
@@ -51,6 +78,42 @@ class VisualizationKind : public DocumentKind {
     return true;
   }
 
+  bool HasReader() const override { return true; }
+
+  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
+    NUVXmlDocReader reader;
+    if (reader.Initialize(in).IsFailure()) {
+      error = reader.GetLastError();
+      return false;
+    }
+    VORNDefaultVisualizationExporter exporter;
+    NUVXmlRestoratorVisuXML restorator(&exporter);
+    findings.Add("VisuData", reader.Restore(restorator));
+    return true;
+  }
+
+  bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
+                 std::string& error) const override {
+    VORNDefaultVisualizationExporter exporter(DocumentAt(in, VORNString()));
+    const long read = NUVXmlRestoratorVisuXML_DoRestore(&exporter);
+    if (read == VORN_IO_ERROR || read == VORN_NOT_XML) {
+      error = in + ": cannot be loaded";
+      return false;
+    }
+    warnings.Add("reading " + in, read);
+    exporter.SetDocument(ReferencedDocument(in));
+    NUVXmlGeneratorVisuXML generator(&exporter);
+    NUVXmlDocWriter writer;
+    NUVXmlGeneratorVisuXML::SetHeaders(exporter, writer);
+    writer.Initialize("Visu", true);
+    warnings.Add("writing " + out, writer.Generate(generator));
+    if (writer.Save(out.c_str()).IsFailure()) {
+      error = writer.GetLastError();
+      return false;
+    }
+    return true;
+  }
+
   void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
     pugi::xml_node main = pugi::xml_node(document.GetRootElement().GetNode()).child("VisuData");
     nlohmann::ordered_json counts = nlohmann::ordered_json::object();
@@ -61,9 +124,10 @@ class VisualizationKind : public DocumentKind {
 
     std::map<std::string, int> byType;
     long long faces = 0, vertices = 0, normals = 0, triangles = 0, edges = 0, points = 0;
-    std::vector<pugi::xml_node> stack{main};
+    long long materials = 0, textures = 0, images = 0, cameras = 0;
+    std::vector<std::pair<pugi::xml_node, std::size_t>> stack{{main, 0}};
     while (!stack.empty()) {
-      const pugi::xml_node element = stack.back();
+      const auto [element, depth] = stack.back();
       stack.pop_back();
       const std::string name = element.name();
       if (name == "SceneNode") {
@@ -78,10 +142,18 @@ class VisualizationKind : public DocumentKind {
         ++edges;
       } else if (name == "PointArray") {
         points += IntAttribute(element, "PointsCount");
+      } else if (name == "VisuMaterial") {
+        ++materials;
+      } else if (name == "VisuTexture") {
+        ++textures;
+      } else if (name == "VisuTextureImage") {
+        if (element.first_child()) ++images;
+      } else if (name == "Camera") {
+        ++cameras;
       }
-      if (stack.size() >= kMaxDepth) continue;
+      if (depth >= kMaxDepth) continue;
       for (pugi::xml_node child = element.last_child(); child; child = child.previous_sibling()) {
-        if (child.type() == pugi::node_element) stack.push_back(child);
+        if (child.type() == pugi::node_element) stack.emplace_back(child, depth + 1);
       }
     }
     nlohmann::ordered_json types = nlohmann::ordered_json::object();
@@ -91,6 +163,8 @@ class VisualizationKind : public DocumentKind {
         {"faces", faces}, {"vertices", vertices}, {"normals", normals}, {"triangles", triangles}};
     summary["edges"] = edges;
     summary["points"] = points;
+    summary["materials"] = {{"materials", materials}, {"textures", textures}, {"images", images}};
+    summary["cameras"] = cameras;
   }
 };
 

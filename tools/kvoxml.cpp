@@ -127,7 +127,12 @@ int Check(const std::string& path) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Write, inspect and rewrite kvoxml documents.", "kvoxml"};
-  app.footer(kExitCodes);
+  // What the kinds say about their samples, in the help of the command and of `sample`.
+  std::string sampleFooter;
+  for (const DocumentKind* kind : DocumentKinds()) {
+    if (kind->SampleNote()) sampleFooter += std::string(kind->SampleNote()) + "\n";
+  }
+  app.footer(sampleFooter + kExitCodes);
   app.set_version_flag("--version", std::string(NUVXmlVersion::GetCurrentProductVersionAsString()));
   app.require_subcommand(1);
 
@@ -135,10 +140,6 @@ int main(int argc, char** argv) {
   CLI::App* sample =
       app.add_subcommand("sample", "Write one document of every kind from built-in sample data.");
   sample->add_option("DIR", folder, "Folder to write into (made when missing)")->required();
-  std::string sampleFooter;
-  for (const DocumentKind* kind : DocumentKinds()) {
-    if (kind->SampleNote()) sampleFooter += std::string(kind->SampleNote()) + "\n";
-  }
   sample->footer(sampleFooter + kExitCodes);
 
   std::string file;

@@ -422,67 +422,6 @@ int NUVXmlGeneratorViz::GetChildSceneNodesCount(const MOLIDOMElement_var& elemen
 }
 
 // ---------------------------------------------------------------------------
-// Views and captures: the lists, and of each item what the model carries.
-
-VORNResult NUVXmlGeneratorViz::AddViews(MOLIDOMElement_var& parent, VORNKvoVizViewIterImpl* views,
-                                        int& count) {
-  count = 0;
-  if (!views) return VORN_NULL_ARGUMENT;
-  MOLIDOMElement_var list;
-  VORNResult result = AddNode(parent, S::Views, list);
-  if (result.IsFailure()) return result;
-  while (views->Next()) {
-    std::unique_ptr<VORNKvoVizViewImpl> view{views->Current()};
-    if (!view) continue;
-    result |= AddView(list, view.get(), count);
-    ++count;
-  }
-  result &= AddGatedInt(list, S::ViewCount, count, 2);
-  return result;
-}
-
-VORNResult NUVXmlGeneratorViz::AddView(MOLIDOMElement_var& parent, VORNKvoVizViewImpl* view,
-                                       int index) {
-  if (!view) return VORN_NULL_ARGUMENT;
-  MOLIDOMElement_var element;
-  VORNResult result = AddNode(parent, S::View, element);
-  if (result.IsFailure()) return result;
-  result &= AddGatedInt(element, S::Index, index, 1);
-  VORNString name;
-  if (view->GetDisplayName(name)) result &= AddNodeAttribute(element, S::DisplayName, name, 2);
-  return result;
-}
-
-VORNResult NUVXmlGeneratorViz::AddCaptures(MOLIDOMElement_var& parent,
-                                           VORNKvoVizCaptureIterImpl* captures, int& count) {
-  count = 0;
-  if (!captures) return VORN_NULL_ARGUMENT;
-  MOLIDOMElement_var list;
-  VORNResult result = AddNode(parent, S::Captures, list);
-  if (result.IsFailure()) return result;
-  while (captures->Next()) {
-    std::unique_ptr<VORNKvoVizCaptureImpl> capture{captures->Current()};
-    if (!capture) continue;
-    result |= AddCapture(list, capture.get(), count);
-    ++count;
-  }
-  result &= AddGatedInt(list, S::CaptureCount, count, 2);
-  return result;
-}
-
-VORNResult NUVXmlGeneratorViz::AddCapture(MOLIDOMElement_var& parent,
-                                          VORNKvoVizCaptureImpl* capture, int index) {
-  if (!capture) return VORN_NULL_ARGUMENT;
-  MOLIDOMElement_var element;
-  VORNResult result = AddNode(parent, S::Capture, element);
-  if (result.IsFailure()) return result;
-  result &= AddGatedInt(element, S::Index, index, 1);
-  VORNString name;
-  if (capture->GetDisplayName(name)) result &= AddNodeAttribute(element, S::DisplayName, name, 2);
-  return result;
-}
-
-// ---------------------------------------------------------------------------
 // Attributes, colours, coordinates and identifiers
 
 VORNResult NUVXmlGeneratorViz::AddNodeAttributes(MOLIDOMElement_var& element,
@@ -506,6 +445,10 @@ VORNResult NUVXmlGeneratorViz::AddNodeAttributes(MOLIDOMElement_var& element,
   }
   if (std::unique_ptr<VORNKvoVizLineAttributeImpl> line{attributes->GetLineAttribute()}) {
     result &= AddLineAtribute(element, line.get());
+  }
+  if (std::unique_ptr<VORNKvoVizMaterialIterImpl> materials{attributes->GetMaterialIterator()}) {
+    int count = 0;
+    result &= AddVisuMaterials(element, materials.get(), count);
   }
   if (dataDump_) result &= AddLayerInfo(element, attributes);
   return result;
@@ -1456,7 +1399,7 @@ VORNResult NUVXmlGeneratorViz::AddPointsArray(MOLIDOMElement_var& parent,
 // ---------------------------------------------------------------------------
 // Visual PMI, texts and fonts
 
-VORNResult NUVXmlGeneratorViz::AddPMI(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl*,
+VORNResult NUVXmlGeneratorViz::AddPMI(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node,
                                       VORNKvoVizPMIImpl* pmi) {
   if (!pmi) return VORN_NULL_ARGUMENT;
   MOLIDOMElement_var element;
@@ -1468,6 +1411,86 @@ VORNResult NUVXmlGeneratorViz::AddPMI(MOLIDOMElement_var& parent, VORNKvoVizNode
   if (pmi->GetID(text)) result &= AddNodeAttribute(element, S::ID, text, 0);
   text = VORNString();
   if (pmi->GetMechanicalID(text)) result &= AddNodeAttribute(element, S::MechanicalID, text, 0);
+
+  if (std::unique_ptr<VORNKvoEntityPIDIter> owners{pmi->GetLinkIterator()}) {
+    int count = 0;
+    result &= AddOwnerPIDs(element, owners.get(), count);
+    result &= AddGatedInt(element, S::PMIOwnerCount, count, 2);
+  }
+
+  int edgeCount = 0;
+  VORNResult edges = VORN_NULL_ARGUMENT;
+  if (std::unique_ptr<VORNKvoVizEdgeIterImpl> iterator{pmi->GetEdgeIterator()}) {
+    edges = AddEdges(element, node, iterator.get(), S::PMIEdgeCount, edgeCount);
+  }
+  result |= edges;
+  result &= AddGatedInt(element, S::PMIEdgeCount, edgeCount, 2);
+
+  int textCount = 0;
+  VORNResult texts = VORN_NULL_ARGUMENT;
+  if (std::unique_ptr<VORNKvoVizTextIterImpl> iterator{pmi->GetTextIterator()}) {
+    texts = AddTexts(element, iterator.get(), textCount);
+  }
+  result |= texts;
+  result &= AddGatedInt(element, S::PMITextCount, textCount, 2);
+
+  // Most annotations have no filled areas: a missing mesh is no failure.
+  if (std::unique_ptr<VORNKvoVizMeshImpl> mesh{pmi->GetMesh()}) {
+    result |= AddMesh(element, node, mesh.get());
+  }
+  return result;
+}
+
+VORNResult NUVXmlGeneratorViz::AddTexts(MOLIDOMElement_var& parent, VORNKvoVizTextIterImpl* texts,
+                                        int& count) {
+  count = 0;
+  if (!texts) return VORN_NULL_ARGUMENT;
+  const bool write = OkayToWrite(generationMode_, 0);
+  MOLIDOMElement_var list;
+  VORNResult result;
+  if (write) {
+    result = AddNode(parent, S::Texts, list);
+    if (result.IsFailure()) return result;
+  }
+  while (texts->Next()) {
+    std::unique_ptr<VORNKvoVizTextImpl> item{texts->Current()};
+    if (!item) continue;
+    if (write) result |= AddText(list, item.get(), count);
+    ++count;
+  }
+  if (write) result &= AddIntAttribute(list, S::PMITextCount, count);
+  return result;
+}
+
+VORNResult NUVXmlGeneratorViz::AddText(MOLIDOMElement_var& parent, VORNKvoVizTextImpl* text,
+                                       int index) {
+  if (!text) return VORN_NULL_ARGUMENT;
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(parent, S::Text, element);
+  if (result.IsFailure()) return result;
+  result &= AddGatedInt(element, S::Index, index, 1);
+  float anchor[3] = {0, 0, 0}, direction[3] = {0, 0, 0}, normal[3] = {0, 0, 0};
+  const VORNString string = text->GetTextString(anchor, direction, normal);
+  result &= AddNodeAttribute(element, S::PMIText, string, 0);
+  unsigned short red = 0xFFFF, green = 0xFFFF, blue = 0xFFFF;
+  if (text->GetRGBColor(red, green, blue)) {
+    result &= AddRGBColorAttribute(element, red, green, blue, 0);
+  }
+  unsigned short alpha = 0xFFFF;
+  if (text->GetAlphaColor(alpha)) result &= AddGatedInt(element, S::Alpha, alpha, 0);
+  if (std::unique_ptr<VORNKvoVizFontImpl> font{text->GetFont()}) {
+    result &= AddFont(element, font.get());
+  }
+  result &= AddCoord3D(element, S::AnchorPoint, anchor, 0);
+  result &= AddCoord3D(element, S::Direction, direction, 0);
+  MOLIDOMElement_var normalElement;
+  VORNResult normalResult = AddNode(element, S::Normal, normalElement);
+  if (normalResult.IsSuccess()) {
+    normalResult &= AddGatedDouble(normalElement, S::NX, normal[0], 0);
+    normalResult &= AddGatedDouble(normalElement, S::NY, normal[1], 0);
+    normalResult &= AddGatedDouble(normalElement, S::NZ, normal[2], 0);
+  }
+  result &= normalResult;
   return result;
 }
 

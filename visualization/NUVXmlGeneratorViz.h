@@ -13,6 +13,13 @@
 #include "platform/xml/MOLIDOMElement_var.h"
 #include "platform/xml/NUVXmlGeneratorA.h"
 
+class VORNKvoVizCameraImpl;
+class VORNKvoVizMaterialImpl;
+class VORNKvoVizMaterialIterImpl;
+class VORNKvoVizPIDIterImpl;
+class VORNKvoVizTextureImpl;
+class VORNKvoVizTextureIterImpl;
+
 // Which items a visualization generator writes. Every attribute and several
 // elements carry a write level of the same type; OkayToWrite decides.
 using XMLGenerationMode = int;
@@ -116,6 +123,11 @@ class KVOXML_EXPORT NUVXmlGeneratorViz : public NUVXmlGeneratorA {
   VORNResult AddCaptures(MOLIDOMElement_var& parent, VORNKvoVizCaptureIterImpl* captures,
                          int& count);
   VORNResult AddCapture(MOLIDOMElement_var& parent, VORNKvoVizCaptureImpl* capture, int index);
+  VORNResult AddCamera(MOLIDOMElement_var& parent, VORNKvoVizCameraImpl* camera);
+  VORNResult AddAnnotationIDs(MOLIDOMElement_var& parent, VORNKvoVizPIDIterImpl* ids, int& count);
+  VORNResult AddAnnotationID(MOLIDOMElement_var& parent, const VORNString& id, int index);
+  VORNResult AddFTACGIDs(MOLIDOMElement_var& parent, VORNKvoVizPIDIterImpl* ids, int& count);
+  VORNResult AddFTACGID(MOLIDOMElement_var& parent, const VORNString& id, int index);
 
   // Attributes, colours, coordinates and identifiers.
   VORNResult AddNodeAttributes(MOLIDOMElement_var& element, VORNKvoVizAttributesImpl* attributes);
@@ -216,8 +228,22 @@ class KVOXML_EXPORT NUVXmlGeneratorViz : public NUVXmlGeneratorA {
                          const MOLUnicodeString& countName, int& count);
   VORNResult AddPointsArray(MOLIDOMElement_var& parent, VORNKvoVizPointsImpl* points, int index);
 
+  // Visual materials and textures.
+  VORNResult AddVisuMaterials(MOLIDOMElement_var& parent, VORNKvoVizMaterialIterImpl* materials,
+                              int& count);
+  VORNResult AddVisuMaterial(MOLIDOMElement_var& parent, VORNKvoVizMaterialImpl* material,
+                             int index, XMLGenerationMode mode);
+  VORNResult AddVisuTextures(MOLIDOMElement_var& parent, VORNKvoVizTextureIterImpl* textures,
+                             int& count);
+  VORNResult AddVisuTexture(MOLIDOMElement_var& parent, VORNKvoVizTextureImpl* texture, int index,
+                            XMLGenerationMode mode);
+  VORNResult AddVisuTextureImage(MOLIDOMElement_var& parent, VORNKvoVizTextureImpl* texture,
+                                 XMLGenerationMode mode);
+
   // Visual PMI, texts and fonts.
   VORNResult AddPMI(MOLIDOMElement_var& parent, VORNKvoVizNodeImpl* node, VORNKvoVizPMIImpl* pmi);
+  VORNResult AddTexts(MOLIDOMElement_var& parent, VORNKvoVizTextIterImpl* texts, int& count);
+  VORNResult AddText(MOLIDOMElement_var& parent, VORNKvoVizTextImpl* text, int index);
   VORNResult AddFont(MOLIDOMElement_var& parent, VORNKvoVizFontImpl* font);
   VORNResult AddLineAtribute(MOLIDOMElement_var& parent, VORNKvoVizLineAttributeImpl* line);
 

@@ -1,10 +1,17 @@
 #include "platform/assembly/VORNKvoInputPSReference.h"
 
+#include <memory>
 #include <utility>
+
+#include "platform/viz/VORNDefaultVisualizationExporter.h"
 
 VORNKvoInputPSReference::VORNKvoInputPSReference(VORNKvoInputProductStructureImpl* structure,
                                                  VORNKvoInputPSReferenceImpl* reference)
     : structure_(reference ? structure : nullptr), reference_(reference) {}
+
+VORNKvoInputPSReference::VORNKvoInputPSReference(const VORNString& name)
+    : structure_(new VORNKvoInputProductStructureImpl(VORNString())),
+      reference_(structure_->AddReference(true, name)) {}
 
 VORNKvoInputPSReference::VORNKvoInputPSReference(const VORNKvoInputPSReference& other)
     : VORNUseCounted(other), structure_(other.structure_), reference_(other.reference_) {}
@@ -57,6 +64,20 @@ void VORNKvoInputPSReference::SetMiscDataImpl(VORNKvoPSReferenceMiscDataImpl* mi
   // Taking the use first means an empty handle drops a new object instead of leaking it.
   VORNUseCountedHolder<VORNKvoPSReferenceMiscDataImpl> held(miscData);
   if (reference_) reference_->miscData = std::move(held);
+}
+
+void VORNKvoInputPSReference::SetVisualization(
+    const VORNDefaultVisualizationExporter& visualization) {
+  if (reference_) {
+    reference_->visualization = std::make_shared<VORNDefaultVisualizationExporter>(visualization);
+  }
+}
+
+bool VORNKvoInputPSReference::GetVisualization(
+    VORNDefaultVisualizationExporter& visualization) const {
+  if (!reference_ || !reference_->visualization) return false;
+  visualization = *reference_->visualization;
+  return true;
 }
 
 int VORNKvoInputPSReference::GetInstancesCount() const {

@@ -9,6 +9,7 @@
 #include "platform/base/VORNUseCountedHolder.h"
 #include "platform/docinfo/VORNKvoPartDocument.h"
 
+class VORNDefaultVisualizationExporter;
 class VORNKvoInputPSInstance;
 
 // A handle to one reference of a product structure: a part, or a sub-assembly
@@ -27,6 +28,9 @@ class VORNKvoInputPSInstance;
 class KVOXML_EXPORT VORNKvoInputPSReference : public VORNUseCounted {
  public:
   VORNKvoInputPSReference() = default;
+  // A part reference known only by its name (as the PMI of a part names the
+  // assembly reference it belongs to), in a structure of its own.
+  explicit VORNKvoInputPSReference(const VORNString& name);
   VORNKvoInputPSReference(const VORNKvoInputPSReference& other);
   VORNKvoInputPSReference& operator=(const VORNKvoInputPSReference& other);
   ~VORNKvoInputPSReference() override;
@@ -53,6 +57,12 @@ class KVOXML_EXPORT VORNKvoInputPSReference : public VORNUseCounted {
   VORNKvoPSReferenceMiscDataImpl* GetMiscDataImpl() const;
   // Takes a use of miscData (made with new); null removes it.
   void SetMiscDataImpl(VORNKvoPSReferenceMiscDataImpl* miscData);
+
+  // The reference's part visualization: a copy of visualization (which shares the
+  // scene graph, views and captures). GetVisualization returns false, leaving
+  // visualization unchanged, when none was set.
+  void SetVisualization(const VORNDefaultVisualizationExporter& visualization);
+  bool GetVisualization(VORNDefaultVisualizationExporter& visualization) const;
 
   // The instances of a sub-assembly, in the order they were added; none for a part.
   int GetInstancesCount() const;

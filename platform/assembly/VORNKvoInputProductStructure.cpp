@@ -1,6 +1,8 @@
 #include "platform/assembly/VORNKvoInputProductStructure.h"
 
 #include "platform/assembly/MOLError.h"
+#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
+#include "platform/assembly/VORNVisualizationAsmReferenceArray.h"
 
 VORNKvoInputProductStructure::VORNKvoInputProductStructure(const VORNString& productName)
     : impl_(new VORNKvoInputProductStructureImpl(productName)) {}
@@ -93,4 +95,22 @@ VORNKvoInputPSReference VORNKvoInputProductStructure::FindExistingReferenceFor(
   VORNKvoInputPSReferenceImpl* found = impl_ ? impl_->FindReferenceByPID(identifier) : nullptr;
   if (!found) throw MOLError("no reference has the identifier " + identifier.ToUtf8());
   return VORNKvoInputPSReference(impl_.GetImpl(), found);
+}
+
+VORNVisualizationAsmReferenceArrayHandle VORNKvoInputProductStructure::MakeVisualizationReferences()
+    const {
+  VORNVisualizationAsmReferenceArrayHandle references(new VORNVisualizationAsmReferenceArray());
+  const int count = GetReferencesCount();
+  for (int i = 0; i < count; ++i) {
+    const VORNKvoInputPSReference reference = GetReference(i);
+    VORNDefaultVisualizationExporter visualization;
+    if (!reference.GetVisualization(visualization)) continue;
+    VORNString pid;
+    reference.GetPID(pid);
+    VORNDefaultVisualizationAsmReference* entry =
+        new VORNDefaultVisualizationAsmReference(pid, visualization);
+    entry->SetReferenceName(reference.GetReferenceName());
+    references->Add(VORNVisualizationAsmReferenceHandle(entry));
+  }
+  return references;
 }

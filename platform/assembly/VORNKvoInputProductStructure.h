@@ -9,6 +9,8 @@
 #include "platform/base/VORNUseCounted.h"
 #include "platform/base/VORNUseCountedHolder.h"
 
+class VORNVisualizationAsmReferenceArray;
+
 // The product structure of an assembly: the product (its name, configuration and
 // identifier), the references it is built from (parts and sub-assemblies) and the
 // instances that place them, starting from the product's root instances.
@@ -66,6 +68,13 @@ class KVOXML_EXPORT VORNKvoInputProductStructure : public VORNUseCounted {
   int GetRootInstancesCount() const;
   // The root instance at index; an empty handle when index is out of range.
   VORNKvoInputPSInstance GetRootInstance(int index) const;
+
+  // One assembly visualization reference per reference that has a part
+  // visualization, in creation order, each carrying the reference's identifier
+  // (empty when it has none) and name: what the assembly visualization writer is
+  // given.
+  // Include platform/assembly/VORNVisualizationAsmReferenceArray.h to use it.
+  VORNUseCountedHolder<VORNVisualizationAsmReferenceArray> MakeVisualizationReferences() const;
 
   // The first reference, in creation order, whose identifier equals identifier
   // exactly. This is the modeler's lookup: it raises MOLError when no reference

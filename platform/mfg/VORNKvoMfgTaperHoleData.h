@@ -3,7 +3,8 @@
 #include "platform/base/KvoxmlExport.h"
 #include "platform/mfg/VORNKvoMfgHoleData.h"
 
-// A tapered hole: the hole data with its taper angle in degrees.
+// A tapered hole: the hole data with its taper angle in degrees. The getter leaves
+// its out-parameter unchanged and returns false when the angle is unset.
 class KVOXML_EXPORT VORNKvoMfgTaperHoleData : public VORNKvoMfgHoleData {
  public:
   VORNKvoMfgTaperHoleData() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/base/KvoxmlExport.h"
 #include "platform/base/VORNResult.h"
 #include "platform/base/VORNString.h"
@@ -9,6 +11,7 @@
 #include "platform/viz/VORNDefaultVisualizationFont.h"
 #include "platform/viz/VORNDefaultVisualizationHidden.h"
 #include "platform/viz/VORNDefaultVisualizationLineAttribute.h"
+#include "platform/viz/VORNDefaultVisualizationMaterial.h"
 
 // The display attributes of a scene node, face or edge. Each part is optional:
 // an empty handle means the translation gave none.
@@ -40,10 +43,19 @@ class KVOXML_EXPORT VORNDefaultVisualizationAttributes : public VORNUseCounted {
     return VORN_SUCCESS;
   }
 
+  // Appends a visual material; VORN_NULL_ARGUMENT for an empty handle.
+  VORNResult AddMaterial(const VORNVisualizationMaterialHandle& material) {
+    if (!material) return VORN_NULL_ARGUMENT;
+    materials_.push_back(material);
+    return VORN_SUCCESS;
+  }
+
   const VORNVisualizationColorHandle& GetColor() const { return color_; }
   const VORNVisualizationHiddenHandle& GetHidden() const { return hidden_; }
   const VORNVisualizationFontHandle& GetFont() const { return font_; }
   const VORNVisualizationLineAttributeHandle& GetLineAttribute() const { return line_; }
+  // The visual materials, in the order they were added.
+  const std::vector<VORNVisualizationMaterialHandle>& GetMaterials() const { return materials_; }
   // False, outputs unchanged, when no layer was set.
   bool GetLayer(int& identifier, VORNString& name) const {
     if (!hasLayer_) return false;
@@ -57,6 +69,7 @@ class KVOXML_EXPORT VORNDefaultVisualizationAttributes : public VORNUseCounted {
   VORNVisualizationHiddenHandle hidden_;
   VORNVisualizationFontHandle font_;
   VORNVisualizationLineAttributeHandle line_;
+  std::vector<VORNVisualizationMaterialHandle> materials_;
   int layerId_ = -1;
   VORNString layerName_;
   bool hasLayer_ = false;

@@ -35,6 +35,12 @@ VORNResult VORNDefaultVisualizationSceneGraphNode::SetVisualizationPointBody(
   return VORN_SUCCESS;
 }
 
+VORNResult VORNDefaultVisualizationSceneGraphNode::SetVisualizationPMIBody(
+    const VORNVisualizationPMIBodyHandle& body) {
+  pmi_ = body;
+  return VORN_SUCCESS;
+}
+
 VORNResult VORNDefaultVisualizationSceneGraphNode::SetFaceAttributes(
     const VORNVisualizationMeshHandle& face, const VORNVisualizationAttributesHandle& attributes) {
   if (!face) return VORN_NULL_ARGUMENT;

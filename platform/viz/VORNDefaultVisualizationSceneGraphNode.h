@@ -24,6 +24,7 @@ class KVOXML_EXPORT VORNDefaultVisualizationSceneGraphNode
   VORNResult SetVisualizationMeshBody(const VORNVisualizationMeshBodyHandle& body);
   VORNResult SetVisualizationWireBody(const VORNVisualizationWireBodyHandle& body);
   VORNResult SetVisualizationPointBody(const VORNVisualizationPointBodyHandle& body);
+  VORNResult SetVisualizationPMIBody(const VORNVisualizationPMIBodyHandle& body);
   VORNResult SetFaceAttributes(const VORNVisualizationMeshHandle& face,
                                const VORNVisualizationAttributesHandle& attributes);
   VORNResult SetEdgeAttributes(const VORNVisualizationPolylineHandle& edge,
@@ -38,6 +39,7 @@ class KVOXML_EXPORT VORNDefaultVisualizationSceneGraphNode
   VORNVisualizationMeshBodyHandle GetVisualizationMeshBody() const override { return mesh_; }
   VORNVisualizationWireBodyHandle GetVisualizationWireBody() const override { return wire_; }
   VORNVisualizationPointBodyHandle GetVisualizationPointBody() const override { return points_; }
+  VORNVisualizationPMIBodyHandle GetVisualizationPMIBody() const override { return pmi_; }
   VORNVisualizationAttributesHandle GetFaceAttributes(
       const VORNDefaultVisualizationMesh* face) const override;
   VORNVisualizationAttributesHandle GetEdgeAttributes(
@@ -54,6 +56,7 @@ class KVOXML_EXPORT VORNDefaultVisualizationSceneGraphNode
   VORNVisualizationMeshBodyHandle mesh_;
   VORNVisualizationWireBodyHandle wire_;
   VORNVisualizationPointBodyHandle points_;
+  VORNVisualizationPMIBodyHandle pmi_;
   // Keyed by the face or edge object; the handles keep the keys alive.
   std::unordered_map<const void*, std::pair<VORNUseCountedHolder<VORNUseCounted>,
                                             VORNVisualizationAttributesHandle>>

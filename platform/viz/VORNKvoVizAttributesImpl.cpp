@@ -26,6 +26,11 @@ VORNKvoVizLineAttributeImpl* VORNKvoVizAttributesImpl::GetLineAttribute() const 
   return new VORNKvoVizLineAttributeImpl(attributes_->GetLineAttribute());
 }
 
+VORNKvoVizMaterialIterImpl* VORNKvoVizAttributesImpl::GetMaterialIterator() const {
+  if (!attributes_ || attributes_->GetMaterials().empty()) return nullptr;
+  return new VORNKvoVizMaterialIterImpl(attributes_.GetImpl(), &attributes_->GetMaterials());
+}
+
 bool VORNKvoVizAttributesImpl::GetLayer(int& identifier, VORNString& name) const {
   return attributes_ && attributes_->GetLayer(identifier, name);
 }

@@ -5,6 +5,7 @@
 #include "platform/viz/VORNDefaultVisualizationAttributes.h"
 #include "platform/viz/VORNKvoVizFontImpl.h"
 #include "platform/viz/VORNKvoVizLineAttributeImpl.h"
+#include "platform/viz/VORNKvoVizMaterialIterImpl.h"
 
 // The display attributes of a scene node, face or edge as the writer reads them.
 // Bool getters return false, outputs unchanged, when the value is absent; objects
@@ -21,6 +22,8 @@ class KVOXML_EXPORT VORNKvoVizAttributesImpl {
   // A new font or line attribute, or null when there is none.
   virtual VORNKvoVizFontImpl* GetFont() const;
   virtual VORNKvoVizLineAttributeImpl* GetLineAttribute() const;
+  // A new iterator over the visual materials, or null when there are none.
+  virtual VORNKvoVizMaterialIterImpl* GetMaterialIterator() const;
   // The layer: identifier -1 means none, an empty name none.
   virtual bool GetLayer(int& identifier, VORNString& name) const;
 

@@ -15,7 +15,7 @@ class VORNKvoVizListIter {
  public:
   VORNKvoVizListIter() = default;
   VORNKvoVizListIter(const VORNUseCounted* owner, const std::vector<Handle>* items)
-      : owner_(const_cast<VORNUseCounted*>(owner)), items_(items) {}
+      : owner_(owner), items_(items) {}
   virtual ~VORNKvoVizListIter() = default;
 
   virtual bool Next() {
@@ -31,10 +31,11 @@ class VORNKvoVizListIter {
   virtual Record* Current() const {
     return current_ && *current_ ? new Record(*current_) : nullptr;
   }
-  int GetCount() const { return items_ ? static_cast<int>(items_->size()) : 0; }
+  // The number of items walked, whatever Next has reached.
+  virtual int GetCount() const { return items_ ? static_cast<int>(items_->size()) : 0; }
 
  private:
-  VORNUseCountedHolder<VORNUseCounted> owner_;
+  VORNUseCountedHolder<const VORNUseCounted> owner_;
   const std::vector<Handle>* items_ = nullptr;
   std::size_t next_ = 0;
   const Handle* current_ = nullptr;

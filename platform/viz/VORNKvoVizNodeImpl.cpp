@@ -52,7 +52,10 @@ VORNKvoVizPointSetImpl* VORNKvoVizNodeImpl::GetPointSet() const {
   return new VORNKvoVizPointSetImpl(node_->GetVisualizationPointBody());
 }
 
-VORNKvoVizPMIImpl* VORNKvoVizNodeImpl::GetPMI() const { return nullptr; }
+VORNKvoVizPMIImpl* VORNKvoVizNodeImpl::GetPMI() const {
+  if (!node_ || !node_->GetVisualizationPMIBody()) return nullptr;
+  return new VORNKvoVizPMIImpl(node_->GetVisualizationPMIBody());
+}
 
 bool VORNKvoVizNodeImpl::GetTransform(const float*& matrix, const float*& translation) const {
   return node_ && node_->GetTransform(matrix, translation);

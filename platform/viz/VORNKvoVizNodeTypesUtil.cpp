@@ -1,6 +1,6 @@
 #include "platform/viz/VORNKvoVizNodeTypesUtil.h"
 
-#include <cstring>
+#include <array>
 #include <string>
 #include <unordered_map>
 
@@ -85,15 +85,23 @@ const std::unordered_map<std::string, int>& TypesByText() {
   return types;
 }
 
+// Texts indexed by type, for the writer's look-up of every scene node.
+constexpr int kMaxType = 60;
+const char* const* TextsByType() {
+  static const auto texts = [] {
+    std::array<const char*, kMaxType + 1> table{};
+    table.fill(kUnknown);
+    for (const TypeName& entry : kTypeNames)
+      table[static_cast<std::size_t>(entry.type)] = entry.text;
+    return table;
+  }();
+  return texts.data();
+}
+
 }  // namespace
 
 const char* VORNKvoVizNodeTypesUtil::AsString(int type) {
-  // The table is sorted by type, so a direct look-up would do; a scan keeps it
-  // safe against gaps and stays cheap at sixty entries.
-  for (const TypeName& entry : kTypeNames) {
-    if (entry.type == type) return entry.text;
-  }
-  return kUnknown;
+  return type >= 0 && type <= kMaxType ? TextsByType()[type] : kUnknown;
 }
 
 int VORNKvoVizNodeTypesUtil::FromString(const char* text) {

@@ -7,6 +7,7 @@
 #include "platform/viz/VORNDefaultVisualizationAttributes.h"
 #include "platform/viz/VORNDefaultVisualizationMesh.h"
 #include "platform/viz/VORNDefaultVisualizationMeshBody.h"
+#include "platform/viz/VORNDefaultVisualizationPMIBody.h"
 #include "platform/viz/VORNDefaultVisualizationPointBody.h"
 #include "platform/viz/VORNDefaultVisualizationPolyline.h"
 #include "platform/viz/VORNDefaultVisualizationWireBody.h"
@@ -44,6 +45,8 @@ class KVOXML_EXPORT VORNVisualizationSceneGraphNode : public VORNUseCounted {
   virtual VORNVisualizationMeshBodyHandle GetVisualizationMeshBody() const = 0;
   virtual VORNVisualizationWireBodyHandle GetVisualizationWireBody() const = 0;
   virtual VORNVisualizationPointBodyHandle GetVisualizationPointBody() const = 0;
+  // The visual PMI of an annotation node.
+  virtual VORNVisualizationPMIBodyHandle GetVisualizationPMIBody() const = 0;
   // The attributes of one face of the node's mesh body, or of one edge; may be empty.
   virtual VORNVisualizationAttributesHandle GetFaceAttributes(
       const VORNDefaultVisualizationMesh* face) const = 0;

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "platform/assembly/MOLError.h"
+#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
 #include "platform/assembly/VORNKvoInputProductStructure.h"
 #include "platform/assembly/VORNKvoPSInstanceMiscDataImpl.h"
 #include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
+#include "platform/assembly/VORNVisualizationAsmReferenceArray.h"
 
 namespace {
 
@@ -200,6 +202,37 @@ TEST(ProductStructure, StructureWithoutImplementationStaysEmpty) {
   none.SetProductName(L"Renamed");
   EXPECT_EQ(product.GetProductName(), VORNString(L"Renamed"));
   EXPECT_TRUE(product.GetRootInstance(-1).IsEmpty());
+}
+
+TEST(ProductStructure, VisualizationReferencesFollowTheReferencesThatHaveOne) {
+  VORNKvoInputProductStructure product(L"P");
+  VORNKvoInputPSReference a = product.AddPartReference(L"A");
+  product.AddPartReference(L"NoVisualization");
+  VORNKvoInputPSReference b = product.AddSubAssemblyReference(L"B");
+  VORNDefaultVisualizationExporter visualization;
+  visualization.SetVisualizationUnit(VORN_UNIT_INCH);
+  b.SetVisualization(visualization);
+  a.SetVisualization(VORNDefaultVisualizationExporter());
+  a.SetPID(L"pid-a");
+  VORNDefaultVisualizationExporter copy;
+  EXPECT_TRUE(b.GetVisualization(copy));
+  VORNUnit unit = VORN_UNIT_UNKNOWN;
+  copy.GetVisualizationUnit(unit);
+  EXPECT_EQ(unit, VORN_UNIT_INCH);
+  EXPECT_FALSE(product.GetReference(1).GetVisualization(copy));
+
+  const VORNVisualizationAsmReferenceArrayHandle references = product.MakeVisualizationReferences();
+  ASSERT_EQ(references->GetCount(), 2);
+  const auto* first =
+      static_cast<const VORNDefaultVisualizationAsmReference*>(references->Get(0).GetImpl());
+  const auto* second =
+      static_cast<const VORNDefaultVisualizationAsmReference*>(references->Get(1).GetImpl());
+  EXPECT_EQ(first->GetPID(), VORNString(L"pid-a"));
+  EXPECT_EQ(first->GetReferenceName(), VORNString(L"A"));
+  EXPECT_EQ(second->GetPID(), VORNString());
+  EXPECT_EQ(second->GetReferenceName(), VORNString(L"B"));
+  second->GetVisualization().GetVisualizationUnit(unit);
+  EXPECT_EQ(unit, VORN_UNIT_INCH);
 }
 
 }  // namespace

@@ -146,6 +146,29 @@ TEST(DocumentInformationFields, ToleranceKeepsAPointAndEveryDigitUnderACommaLoca
   }
 }
 
+TEST(DocumentInformationRecord, ConfigurationIteratorOutlivesItsRecord) {
+  VORNKvoConfigurationIter* iter = nullptr;
+  {
+    VORNKvoDocumentInformation information;
+    information.AddConfiguration(L"A");
+    information.AddConfiguration(L"B");
+    iter = information.GetConfigurationIterator();
+    // A copy is independent of the original.
+    VORNKvoDocumentInformation copy = information;
+    copy.RemoveConfigurations();
+    EXPECT_TRUE(information.HasConfigurations());
+  }
+  ASSERT_NE(iter, nullptr);
+  EXPECT_EQ(iter->Current(), VORNString());
+  std::vector<std::wstring> names;
+  while (iter->Next()) names.push_back(iter->Current().GetText());
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"A", L"B"}));
+  EXPECT_FALSE(iter->Next());
+  EXPECT_EQ(iter->Current(), VORNString());
+  EXPECT_EQ(iter->GetCount(), 2);
+  delete iter;
+}
+
 TEST(DocumentInformationFields, ConfigurationListPresenceAndCount) {
   VORNKvoDocumentInformation none;
   VORNKvoDocumentInformation empty;

@@ -76,8 +76,8 @@ TEST(MiscAsmSample, CommandWritesAndSummarisesTheSampleAssembly) {
   nlohmann::ordered_json summary;
   kind->Summarize(reader, summary);
   EXPECT_EQ(summary.dump(),
-            R"({"rootReferences":1,"references":4,"instances":15,"userPropertySets":6,)"
-            R"("bimPropertySets":5})");
+            R"({"rootReferences":1,"references":4,"instances":15,"userPropertySets":7,)"
+            R"("bimPropertySets":8})");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <clocale>
 #include <cstring>
+#include <iterator>
 
 #include "frame/VORNKvoNuvXmlDocWriter.h"
 #include "misc/VORNKvoMiscStrings.h"

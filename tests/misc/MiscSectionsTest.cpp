@@ -332,4 +332,37 @@ TEST_F(MiscSections, FailedPropertyIsCountedAndFailsItsSet) {
   EXPECT_STREQ(set.attribute("Count").value(), "2");
 }
 
+// A failed child element of an item stops only what is below it; the item stays,
+// with its other children, and its failure reaches the result.
+TEST_F(MiscSections, FailedChildElementStopsItsOwnBranchOnly) {
+  VORNKvoMiscWCS& wcs = misc_->AddWCS();
+  wcs.SetAttributes(L"W", L"N", true, 1);
+  VORNKvoMiscSymmetryData& symmetry = misc_->AddSymmetry();
+  const double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  const double t[3] = {0, 0, 0};
+  symmetry.SetTransform(m, t);
+  symmetry.SetLinkedElementPID(Tag(3));
+  struct Case {
+    const char* failing;
+    const char* section;
+    NameList children;
+  };
+  const Case cases[] = {
+      {"Axis", "WCSs", {}},
+      {"Transform", "Symmetry", {"LinkedElement"}},
+      {"LinkedElement", "Symmetry", {"Transform"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failing);
+    {
+      NUVXmlFaultScope fault(FailNamed(NUVXmlFaultHook::Operation::kAddNode, c.failing));
+      Write();
+    }
+    EXPECT_TRUE(out_.result.IsFailure());
+    EXPECT_EQ(ChildNames(Item(c.section)), c.children);
+    EXPECT_STREQ(out_.Section(c.section).attribute("Count").value(), "1");
+  }
+  EXPECT_EQ(Attributes(Item("WCSs")).size(), 7u);
+}
+
 }  // namespace

@@ -234,6 +234,20 @@ TEST_F(PMIKindsRestoratorTest, ZoneModifiersPresentForOneAndThreeButNotTwoGiveOn
   EXPECT_EQ(First(gdt.GetRows()).GetZoneModifierIterator().GetCount(), 1);
 }
 
+TEST_F(PMIKindsRestoratorTest, RowWithEndlessZoneModifiersIsCutAndIncomplete) {
+  std::string modifiers;
+  for (int k = 1; k <= 100; ++k) {
+    modifiers += " ZoneModifier" + std::to_string(k) + "Type='FreeState'";
+  }
+  EXPECT_EQ(RestoreView("<GDT TolType='Flatness' AllAround='false'><Texts/>"
+                        "<GDTRow ValType='None' TolValue='1' RefineTol='0' RateUnit1='0' "
+                        "RateUnit2='0'" +
+                        modifiers + "/></GDT>"),
+            VORNResult(VORN_INCOMPLETE));
+  const VORNKvoPMIGDTData& gdt = First(View().GetGDTIterator());
+  EXPECT_EQ(First(gdt.GetRows()).GetZoneModifierIterator().GetCount(), 64);
+}
+
 TEST_F(PMIKindsRestoratorTest, DatumReferencesResolveOnlyEarlierDatums) {
   // The reference names a datum of a later view, a note, and (with an empty "ID") nothing,
   // though a datum with an empty "ID" comes first.
@@ -271,6 +285,8 @@ TEST_F(PMIKindsRestoratorTest, IncompleteToleranceReportsCodeOne) {
   pmi_ = pmitest::PMI();
   EXPECT_EQ(RestoreView("<GDT TolType='Position' AllAround='false'><Texts/></GDT>"),
             VORNResult(VORN_INCOMPLETE));
+  // Nothing of that form is present either: the tolerance gains no row.
+  EXPECT_EQ(First(View().GetGDTIterator()).GetGDTRowCount(), 0);
 }
 
 TEST_F(PMIKindsRestoratorTest, EarlierToleranceFormFillsPrimaryAndCompositeRows) {
@@ -315,10 +331,11 @@ TEST_F(PMIKindsRestoratorTest, EarlierToleranceFormFillsPrimaryAndCompositeRows)
   // A composite frame marked as none is not restored.
   pmi_ = pmitest::PMI();
   RestoreView(
-      "<GDT TolType='Position' AllAround='false' Note=''><GDTCompRefFrame Label='C' "
-      "NoRefFrame='true'/></GDT>");
+      "<GDT TolType='Position' AllAround='false' Note='' TolValue='1'><GDTCompRefFrame "
+      "Label='C' NoRefFrame='true'/></GDT>");
   const VORNKvoPMIGDTData& plain = First(View().GetGDTIterator());
   EXPECT_EQ(plain.GetGDTRowCount(), 1);
+  EXPECT_EQ(First(plain.GetRows()).GetToleranceMagnitude(), 1);
   EXPECT_EQ(First(plain.GetRows()).GetDRF(), nullptr);
 }
 

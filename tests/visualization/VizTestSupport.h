@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/viz/VORNDefaultVisualizationExporter.h"
 #include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
@@ -89,6 +90,44 @@ inline std::string ChildNames(const pugi::xml_node& element) {
     names += c.name();
   }
   return names;
+}
+
+}  // namespace viztest
+
+namespace viztest {
+
+inline VORNVisualizationPointsArrayHandle PointsOf(std::vector<float> xyz) {
+  VORNVisualizationPointsArrayHandle points(new VORNDefaultVisualizationPointsArrayFloat());
+  points->SetPoints(std::move(xyz));
+  return points;
+}
+
+inline VORNVisualizationNormalsArrayHandle NormalsOf(std::vector<float> xyz) {
+  VORNVisualizationNormalsArrayHandle normals(new VORNDefaultVisualizationNormalsArrayFloat());
+  normals->SetNormals(std::move(xyz));
+  return normals;
+}
+
+inline VORNVisualizationPolylineHandle EdgeOf(std::vector<float> xyz, std::vector<int> indices,
+                                              int lineType) {
+  VORNVisualizationLineDefinitionArrayHandle lines(
+      new VORNDefaultVisualizationLineDefinitionArray());
+  lines->SetLineDefinitionData(lineType, indices.data(), static_cast<int>(indices.size()));
+  VORNVisualizationPolylineHandle edge(new VORNDefaultVisualizationPolyline());
+  edge->SetPolylineData(PointsOf(std::move(xyz)), lines, {});
+  return edge;
+}
+
+// Root, geometry, group and one leaf named leafName; returns the leaf.
+inline NodeHandle LeafScene(NodeHandle& root, const wchar_t* group, const wchar_t* leafName) {
+  root = Node(L"Root");
+  return Add(Add(Add(root, L"Geometry"), group), leafName);
+}
+
+// The first element named name anywhere below element, in document order.
+inline pugi::xml_node Find(const pugi::xml_node& element, const char* name) {
+  return element.find_node(
+      [name](const pugi::xml_node& n) { return std::string(n.name()) == name; });
 }
 
 }  // namespace viztest

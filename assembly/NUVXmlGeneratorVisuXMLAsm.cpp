@@ -1,0 +1,69 @@
+#include "assembly/NUVXmlGeneratorVisuXMLAsm.h"
+
+#include "platform/assembly/VORNKvoVizPSDataImpl.h"
+#include "platform/xml/NUVStringUtilities.h"
+#include "platform/xml/NUVXmlDocWriter.h"
+#include "platform/xml/NUVXmlDocumentInfo.h"
+#include "platform/xml/NUVXmlVersion.h"
+
+NUVXmlGeneratorVisuXMLAsm::NUVXmlGeneratorVisuXMLAsm(const VORNVisualizationAsmExporter* exporter)
+    : NUVXmlGeneratorVizAsm(nullptr, nullptr) {
+  if (!exporter) return;
+  VORNKvoVizPSDataImpl* data = new VORNKvoVizPSDataImpl();
+  SetData(data);
+  SetGenerationMode(3);
+  VORNVisualizationAsmReferenceArray* references = nullptr;
+  if (exporter->GetAsmReferences(references).IsSuccess() && references) {
+    data->SetPSReferences(
+        new VORNKvoVizPSReferenceIterImpl(VORNVisualizationAsmReferenceArrayHandle(references)));
+  }
+}
+
+NUVXmlGeneratorVisuXMLAsm::NUVXmlGeneratorVisuXMLAsm(const NUVXmlGeneratorVisuXMLAsm& other) =
+    default;
+NUVXmlGeneratorVisuXMLAsm& NUVXmlGeneratorVisuXMLAsm::operator=(
+    const NUVXmlGeneratorVisuXMLAsm& other) = default;
+NUVXmlGeneratorVisuXMLAsm::~NUVXmlGeneratorVisuXMLAsm() = default;
+
+long NUVXmlGeneratorVisuXMLAsm_DoGenerate(VORNRepresentation* target,
+                                          VORNVisualizationAsmExporter* exporter) {
+  if (!target || !exporter) return VORN_NULL_ARGUMENT;
+  VORNResult result = VORN_NO_DATA;
+
+  const VORNDocument* output = target->GetDocument();
+  if (!output) return result;
+  VORNFileHandle file;
+  result = output->GetFileHandle(file);
+  if (result.IsFailure()) return result;
+  if (!file) return VORN_NO_DATA;
+  VORNFilePath path;
+  result = file->GetFilePath(path);
+  if (result.IsFailure()) return result;
+  const MOLUnicodeString pathText =
+      NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath());
+
+  NUVXmlGeneratorVisuXMLAsm generator(exporter);
+
+  const NUVXmlDocumentInfo info("xmlVisuAsm", "KenvoVersion",
+                                NUVXmlVersion::GetCurrentProductVersionAsString(), 1);
+  NUVXmlDocWriter writer;
+  writer.SetDocumentInfo(info);
+
+  // The source document's path, when it can be had; otherwise the product
+  // information stays unset.
+  if (const VORNDocument* source = exporter->GetDocument()) {
+    VORNFileHandle sourceFile;
+    VORNFilePath sourcePath;
+    if (source->GetFileHandle(sourceFile).IsSuccess() && sourceFile &&
+        sourceFile->GetFilePath(sourcePath).IsSuccess()) {
+      writer.SetProductInfo("Unknown",
+                            NUVStringUtilities::VORNFilePathToMOLUnicodeString(sourcePath));
+    }
+  }
+
+  result = writer.Initialize("Visu", true);
+  if (result.IsFailure()) return result;
+  result = writer.Generate(generator);
+  if (result.IsFailure()) return result;
+  return writer.Save(pathText);
+}

@@ -1,0 +1,3 @@
+#include "platform/assembly/NUVTkCompatError.h"
+
+NUVTkCompatError::~NUVTkCompatError() = default;

@@ -1,0 +1,3 @@
+#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
+
+VORNDefaultVisualizationAsmReference::~VORNDefaultVisualizationAsmReference() = default;

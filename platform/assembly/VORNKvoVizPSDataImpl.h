@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/assembly/VORNKvoVizPSReferenceIterImpl.h"
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNUseCounted.h"
+
+// The assembly visualization data the writer is given: the references, each with
+// its part visualization. Shared through VORNUseCountedHolder.
+class KVOXML_EXPORT VORNKvoVizPSDataImpl : public VORNUseCounted {
+ public:
+  VORNKvoVizPSDataImpl();
+
+  // Takes ownership of references (null removes them).
+  void SetPSReferences(VORNKvoVizPSReferenceIterImpl* references);
+  // A new iterator over the references, at the beginning, which the caller deletes;
+  // null when there are none.
+  VORNKvoVizPSReferenceIterImpl* GetPSReferenceIterator() const;
+
+ protected:
+  ~VORNKvoVizPSDataImpl() override;
+
+ private:
+  std::unique_ptr<VORNKvoVizPSReferenceIterImpl> references_;
+};

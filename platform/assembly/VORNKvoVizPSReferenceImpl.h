@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/assembly/VORNVisualizationAsmReference.h"
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNString.h"
+#include "platform/viz/VORNKvoVizDataImpl.h"
+
+// One reference of an assembly visualization as the writer reads it: the part
+// visualization data of the reference (what the part visualization writer reads)
+// and its product-structure identifier. Use-counted: AddRef and Release take and
+// drop a use.
+class KVOXML_EXPORT VORNKvoVizPSReferenceImpl : public VORNKvoVizDataImpl {
+ public:
+  // An empty visualization with identifier pid.
+  explicit VORNKvoVizPSReferenceImpl(const VORNString& pid = VORNString());
+  // The visualization and identifier of reference.
+  explicit VORNKvoVizPSReferenceImpl(const VORNVisualizationAsmReference& reference);
+
+  void AddRef() const { AddUse(); }
+  void Release() const { ReleaseUse(); }
+
+  VORNString GetPID() const { return pid_; }
+  void SetPID(const VORNString& pid) { pid_ = pid; }
+
+ protected:
+  ~VORNKvoVizPSReferenceImpl() override;
+
+ private:
+  VORNString pid_;
+};

@@ -1,0 +1,3 @@
+#include "platform/assembly/VORNVisualizationAsmReference.h"
+
+VORNVisualizationAsmReference::~VORNVisualizationAsmReference() = default;

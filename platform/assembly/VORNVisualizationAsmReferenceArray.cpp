@@ -1,0 +1,3 @@
+#include "platform/assembly/VORNVisualizationAsmReferenceArray.h"
+
+VORNVisualizationAsmReferenceArray::~VORNVisualizationAsmReferenceArray() = default;

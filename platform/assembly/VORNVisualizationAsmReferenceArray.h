@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/assembly/VORNVisualizationAsmReference.h"
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNUseCounted.h"
+#include "platform/base/VORNUseCountedHolder.h"
+
+// The references of an assembly visualization, in order. An empty handle may
+// stand in a slot: an exporter's reference that could not be produced; writers
+// skip it.
+class KVOXML_EXPORT VORNVisualizationAsmReferenceArray : public VORNUseCounted {
+ public:
+  VORNVisualizationAsmReferenceArray() = default;
+
+  void Add(const VORNVisualizationAsmReferenceHandle& reference) { items_.push_back(reference); }
+  int GetCount() const { return static_cast<int>(items_.size()); }
+  // The reference at index; empty outside 0 to GetCount() - 1 and for an empty slot.
+  VORNVisualizationAsmReferenceHandle Get(int index) const {
+    if (index < 0 || index >= GetCount()) return {};
+    return items_[static_cast<std::size_t>(index)];
+  }
+
+ protected:
+  ~VORNVisualizationAsmReferenceArray() override;
+
+ private:
+  std::vector<VORNVisualizationAsmReferenceHandle> items_;
+};
+
+using VORNVisualizationAsmReferenceArrayHandle =
+    VORNUseCountedHolder<VORNVisualizationAsmReferenceArray>;

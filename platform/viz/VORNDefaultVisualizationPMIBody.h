@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNPersistentID.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNString.h"
+#include "platform/base/VORNUseCounted.h"
+#include "platform/base/VORNUseCountedHolder.h"
+#include "platform/viz/VORNDefaultVisualizationMeshBody.h"
+#include "platform/viz/VORNDefaultVisualizationPolyline.h"
+#include "platform/viz/VORNDefaultVisualizationText.h"
+
+// The display geometry of one annotation (note, datum, dimension, tolerance,
+// roughness): its identifiers, the model entities it is attached to, its display
+// edges, its texts and the mesh of its filled areas.
+class KVOXML_EXPORT VORNDefaultVisualizationPMIBody : public VORNUseCounted {
+ public:
+  VORNDefaultVisualizationPMIBody() = default;
+
+  VORNResult SetDisplayName(const VORNString& name) { return Set(name_, hasName_, name); }
+  // The annotation's own identifier text (written as "ID").
+  VORNResult SetID(const VORNString& id) { return Set(id_, hasId_, id); }
+  VORNResult SetMechanicalID(const VORNString& id) { return Set(mechanicalId_, hasMech_, id); }
+  // An identifier of a model entity the annotation is attached to.
+  VORNResult AddOwner(const VORNPersistentID& owner) {
+    owners_.push_back(owner);
+    return VORN_SUCCESS;
+  }
+  VORNResult AddEdge(const VORNVisualizationPolylineHandle& edge) {
+    if (!edge) return VORN_NULL_ARGUMENT;
+    edges_.push_back(edge);
+    return VORN_SUCCESS;
+  }
+  VORNResult AddText(const VORNVisualizationTextHandle& text) {
+    if (!text) return VORN_NULL_ARGUMENT;
+    texts_.push_back(text);
+    return VORN_SUCCESS;
+  }
+  VORNResult SetMesh(const VORNVisualizationMeshBodyHandle& mesh) {
+    mesh_ = mesh;
+    return VORN_SUCCESS;
+  }
+
+  // Each false, output unchanged, when the value was never set.
+  bool GetDisplayName(VORNString& name) const { return Get(name_, hasName_, name); }
+  bool GetID(VORNString& id) const { return Get(id_, hasId_, id); }
+  bool GetMechanicalID(VORNString& id) const { return Get(mechanicalId_, hasMech_, id); }
+  const std::vector<VORNPersistentID>& GetOwners() const { return owners_; }
+  const std::vector<VORNVisualizationPolylineHandle>& GetEdges() const { return edges_; }
+  const std::vector<VORNVisualizationTextHandle>& GetTexts() const { return texts_; }
+  // May be empty.
+  const VORNVisualizationMeshBodyHandle& GetMesh() const { return mesh_; }
+
+ private:
+  static VORNResult Set(VORNString& field, bool& flag, const VORNString& value) {
+    field = value;
+    flag = true;
+    return VORN_SUCCESS;
+  }
+  static bool Get(const VORNString& field, bool flag, VORNString& out) {
+    if (flag) out = field;
+    return flag;
+  }
+
+  VORNString name_, id_, mechanicalId_;
+  bool hasName_ = false, hasId_ = false, hasMech_ = false;
+  std::vector<VORNPersistentID> owners_;
+  std::vector<VORNVisualizationPolylineHandle> edges_;
+  std::vector<VORNVisualizationTextHandle> texts_;
+  VORNVisualizationMeshBodyHandle mesh_;
+};
+
+using VORNVisualizationPMIBodyHandle = VORNUseCountedHolder<VORNDefaultVisualizationPMIBody>;

@@ -1,0 +1,245 @@
+// The views and captures of a visualization: the two lists, each view and
+// capture, the camera of a capture, and the lists of annotation and
+// construction-geometry identifiers.
+
+#include <memory>
+
+#include "platform/base/Gk_Func.h"
+#include "platform/viz/VORNKvoVizCaptureIterImpl.h"
+#include "platform/viz/VORNKvoVizViewIterImpl.h"
+#include "visualization/NUVXmlGeneratorViz.h"
+#include "visualization/VORNKvoVizStrings.h"
+
+using S = VORNKvoVizStrings;
+
+VORNResult NUVXmlGeneratorViz::AddViews(MOLIDOMElement_var& parent, VORNKvoVizViewIterImpl* views,
+                                        int& count) {
+  count = 0;
+  if (!views) return VORN_NULL_ARGUMENT;
+  MOLIDOMElement_var list;
+  VORNResult result = AddNode(parent, S::Views, list);
+  if (result.IsFailure()) return result;
+  while (views->Next()) {
+    std::unique_ptr<VORNKvoVizViewImpl> view{views->Current()};
+    if (!view) continue;
+    result |= AddView(list, view.get(), count);
+    ++count;
+  }
+  result &= AddGatedInt(list, S::ViewCount, count, 2);
+  return result;
+}
+
+VORNResult NUVXmlGeneratorViz::AddView(MOLIDOMElement_var& parent, VORNKvoVizViewImpl* view,
+                                       int index) {
+  if (!view) return VORN_NULL_ARGUMENT;
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(parent, S::View, element);
+  if (result.IsFailure()) return result;
+  result &= AddGatedInt(element, S::Index, index, 1);
+  VORNString text;
+  if (view->GetDisplayName(text)) result &= AddNodeAttribute(element, S::DisplayName, text, 2);
+  text = VORNString();
+  if (view->GetID(text)) result &= AddNodeAttribute(element, S::ID, text, 0);
+  text = VORNString();
+  if (view->GetMechanicalID(text)) result &= AddNodeAttribute(element, S::MechanicalID, text, 0);
+  bool hidden = false;
+  if (view->GetIsHidden(hidden)) result &= AddGatedBool(element, S::IsHidden, hidden, 0);
+
+  float origin[3] = {0, 0, 0}, uVector[3] = {0, 0, 0}, vVector[3] = {0, 0, 0};
+  if (view->GetViewAxis(origin, uVector, vVector)) {
+    MOLIDOMElement_var plane;
+    result &= AddPlane(element, S::ViewPlane, origin, uVector, vVector, plane, 0);
+  }
+  if (std::unique_ptr<VORNKvoVizPIDIterImpl> ids{view->GetAnnotationPIDIterator()}) {
+    int count = 0;
+    result &= AddAnnotationIDs(element, ids.get(), count);
+    result &= AddGatedInt(element, S::AnnotationsCount, count, 1);
+  }
+  return result;
+}
+
+VORNResult NUVXmlGeneratorViz::AddCaptures(MOLIDOMElement_var& parent,
+                                           VORNKvoVizCaptureIterImpl* captures, int& count) {
+  count = 0;
+  if (!captures) return VORN_NULL_ARGUMENT;
+  MOLIDOMElement_var list;
+  VORNResult result = AddNode(parent, S::Captures, list);
+  if (result.IsFailure()) return result;
+  while (captures->Next()) {
+    std::unique_ptr<VORNKvoVizCaptureImpl> capture{captures->Current()};
+    if (!capture) continue;
+    result |= AddCapture(list, capture.get(), count);
+    ++count;
+  }
+  result &= AddGatedInt(list, S::CaptureCount, count, 2);
+  return result;
+}
+
+VORNResult NUVXmlGeneratorViz::AddCapture(MOLIDOMElement_var& parent,
+                                          VORNKvoVizCaptureImpl* capture, int index) {
+  if (!capture) return VORN_NULL_ARGUMENT;
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(parent, S::Capture, element);
+  if (result.IsFailure()) return result;
+  result &= AddGatedInt(element, S::Index, index, 1);
+  VORNString text;
+  if (capture->GetDisplayName(text)) result &= AddNodeAttribute(element, S::DisplayName, text, 2);
+  text = VORNString();
+  if (capture->GetID(text)) result &= AddNodeAttribute(element, S::ID, text, 0);
+  text = VORNString();
+  if (capture->GetMechanicalID(text)) {
+    result &= AddNodeAttribute(element, S::MechanicalID, text, 0);
+  }
+  bool flag = false;
+  if (capture->GetIsHidden(flag)) result &= AddGatedBool(element, S::IsHidden, flag, 0);
+  flag = false;
+  if (capture->GetIsActive(flag)) result &= AddGatedBool(element, S::IsActive, flag, 0);
+  const VORNString hiddenText = capture->GetHiddenText();
+  if (!hiddenText.IsEmpty()) result &= AddNodeAttribute(element, S::HiddenText, hiddenText, 0);
+
+  if (std::unique_ptr<VORNKvoVizCameraImpl> camera{capture->GetCamera()}) {
+    if (OkayToWrite(generationMode_, 0)) result &= AddCamera(element, camera.get());
+  }
+
+  float origin[3] = {0, 0, 0}, uVector[3] = {0, 0, 0}, vVector[3] = {0, 0, 0};
+  if (capture->GetClippingPlane(origin, uVector, vVector)) {
+    MOLIDOMElement_var plane;
+    result &= AddPlane(element, S::ClippingPlane, origin, uVector, vVector, plane, 0);
+    float a = 0, b = 0, c = 0, d = 0;
+    if (plane && capture->GetClippingPlaneCoefficients(a, b, c, d)) {
+      MOLIDOMElement_var coefficients;
+      VORNResult coefficientsResult = AddNode(plane, S::PlaneCoefficients, coefficients);
+      if (coefficientsResult.IsSuccess()) {
+        coefficientsResult &= AddGatedDouble(coefficients, S::A, a, 0);
+        coefficientsResult &= AddGatedDouble(coefficients, S::B, b, 0);
+        coefficientsResult &= AddGatedDouble(coefficients, S::C, c, 0);
+        coefficientsResult &= AddGatedDouble(coefficients, S::D, d, 0);
+      }
+      result &= coefficientsResult;
+    }
+  }
+
+  if (std::unique_ptr<VORNKvoVizPIDIterImpl> ids{capture->GetAnnotationPIDIterator()}) {
+    int count = 0;
+    result &= AddAnnotationIDs(element, ids.get(), count);
+    result &= AddGatedInt(element, S::AnnotationsCount, count, 1);
+  }
+  if (std::unique_ptr<VORNKvoVizPIDIterImpl> ids{capture->GetFTACGPIDIterator()}) {
+    int count = 0;
+    result &= AddFTACGIDs(element, ids.get(), count);
+    result &= AddGatedInt(element, S::FTACGsCount, count, 1);
+  }
+
+  const bool manages = capture->GetManagesGeometry();
+  result &= AddGatedBool(element, S::ManagesBodies, manages, 0);
+  if (manages) {
+    if (std::unique_ptr<VORNKvoEntityPIDIter> bodies{capture->GetBodyPIDIterator()}) {
+      int count = 0;
+      result &= AddBodyPIDs(element, bodies.get(), count);
+      result &= AddGatedInt(element, S::ManagedBodiesCount, count, 1);
+    }
+  }
+  return result;
+}
+
+VORNResult NUVXmlGeneratorViz::AddCamera(MOLIDOMElement_var& parent, VORNKvoVizCameraImpl* camera) {
+  if (!camera) return VORN_NULL_ARGUMENT;
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(parent, S::Camera, element);
+  if (result.IsFailure()) return result;
+  // A negative angle or zoom (beyond rounding) is no value: only the projection
+  // is written.
+  switch (camera->GetCameraType()) {
+    case 1: {
+      result &= AddGatedText(element, S::Type, S::Perspective, 0);
+      const float angle = camera->GetPerspectiveViewAngle();
+      if (Gk_Func::lesseq(0.0, angle, Gk_Def::FuzzReal)) {
+        result &= AddGatedDouble(element, S::ViewAngle, angle, 0);
+      }
+      break;
+    }
+    case 2: {
+      result &= AddGatedText(element, S::Type, S::Orthographic, 0);
+      const float zoom = camera->GetOrthographicZoomFactor();
+      if (Gk_Func::lesseq(0.0, zoom, Gk_Def::FuzzReal)) {
+        result &= AddGatedDouble(element, S::ZoomFactor, zoom, 0);
+      }
+      break;
+    }
+    default:
+      result &= AddGatedText(element, S::Type, S::Unknown, 0);
+      break;
+  }
+  VORNString name;
+  if (camera->GetCameraName(name)) result &= AddNodeAttribute(element, S::CameraName, name, 0);
+  float eye[3] = {0, 0, 0}, target[3] = {0, 0, 0}, up[3] = {0, 0, 0};
+  if (camera->GetOrientation(eye, target, up)) {
+    result &= AddOrientation(element, S::Orientation, eye, target, up, 0);
+  }
+  return result;
+}
+
+// The annotation and construction-geometry lists share their shape: items with
+// an index and the identifier, empty identifiers left out.
+template <typename AddItem>
+static VORNResult AddIDList(const NUVXmlGeneratorViz& generator, MOLIDOMElement_var& parent,
+                            const char* listName, VORNKvoVizPIDIterImpl* ids, int& count,
+                            AddItem addItem, MOLIDOMElement_var& list) {
+  count = 0;
+  if (!ids) return VORN_NULL_ARGUMENT;
+  VORNResult result = generator.AddNode(parent, listName, list);
+  if (result.IsFailure()) return result;
+  while (ids->Next()) {
+    const VORNString id = ids->Current();
+    if (id.IsEmpty()) continue;
+    result |= addItem(list, id, count);
+    ++count;
+  }
+  return result;
+}
+
+VORNResult NUVXmlGeneratorViz::AddAnnotationIDs(MOLIDOMElement_var& parent,
+                                                VORNKvoVizPIDIterImpl* ids, int& count) {
+  MOLIDOMElement_var list;
+  VORNResult result = AddIDList(
+      *this, parent, S::AnnotationIDs, ids, count,
+      [this](MOLIDOMElement_var& l, const VORNString& id, int index) {
+        return AddAnnotationID(l, id, index);
+      },
+      list);
+  if (list) result &= AddGatedInt(list, S::AnnotationsCount, count, 0);
+  return result;
+}
+
+VORNResult NUVXmlGeneratorViz::AddAnnotationID(MOLIDOMElement_var& parent, const VORNString& id,
+                                               int index) {
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(parent, S::AnnotationID, element);
+  if (result.IsFailure()) return result;
+  result &= AddGatedInt(element, S::Index, index, 1);
+  result &= AddNodeAttribute(element, S::ID, id, 2);
+  return result;
+}
+
+VORNResult NUVXmlGeneratorViz::AddFTACGIDs(MOLIDOMElement_var& parent, VORNKvoVizPIDIterImpl* ids,
+                                           int& count) {
+  MOLIDOMElement_var list;
+  VORNResult result = AddIDList(
+      *this, parent, S::FTACGIDs, ids, count,
+      [this](MOLIDOMElement_var& l, const VORNString& id, int index) {
+        return AddFTACGID(l, id, index);
+      },
+      list);
+  if (list) result &= AddGatedInt(list, S::FTACGsCount, count, 0);
+  return result;
+}
+
+VORNResult NUVXmlGeneratorViz::AddFTACGID(MOLIDOMElement_var& parent, const VORNString& id,
+                                          int index) {
+  MOLIDOMElement_var element;
+  VORNResult result = AddNode(parent, S::FTACGID, element);
+  if (result.IsFailure()) return result;
+  result &= AddGatedInt(element, S::Index, index, 1);
+  result &= AddNodeAttribute(element, S::ID, id, 2);
+  return result;
+}

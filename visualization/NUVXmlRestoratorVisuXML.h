@@ -1,0 +1,154 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/MOLUnicodeString.h"
+#include "platform/base/VORNResult.h"
+#include "platform/viz/VORNDefaultVisualizationExporter.h"
+#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
+#include "platform/xml/MOLIDOMElement_var.h"
+#include "platform/xml/NUVXmlRestoratorA.h"
+
+// Reads a part visualization document (main element "VisuData") back into the
+// visualization model of an exporter: the scene graph of root, geometry group,
+// meshes, wireframes and point sets with their bodies, arrays and display
+// attributes, and the views, captures and PMI branch.
+//
+// The reader is tolerant: a missing optional element leaves the model without
+// that data, and an item (child node, face, edge, point array) that cannot be
+// read is left out without failing its parent. Every restoring operation hands
+// its object out through an out-handle that it fills only at the end and only on
+// success; the handle is left as the caller preset it otherwise.
+//
+// Arrays are sized by their count attributes through the shared presize rule
+// (NUVXmlEncodings::PresizeCount), never beyond what the document justifies. An
+// item whose "Index" lies outside its array, and an index value that is missing
+// or lies outside the vertex or point array it indexes, fails its array; the face,
+// edge or point array that owns it is then left out.
+class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
+ public:
+  // The exporter is not owned and may be null (the scene graph then restores to
+  // VORN_NO_EXPORTER).
+  explicit NUVXmlRestoratorVisuXML(VORNDefaultVisualizationExporter* exporter);
+  NUVXmlRestoratorVisuXML(const NUVXmlRestoratorVisuXML& other);
+  NUVXmlRestoratorVisuXML& operator=(const NUVXmlRestoratorVisuXML& other);
+  ~NUVXmlRestoratorVisuXML() override;
+
+  // "VisuData".
+  MOLUnicodeString GetMainNodeName() const override;
+  // Restores "Views", "Captures" and "SceneGraph" of mainElement, each when present,
+  // inside the numeric locale bracket; the results fold with &=.
+  VORNResult Restore(const MOLIDOMElement_var& mainElement) override;
+
+ protected:
+  using NodeHandle = VORNVisualizationSceneGraphNodeHandle;
+  using DefaultNode = VORNDefaultVisualizationSceneGraphNode;
+
+  // Views, captures and the PMI branch of the scene graph.
+  VORNResult RestoreViews(const MOLIDOMElement_var& views);
+  VORNResult RestoreCaptures(const MOLIDOMElement_var& captures);
+  VORNResult RestorePMI(const MOLIDOMElement_var& sceneNode, NodeHandle& node);
+
+  // Scene graph: the root and the levels below it.
+  VORNResult RestoreSceneGraph(const MOLIDOMElement_var& sceneGraph);
+  VORNResult RestoreGeometry(const MOLIDOMElement_var& sceneNode, NodeHandle& node);
+  VORNResult RestoreMeshes(const MOLIDOMElement_var& sceneNode, NodeHandle& node);
+  VORNResult RestoreWireframes(const MOLIDOMElement_var& sceneNode, NodeHandle& node);
+  VORNResult RestorePoints(const MOLIDOMElement_var& sceneNode, NodeHandle& node);
+  VORNResult RestoreMesh(const MOLIDOMElement_var& sceneNode, NodeHandle& node);
+  VORNResult RestoreWireframe(const MOLIDOMElement_var& sceneNode, NodeHandle& node);
+  VORNResult RestorePointset(const MOLIDOMElement_var& sceneNode, NodeHandle& node);
+
+  // Bodies, read from the "Mesh", "Wire" or "PointSet" child of a scene node
+  // element; success without a body when the child is missing.
+  VORNResult RestoreMeshBody(const MOLIDOMElement_var& sceneNode, DefaultNode& node,
+                             VORNVisualizationMeshBodyHandle& body);
+  VORNResult RestoreWireBody(const MOLIDOMElement_var& sceneNode, DefaultNode& node,
+                             VORNVisualizationWireBodyHandle& body);
+  VORNResult RestorePointBody(const MOLIDOMElement_var& sceneNode,
+                              VORNVisualizationPointBodyHandle& body);
+
+  // Items of the bodies. node receives the colour of a face or edge as that item's
+  // attributes; an edge read without a node (null) keeps no colour.
+  VORNResult RestoreFace(const MOLIDOMElement_var& face, DefaultNode& node,
+                         VORNVisualizationMeshHandle& mesh);
+  VORNResult RestoreEdge(const MOLIDOMElement_var& edge, DefaultNode* node,
+                         VORNVisualizationPolylineHandle& wire);
+  VORNResult RestorePointsSet(const MOLIDOMElement_var& pointArray,
+                              VORNVisualizationPointsHandle& points);
+
+  // Arrays. The float arrays read the items itemName of list (counted by
+  // countName) into x, y, z triples at the position of each item's "Index".
+  VORNResult RestorePointsArray(const MOLIDOMElement_var& list, const char* itemName,
+                                const char* countName, VORNVisualizationPointsArrayHandle& points);
+  VORNResult RestoreNormalsArray(const MOLIDOMElement_var& list,
+                                 VORNVisualizationNormalsArrayHandle& normals);
+  // vertexCount bounds the polygon indices; -1 when the face has no vertex array.
+  VORNResult RestoreTessellationArray(const MOLIDOMElement_var& polygons, int vertexCount,
+                                      VORNVisualizationTessellationArrayHandle& tessellation);
+  // pointCount bounds the polyline indices; -1 when the edge has no point array.
+  VORNResult RestoreLineDefintionArray(const MOLIDOMElement_var& indices, const char* edgeType,
+                                       int pointCount,
+                                       VORNVisualizationLineDefinitionArrayHandle& lines);
+  // Sizes values by the "IndexCount" of indices, each preset to 2147483647, and
+  // stores the valueName attribute of each "Index" item at the position its "Index"
+  // names. VORN_NO_DATA when a position lies outside the array, or when a value is
+  // missing or outside 0 to limit - 1 (limit -1: no upper bound); values is then
+  // unspecified.
+  VORNResult GetIndexArray(const MOLIDOMElement_var& indices, const char* valueName, int limit,
+                           std::vector<int>& values) const;
+
+  // Coordinate readers: "X", "Y", "Z" (normals "NX", "NY", "NZ") as float, stored in
+  // that order only when all three were read; otherwise VORN_NO_DATA and xyz left
+  // unchanged. The forms with a child name read that child of element and give
+  // VORN_NO_DATA when it is missing.
+  VORNResult GetCoord3D(const MOLIDOMElement_var& element, float xyz[3]) const;
+  VORNResult GetCoord3D(const MOLIDOMElement_var& element, const MOLUnicodeString& name,
+                        float xyz[3]) const;
+  VORNResult GetNormal3D(const MOLIDOMElement_var& element, float xyz[3]) const;
+  VORNResult GetNormal3D(const MOLIDOMElement_var& element, const MOLUnicodeString& name,
+                         float xyz[3]) const;
+  // The plane element name under element: success with the triples unchanged when
+  // there is none; otherwise the result of reading "Origin" into origin, with
+  // "UVector" and "VVector" read into uVector and vVector and folded in with &=.
+  VORNResult GetPlane(const MOLIDOMElement_var& element, const MOLUnicodeString& name,
+                      float origin[3], float uVector[3], float vVector[3]) const;
+
+  // Display attributes.
+  VORNResult RestoreNodeAttributes(const MOLIDOMElement_var& element,
+                                   VORNVisualizationAttributesHandle& attributes);
+  VORNResult RestoreColor(const MOLIDOMElement_var& element, VORNVisualizationColorHandle& color);
+  VORNResult RestoreHiddenAttribute(const MOLIDOMElement_var& element,
+                                    VORNVisualizationHiddenHandle& hidden);
+  VORNResult RestoreFont(const MOLIDOMElement_var& element, VORNVisualizationFontHandle& font);
+  VORNResult RestoreLineAttribute(const MOLIDOMElement_var& element,
+                                  VORNVisualizationLineAttributeHandle& line);
+
+ private:
+  using LevelReader = VORNResult (NUVXmlRestoratorVisuXML::*)(const MOLIDOMElement_var&,
+                                                              NodeHandle&);
+  struct LevelChild {
+    const wchar_t* name;
+    LevelReader read;
+  };
+  // The shape every group level shares: a node named name with the element's node
+  // attributes and the accepted children; a child of another node name folds
+  // VORN_NO_DATA in with &=.
+  VORNResult RestoreLevel(const MOLIDOMElement_var& sceneNode, const wchar_t* name,
+                          const LevelChild* accepted, int acceptedCount, NodeHandle& node);
+  // A new node named name carrying the element's node attributes.
+  VORNResult NewNamedNode(const MOLIDOMElement_var& sceneNode, const wchar_t* name,
+                          VORNDefaultVisualizationSceneGraphNodeHandle& node);
+  // The model node name of the "Type" of a scene node element; false without "Type".
+  bool GetNodeName(const MOLIDOMElement_var& sceneNode, VORNString& name) const;
+
+  VORNDefaultVisualizationExporter* exporter_;
+};
+
+// Restores the document of exporter's source document into exporter. Returns
+// VORN_NULL_ARGUMENT for a null exporter, VORN_NO_DATA when the exporter has no
+// document or the document no file, the failure of the file's path look-up or of
+// loading the file, and otherwise the result of restoring its "VisuData".
+extern "C" KVOXML_EXPORT long NUVXmlRestoratorVisuXML_DoRestore(
+    VORNDefaultVisualizationExporter* exporter);
