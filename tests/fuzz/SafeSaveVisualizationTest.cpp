@@ -1,3 +1,5 @@
+#include "assembly/NUVXmlGeneratorVisuXMLAsm.h"
+#include "platform/assembly/VORNVisualizationAsmExporter.h"
 #include "platform/viz/VORNDefaultVisualizationExporter.h"
 #include "platform/viz/VORNDocument.h"
 #include "platform/viz/VORNFile.h"
@@ -17,6 +19,13 @@ std::vector<Saver> Savers() {
              new VORNFile(VORNFilePath(VORNString::FromUtf8(path.string()))), L"part"));
          VORNDefaultVisualizationExporter exporter(new VORNDocument(nullptr, L"part"));
          return NUVXmlGeneratorVisuXML_DoGenerate(&target, &exporter) == VORN_SUCCESS;
+       }},
+      {"assembly visualization entry point",
+       [](const std::filesystem::path& path) {
+         VORNRepresentation target(new VORNDocument(
+             new VORNFile(VORNFilePath(VORNString::FromUtf8(path.string()))), L"assembly"));
+         VORNVisualizationAsmExporter exporter(new VORNDocument(nullptr, L"assembly"));
+         return NUVXmlGeneratorVisuXMLAsm_DoGenerate(&target, &exporter) == VORN_SUCCESS;
        }},
   };
 }
