@@ -37,7 +37,7 @@ for name in "${targets[@]}"; do
   echo "== $name for ${seconds}s (log: $log)"
   # The run's own corpus grows in a scratch folder; the saved corpus only seeds it.
   if build/fuzz/fuzz/"$name" "$work" "$corpus" -dict=fuzz/vocabulary.dict \
-      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048 \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
       -artifact_prefix=fuzz/findings/"$name"- -print_final_stats=1 >"$log" 2>&1; then
     grep -E '^stat::number_of_executed_units|^Done ' "$log" || true
   else
