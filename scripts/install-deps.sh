@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building and testing kvoxml needs on a Debian 12 machine, and a
-# locale with a decimal comma for the locale tests. Does nothing when all is there.
+# locale with a decimal comma for the locale tests, and clang with its sanitizer and
+# fuzzer runtimes for the fuzz targets. Does nothing when all is there.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libcli11-dev nlohmann-json3-dev locales)
+          libcli11-dev nlohmann-json3-dev locales clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

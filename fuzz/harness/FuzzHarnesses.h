@@ -7,4 +7,5 @@
 // back what was read. Used by the fuzz targets and by the tests that replay the
 // saved corpora. Each returns 0; a fault shows as a crash or a sanitizer report.
 int FuzzPartDataReader(const std::uint8_t* data, std::size_t size);
+int FuzzPolicyExchangeReader(const std::uint8_t* data, std::size_t size);
 int FuzzVisualizationReader(const std::uint8_t* data, std::size_t size);

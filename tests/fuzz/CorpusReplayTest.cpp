@@ -22,5 +22,8 @@ void Replay(const char* kind, int (*harness)(const std::uint8_t*, std::size_t)) 
 }
 
 TEST(CorpusReplayTest, PartDataReader) { Replay("part-data", FuzzPartDataReader); }
+TEST(CorpusReplayTest, PolicyExchangeReader) {
+  Replay("policy-exchange", FuzzPolicyExchangeReader);
+}
 
 }  // namespace

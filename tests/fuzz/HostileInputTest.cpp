@@ -1,121 +1,126 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
 #include "frame/VORNKvoNuvXmlDocReader.h"
 #include "frame/VORNKvoNuvXmlDocWriter.h"
+#include "platform/policy/VORNKvoPolicyExchange.h"
+#include "platform/xml/NUVXmlDocReader.h"
+#include "platform/xml/NUVXmlDocWriter.h"
+#include "policy/NUVXmlGeneratorPolicyExchange.h"
+#include "policy/NUVXmlRestoratorPolicyExchange.h"
+#include "tests/fuzz/HostileInputSupport.h"
 
 namespace {
 
-struct Hostile {
-  const char* name;
-  std::string text;
-  bool loads;  // whether the XML layer accepts the document at all
-};
+using namespace hostiletest;
 
-std::string Repeat(const std::string& piece, int n) {
-  std::string text;
-  text.reserve(piece.size() * static_cast<std::size_t>(n));
-  for (int i = 0; i < n; ++i) text += piece;
-  return text;
-}
-
-std::string MappingDocument(const std::string& listAttributes, const std::string& pairs) {
-  return "<Data><MappingData><MappingToOriginal" + listAttributes + ">" + pairs +
-         "</MappingToOriginal></MappingData></Data>";
-}
-
-const std::string kPair =
-    R"(<Mapping><PersistentID Description="NUV PersistentTag" UInt="1"/><OriginalID Description="d" String="s"/></Mapping>)";
-
-std::vector<Hostile> HostileDocuments() {
-  return {
-      {"billion laughs",
-       R"(<?xml version="1.0"?><!DOCTYPE Data [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"><!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;"><!ENTITY d "&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;">]>)" +
-           MappingDocument(
-               "", R"(<Mapping><PersistentID Description="x" String="&d;&d;&d;"/></Mapping>)"),
-       true},
-      {"external entity",
-       R"(<?xml version="1.0"?><!DOCTYPE Data [<!ENTITY f SYSTEM "file:///etc/passwd">]>)" +
-           MappingDocument("", R"(<Mapping><OriginalID Description="x" String="&f;"/></Mapping>)"),
-       true},
-      {"nested a million deep", Repeat("<Data>", 1000000) + Repeat("</Data>", 1000000), true},
-      {"identifiers nested deep",
-       MappingDocument("", "<Mapping>" + Repeat(R"(<PersistentID Instance="i">)", 200000) +
-                               Repeat("</PersistentID>", 200000) + "</Mapping>"),
-       true},
-      {"count -1", MappingDocument(R"( Count="-1")", kPair), true},
-      {"count 0", MappingDocument(R"( Count="0")", kPair + kPair), true},
-      {"count 2147483647", MappingDocument(R"( Count="2147483647")", kPair), true},
-      {"trailing garbage",
-       MappingDocument(
-           R"( Count="3abc")",
-           R"(<Mapping><PersistentID Description="NUV PersistentTag" UInt="12abc"/></Mapping>)"),
-       true},
-      {"nan, inf and overflow",
-       MappingDocument(
-           R"( Count="nan")",
-           R"(<Mapping><PersistentID Description="x" ULongLong="1e400"/><OriginalID Description="NUV PersistentTag" UInt="99999999999"/></Mapping>)"),
-       true},
-      {"invalid UTF-8",
-       MappingDocument("",
-                       "<Mapping><PersistentID Description=\"\xff\xfe\" "
-                       "String=\"\xc3\x28\xed\xa0\x80\"/></Mapping>"),
-       true},
-      {"NUL byte", std::string("<Data>\0</Data>", 14), false},
-      {"truncated", MappingDocument("", kPair).substr(0, 60), false},
-      {"empty", "", false},
-      {"100 MB attribute",
-       "<Data><MappingData><MappingToOriginal><Mapping><PersistentID Description=\"x\" String=\"" +
-           std::string(100u << 20, 'a') + "\"/></Mapping></MappingToOriginal></MappingData></Data>",
-       true},
-  };
-}
-
-// Each reader: load the bytes, restore, write back; returns the load result.
-using ReaderRun = std::function<VORNResult(const std::string&)>;
-
-VORNResult PartData(const std::string& text) {
+// The part-data reader, through its mapping list.
+Outcome RunPartData(const std::string& text) {
+  Outcome outcome;
   VORNKvoNuvXmlDocReader reader;
-  const VORNResult loaded = reader.GetDocument()->InitializeFromMemory(text.data(), text.size());
+  outcome.loaded = reader.GetDocument()->InitializeFromMemory(text.data(), text.size()).IsSuccess();
   VORNKvoPartImportResult data = VORNKvoPartImportResult::MakeWithEmptyContainers();
-  EXPECT_TRUE(reader.Restore(data).IsSuccess());
-  if (loaded.IsFailure()) {
-    EXPECT_FALSE(data.GetMappingDataImpl()->HasData());
+  outcome.restored = reader.Restore(data);
+  const VORNKvoMappingDataImpl* mapping = data.GetMappingDataImpl();
+  outcome.items = mapping->GetCount();
+  outcome.reserved = mapping->GetReservedCount();
+  VORNPersistentID original;
+  VORNString value;
+  if (mapping->FindOriginalId(VORNPersistentID(), original) && original.GetPIDString(value)) {
+    outcome.firstText = value.ToUtf8();
   }
-  // Nothing that was restored may have been sized by a hostile count.
-  EXPECT_LE(data.GetMappingDataImpl()->GetReservedCount(), 65536);
   VORNKvoNuvXmlDocWriter writer;
   writer.Generate(data);
   writer.GetDocument()->SaveToString();
-  return loaded;
+  return outcome;
 }
 
-TEST(HostileInputTest, EveryReaderAnswersWithACodeOrAPartialResult) {
-  const std::pair<const char*, ReaderRun> readers[] = {{"part data", PartData}};
-  for (const auto& document : HostileDocuments()) {
-    for (const auto& [reader, run] : readers) {
-      const VORNResult loaded = run(document.text);
-      EXPECT_EQ(loaded.IsSuccess(), document.loads) << reader << ": " << document.name;
+// The policy exchange reader, through its option list.
+Outcome RunPolicy(const std::string& text) {
+  Outcome outcome;
+  NUVXmlDocReader reader;
+  outcome.loaded = reader.InitializeFromMemory(text.data(), text.size()).IsSuccess();
+  VORNKvoPolicyExchange policy;
+  NUVXmlRestoratorPolicyExchange restorator(policy);
+  outcome.restored = outcome.loaded ? reader.Restore(restorator) : VORNResult(VORN_NO_DATA);
+  VORNKvoOptionExchangeIter options = policy.GetOptionExchangeIterator();
+  while (options.Next()) {
+    VORNString value;
+    if (outcome.items++ == 0 && options.Current().GetGroupType(value).IsSuccess()) {
+      outcome.firstText = value.ToUtf8();
     }
   }
+  outcome.reserved = outcome.items;
+  NUVXmlDocWriter writer;
+  writer.Initialize("PolicyExchange", true);
+  NUVXmlGeneratorPolicyExchange generator(policy);
+  writer.Generate(generator);
+  writer.SaveToString();
+  return outcome;
 }
 
-TEST(HostileInputTest, EntitiesStayUnexpanded) {
-  const auto documents = HostileDocuments();
-  VORNKvoNuvXmlDocReader reader;
-  const std::string& text = documents[1].text;
-  ASSERT_TRUE(reader.GetDocument()->InitializeFromMemory(text.data(), text.size()).IsSuccess());
-  VORNKvoPartImportResult data = VORNKvoPartImportResult::MakeWithEmptyContainers();
-  reader.Restore(data);
-  VORNPersistentID original;
-  ASSERT_TRUE(data.GetMappingDataImpl()->FindOriginalId(VORNPersistentID(), original));
-  VORNString value;
-  ASSERT_TRUE(original.GetPIDString(value));
-  EXPECT_EQ(value, VORNString(L"&f;"));
+Reader PartDataReader() {
+  return {
+      "part data",
+      [](const std::string& attributes, const std::string& entries) {
+        return "<Data><MappingData><MappingToOriginal" + attributes + ">" + entries +
+               "</MappingToOriginal></MappingData></Data>";
+      },
+      "Count",
+      R"(<Mapping><PersistentID Description="NUV PersistentTag" UInt="1"/><OriginalID Description="d" String="s"/></Mapping>)",
+      R"(<Mapping><PersistentID Description="NUV PersistentTag" UInt="2"/><OriginalID Description="d" String="t"/></Mapping>)",
+      [](const std::string& text) {
+        return R"(<Mapping><OriginalID Description="x" String=")" + text + R"("/></Mapping>)";
+      },
+      [](const std::string& number) {
+        return R"(<Mapping><PersistentID Description="NUV PersistentTag" UInt=")" + number +
+               R"("/><OriginalID Description="x" ULongLong=")" + number + R"("/></Mapping>)";
+      },
+      [](int levels) {
+        return "<Mapping>" + Repeat(R"(<PersistentID Instance="i">)", levels) +
+               Repeat("</PersistentID>", levels) + "</Mapping>";
+      },
+      R"(<Data><MiscData><Layers Count="2"><Layer LayerId="-1" Name="a"/><Layer LayerId="2147483647" Name="b"/></Layers></MiscData>)"
+      R"(<PMIData AnnotationSetCount="-1"><AnnotationSet AnnotationViewCount="2147483647" CaptureCount="-5"><Capture Name="c"><LinkedElements Count="2147483647"><ID>missing</ID><ID/></LinkedElements></Capture></AnnotationSet></PMIData></Data>)",
+      RunPartData};
+}
+
+Reader PolicyReader() {
+  return {
+      "policy exchange",
+      [](const std::string& attributes, const std::string& entries) {
+        return R"(<PolicyExchange><Policy PolicyName="p"><Options)" + attributes + ">" + entries +
+               "</Options></Policy></PolicyExchange>";
+      },
+      "OptionCount",
+      R"(<Option GroupType="Import" ParameterCount="1"><OptionParameter Ordinality="0" Type="Int" Value="1"/></Option>)",
+      R"(<Option GroupType="Export"/>)",
+      [](const std::string& text) { return R"(<Option GroupType=")" + text + R"("/>)"; },
+      [](const std::string& number) {
+        return R"(<Option ParameterCount=")" + number + R"("><OptionParameter Ordinality=")" +
+               number + R"("/></Option>)";
+      },
+      [](int levels) {
+        return "<Option><OptionParameter>" + Repeat("<ClassParameter>", levels) +
+               Repeat("</ClassParameter>", levels) + "</OptionParameter></Option>";
+      },
+      R"(<PolicyExchange><Policy><Options OptionCount="1"><Option ParameterCount="2147483647"><OptionParameter Ordinality="-1"/><OptionParameter Ordinality="2147483647" ParameterCount="-1" FunctionCount="2147483647"/></Option></Options></Policy></PolicyExchange>)",
+      RunPolicy};
+}
+
+TEST(HostileInputTest, PartDataReader) { ExpectEveryCaseAnswered(PartDataReader()); }
+TEST(HostileInputTest, PolicyExchangeReader) { ExpectEveryCaseAnswered(PolicyReader()); }
+
+// Parameters nested past the reader's depth limit refuse the whole policy: the
+// caller's policy keeps only what it held.
+TEST(HostileInputTest, PolicyNestedTooDeepIsRefusedWhole) {
+  const Reader policy = PolicyReader();
+  const Outcome outcome = policy.run(policy.document("", policy.entry + policy.deepEntry(300)));
+  EXPECT_EQ(outcome.restored, VORN_NO_DATA);
+  EXPECT_EQ(outcome.items, 0);
 }
 
 }  // namespace
