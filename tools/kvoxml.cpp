@@ -15,6 +15,7 @@
 #include "platform/xml/NUVXmlVersion.h"
 #include "tools/DocumentKind.h"
 #include "tools/DocumentSummary.h"
+#include "tools/GltfExportDocument.h"
 
 namespace {
 
@@ -123,6 +124,27 @@ int Check(const std::string& path) {
   return kExitSuccess;
 }
 
+int Export(const std::string& in, const std::string& out, const GltfExportOptions& options) {
+  ToolWarnings warnings;
+  GltfExportFigures figures;
+  std::string error;
+  const bool ok = ExportDocumentToGlb(in, out, options, &figures, warnings, error);
+  Report(warnings);
+  if (!ok) {
+    Fail(error);
+    return kExitBadInput;
+  }
+  if (figures.droppedIndices > 0 || figures.droppedFaces > 0) {
+    std::cerr << "kvoxml: warning: left out " << figures.droppedIndices
+              << " items with indices outside their vertices and " << figures.droppedFaces
+              << " faces, edges or point sets with coordinates that are not numbers\n";
+  }
+  std::cout << out << ": " << figures.vertices << " vertices, " << figures.triangles
+            << " triangles, " << figures.segments << " line segments, " << figures.points
+            << " points\n";
+  return kExitSuccess;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,6 +183,17 @@ int main(int argc, char** argv) {
   check->add_option("FILE", file, "Document to check")->required();
   check->footer(kExitCodes);
 
+  GltfExportOptions exportOptions;
+  bool yUp = false;
+  CLI::App* exporter = app.add_subcommand(
+      "export", "Read a part visualization document and write it as binary glTF 2.0.");
+  exporter->add_option("IN", in, "Visualization document to read")->required();
+  exporter->add_option("OUT", out, "glTF binary file (.glb) to write")->required();
+  exporter->add_flag("--y-up", yUp, "The document is Y-up already: do not turn Z up into Y up");
+  exporter->add_flag("--hidden", exportOptions.includeHidden,
+                     "Write the geometry of hidden nodes, faces and edges too");
+  exporter->footer(kExitCodes);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -173,5 +206,9 @@ int main(int argc, char** argv) {
   if (*info) return Info(file, json);
   if (*roundtrip) return Roundtrip(in, out);
   if (*check) return Check(file);
+  if (*exporter) {
+    exportOptions.zUp = !yUp;
+    return Export(in, out, exportOptions);
+  }
   return kExitUsage;
 }
