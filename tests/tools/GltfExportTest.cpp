@@ -619,6 +619,60 @@ TEST_F(GltfSampleTest, TheExportHasTheGeometryAndPlacementsOfTheDocument) {
   EXPECT_EQ(moved, 1);
 }
 
+// Adds "U", "V", "W" (the identity rows) and "T" to a "SceneNode" element, leaving
+// out the row named missing.
+void AddTransform(pugi::xml_node element, float x, float y, float z, const char* missing = "") {
+  const float rows[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {x, y, z}};
+  const char* names[] = {"U", "V", "W", "T"};
+  pugi::xml_node before = element.first_child();
+  for (int row = 0; row < 4; ++row) {
+    if (std::string(names[row]) == missing) continue;
+    pugi::xml_node child = element.insert_child_before(names[row], before);
+    child.append_attribute("X") = rows[row][0];
+    child.append_attribute("Y") = rows[row][1];
+    child.append_attribute("Z") = rows[row][2];
+  }
+}
+
+TEST_F(GltfSampleTest, TransformsArePairedWithTheNodesTheReaderKept) {
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_file(source_.c_str(), pugi::parse_default | pugi::parse_pi));
+  pugi::xml_node root =
+      document.child("Visu").child("VisuData").child("SceneGraph").child("SceneNode");
+  const pugi::xml_node geometry = root.find_child_by_attribute("SceneNode", "Type", "Geometry");
+  // A node of a type the reader does not accept, before the geometry: the reader
+  // skips it, and its transform must go to no other node.
+  pugi::xml_node bogus = root.insert_child_before("SceneNode", geometry);
+  bogus.append_attribute("Type") = "Bogus";
+  AddTransform(bogus, 99, 0, 0);
+  AddTransform(
+      geometry.find_child_by_attribute("SceneNode", "Type", "Wireframes").child("SceneNode"), 0, 5,
+      0);
+  // Without "W" the transform is not complete and is not applied.
+  AddTransform(geometry.find_child_by_attribute("SceneNode", "Type", "Points"), 7, 7, 7, "W");
+  ASSERT_TRUE(document.save_file(source_.c_str()));
+
+  ToolWarnings warnings;
+  std::string error;
+  ASSERT_TRUE(ExportDocumentToGlb(source_, glb_, GltfExportOptions(), nullptr, warnings, error))
+      << error;
+  for (const auto& item : warnings.items) {
+    EXPECT_EQ(item.operation.find("pairing"), std::string::npos) << item.operation;
+  }
+  tinygltf::Model model;
+  Load(glb_, model);
+  std::vector<std::pair<std::string, std::vector<double>>> moved;
+  for (const auto& node : model.nodes) {
+    if (!node.matrix.empty()) {
+      moved.emplace_back(node.name,
+                         std::vector<double>(node.matrix.begin() + 12, node.matrix.end()));
+    }
+  }
+  const std::vector<std::pair<std::string, std::vector<double>>> expected = {
+      {"Mesh", {0, 0, 10, 1}}, {"Wireframe", {0, 5, 0, 1}}};
+  EXPECT_EQ(moved, expected);
+}
+
 struct CommandRun {
   int status;
   std::string out;
