@@ -391,9 +391,19 @@ struct GltfExport::Impl {
     return static_cast<int>(model.meshes.size()) - 1;
   }
 
+  // The mesh is named after the first of the node's bodies that has a display
+  // name, else after the node.
   int BuildMesh(const VORNVisualizationSceneGraphNode& node, const Style& style,
-                const std::string& name) {
+                const std::string& nodeName) {
     batches.clear();
+    VORNString display;
+    const bool named = (node.GetVisualizationMeshBody() &&
+                        node.GetVisualizationMeshBody()->GetDisplayName(display)) ||
+                       (node.GetVisualizationWireBody() &&
+                        node.GetVisualizationWireBody()->GetDisplayName(display)) ||
+                       (node.GetVisualizationPointBody() &&
+                        node.GetVisualizationPointBody()->GetDisplayName(display));
+    const std::string name = named ? display.ToUtf8() : nodeName;
     if (const auto& body = node.GetVisualizationMeshBody()) {
       for (const auto& face : body->GetFaces()) {
         Style own = style;

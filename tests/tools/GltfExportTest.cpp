@@ -486,6 +486,7 @@ struct Expected {
   long long vertices = 0, triangles = 0, segments = 0, points = 0;
   double low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
   std::vector<std::string> types;
+  std::vector<std::string> meshNames;  // display names of the visible bodies drawn
 };
 
 void Count(const pugi::xml_node& sceneNode, bool hidden, Expected& expected) {
@@ -504,6 +505,10 @@ void Count(const pugi::xml_node& sceneNode, bool hidden, Expected& expected) {
         if ((format == "TriStrip" || format == "TriFan") && n > 2) triangles += n - 2;
       }
       if (triangles == 0) continue;
+      if (expected.meshNames.empty() ||
+          expected.meshNames.back() != sceneNode.child("Mesh").attribute("DisplayName").value()) {
+        expected.meshNames.push_back(sceneNode.child("Mesh").attribute("DisplayName").value());
+      }
       expected.triangles += triangles;
       for (const auto& vertex : face.child("Vertices").children("Vertex")) {
         ++expected.vertices;
@@ -517,6 +522,7 @@ void Count(const pugi::xml_node& sceneNode, bool hidden, Expected& expected) {
     }
   }
   if (!hidden && type == "Wireframe") {
+    expected.meshNames.push_back(sceneNode.child("Wire").attribute("DisplayName").value());
     for (const auto& edge : sceneNode.child("Wire").child("Edges").children("Edge")) {
       const std::string format = edge.attribute("Type").value();
       long long n = edge.child("Indices").attribute("IndexCount").as_llong();
@@ -526,6 +532,7 @@ void Count(const pugi::xml_node& sceneNode, bool hidden, Expected& expected) {
     }
   }
   if (!hidden && type == "PointSet") {
+    expected.meshNames.push_back(sceneNode.child("PointSet").attribute("DisplayName").value());
     for (const auto& array : sceneNode.child("PointSet").child("Points").children("PointArray")) {
       const long long indices = array.child("Indices").attribute("IndexCount").as_llong();
       expected.points +=
@@ -592,6 +599,9 @@ TEST_F(GltfSampleTest, TheExportHasTheGeometryAndPlacementsOfTheDocument) {
       }
     }
   }
+  std::vector<std::string> meshNames;
+  for (const auto& mesh : model.meshes) meshNames.push_back(mesh.name);
+  EXPECT_EQ(meshNames, expected.meshNames);
   EXPECT_EQ(vertices, expected.vertices);
   EXPECT_EQ(indices, 3 * expected.triangles);
   EXPECT_EQ(lineIndices, 2 * expected.segments);
@@ -692,7 +702,16 @@ TEST_F(GltfSampleTest, TheExportCommandWritesTheFileOrFailsWithStatusOne) {
   const std::string tool = Q(KVOXML_TEST_TOOL);
   const CommandRun run = Shell(tool + " export " + Q(source_) + " " + Q(glb_), dir_);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, glb_ + ": 8 vertices, 6 triangles, 18 line segments, 6 points\n");
+  ToolWarnings warnings;
+  GltfExportFigures figures;
+  std::string error;
+  ASSERT_TRUE(ExportDocumentToGlb(source_, dir_ / "again.glb", GltfExportOptions(), &figures,
+                                  warnings, error));
+  EXPECT_EQ(run.out, glb_ + ": " + std::to_string(figures.vertices) + " vertices, " +
+                         std::to_string(figures.triangles) + " triangles, " +
+                         std::to_string(figures.segments) + " line segments, " +
+                         std::to_string(figures.points) + " points\n");
+  EXPECT_EQ(kvoxml_test::ReadFile(glb_), kvoxml_test::ReadFile(dir_ / "again.glb"));
   tinygltf::Model model;
   Load(glb_, model);
 
