@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -579,5 +580,38 @@ bool ExportPartVisualizationToGlb(const VORNVisualizationExporter& part, const s
   const int index = gltf.AddPart(part, name);
   gltf.AddInstance(index, -1, std::string(), nullptr, nullptr);
   if (figures) *figures = gltf.GetFigures();
+  return gltf.WriteBinary(path, error);
+}
+
+bool ExportAssemblyToGlb(const std::vector<GltfAssemblyReference>& references,
+                         const std::vector<GltfAssemblyInstance>& instances,
+                         const std::string& name, const std::string& path,
+                         const GltfExportOptions& options, GltfExportFigures* figures,
+                         int* unknownInstances, std::string& error) {
+  GltfExport gltf(options);
+  // Parts are made when first placed, so that a reference never placed leaves no
+  // unused meshes.
+  std::map<std::string, int> parts;
+  int unknown = 0;
+  for (const GltfAssemblyInstance& instance : instances) {
+    auto part = parts.find(instance.reference);
+    if (part == parts.end()) {
+      const auto reference =
+          std::find_if(references.begin(), references.end(), [&](const GltfAssemblyReference& r) {
+            return r.name == instance.reference && r.visualization;
+          });
+      if (reference == references.end()) {
+        ++unknown;
+        continue;
+      }
+      part = parts.emplace(instance.reference, gltf.AddPart(*reference->visualization, name)).first;
+    }
+    const double matrix[9] = {instance.u[0], instance.v[0], instance.w[0],
+                              instance.u[1], instance.v[1], instance.w[1],
+                              instance.u[2], instance.v[2], instance.w[2]};
+    gltf.AddInstance(part->second, -1, instance.name, matrix, instance.t);
+  }
+  if (figures) *figures = gltf.GetFigures();
+  if (unknownInstances) *unknownInstances = unknown;
   return gltf.WriteBinary(path, error);
 }

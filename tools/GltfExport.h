@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class VORNVisualizationExporter;
 
@@ -75,3 +76,32 @@ class GltfExport {
 bool ExportPartVisualizationToGlb(const VORNVisualizationExporter& part, const std::string& name,
                                   const std::string& path, const GltfExportOptions& options,
                                   GltfExportFigures* figures, std::string& error);
+
+// One instance of an assembly: its name, the name of the reference it places, and
+// its placement as the columns U, V, W of its 3x3 matrix and its translation T
+// (a point p of the reference goes to p.x U + p.y V + p.z W + T).
+struct GltfAssemblyInstance {
+  std::string name;
+  std::string reference;
+  double u[3] = {1, 0, 0};
+  double v[3] = {0, 1, 0};
+  double w[3] = {0, 0, 1};
+  double t[3] = {0, 0, 0};
+};
+
+// One reference of an assembly: its name and its part visualization (not owned).
+struct GltfAssemblyReference {
+  std::string name;
+  const VORNVisualizationExporter* visualization = nullptr;
+};
+
+// Writes an assembly to path as binary glTF: each reference that is placed becomes
+// one set of meshes (the first reference of a name counts), each instance a node
+// under the top node with its placement. Instances of references not given are
+// left out and counted in unknownInstances. False with a message when the file
+// cannot be written.
+bool ExportAssemblyToGlb(const std::vector<GltfAssemblyReference>& references,
+                         const std::vector<GltfAssemblyInstance>& instances,
+                         const std::string& name, const std::string& path,
+                         const GltfExportOptions& options, GltfExportFigures* figures,
+                         int* unknownInstances, std::string& error);

@@ -468,6 +468,67 @@ TEST_F(GltfExportTest, APartPlacedTwiceSharesItsMeshes) {
   EXPECT_EQ(meshNodes, 2);
 }
 
+TEST_F(GltfExportTest, AnAssemblyPlacesEachReferenceOnceAsMeshesAtEachInstance) {
+  Scene bolt, plate, unplaced;
+  SetMesh(AddNode(bolt.root, L"Shank"), {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
+  SetMesh(AddNode(plate.root, L"Slab"), {Face(kSquare, {}, Format::kTriStrip, {0, 1, 3, 2})});
+  SetMesh(unplaced.root, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
+  const std::vector<GltfAssemblyReference> references = {
+      {"Bolt", &bolt.exporter}, {"Plate", &plate.exporter}, {"Spare", &unplaced.exporter}};
+  std::vector<GltfAssemblyInstance> instances(4);
+  instances[0].name = "Bolt.1";
+  instances[0].reference = "Bolt";
+  instances[0].t[0] = 5;
+  instances[1].name = "Plate.1";
+  instances[1].reference = "Plate";
+  instances[2].name = "Bolt.2";
+  instances[2].reference = "Bolt";
+  // A quarter turn about z: x goes to y, y to -x.
+  const double u[3] = {0, 1, 0}, v[3] = {-1, 0, 0}, t[3] = {0, 0, 7};
+  std::copy(u, u + 3, instances[2].u);
+  std::copy(v, v + 3, instances[2].v);
+  std::copy(t, t + 3, instances[2].t);
+  instances[3].name = "Nut.1";
+  instances[3].reference = "Nut";
+
+  std::string error;
+  int unknown = -1;
+  ASSERT_TRUE(ExportAssemblyToGlb(references, instances, "Pump", dir_ / "pump.glb", {}, &figures_,
+                                  &unknown, error))
+      << error;
+  EXPECT_EQ(unknown, 1);
+  tinygltf::Model model;
+  Load(dir_ / "pump.glb", model);
+  // Two references placed: two meshes; the spare reference adds none.
+  ASSERT_EQ(model.meshes.size(), 2u);
+  EXPECT_EQ(figures_.triangles, 3);
+  const tinygltf::Node& top = model.nodes[0];
+  EXPECT_EQ(top.name, "Pump");
+  ASSERT_EQ(top.children.size(), 3u);
+  const struct {
+    const char* name;
+    std::vector<double> matrix;
+    const char* leaf;
+  } expected[] = {
+      {"Bolt.1", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1}, "Shank"},
+      {"Plate.1", {}, "Slab"},
+      {"Bolt.2", {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 7, 1}, "Shank"},
+  };
+  std::vector<int> leafMeshes;
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(expected[i].name);
+    const tinygltf::Node& instance = model.nodes[top.children[i]];
+    EXPECT_EQ(instance.name, expected[i].name);
+    EXPECT_EQ(instance.matrix, expected[i].matrix);
+    const tinygltf::Node& root = model.nodes[instance.children.at(0)];
+    const tinygltf::Node& leaf = model.nodes[root.children.at(0)];
+    EXPECT_EQ(leaf.name, expected[i].leaf);
+    leafMeshes.push_back(leaf.mesh);
+  }
+  EXPECT_EQ(leafMeshes[0], leafMeshes[2]);
+  EXPECT_NE(leafMeshes[0], leafMeshes[1]);
+}
+
 TEST_F(GltfExportTest, AnUnwritableFileIsReportedAndLeavesNothing) {
   Scene scene;
   std::string error;
@@ -743,14 +804,32 @@ TEST_F(GltfSampleTest, TheValidatorFindsNoErrorInTheSampleExport) {
     GTEST_SKIP() << "the glTF validator is not installed (" << validator
                  << "): npm is absent or the package could not be fetched";
   }
+  std::vector<std::string> files;
   for (const bool hidden : {false, true}) {
-    SCOPED_TRACE(hidden ? "with hidden geometry" : "without hidden geometry");
     ToolWarnings warnings;
     std::string error;
     GltfExportOptions options;
     options.includeHidden = hidden;
-    ASSERT_TRUE(ExportDocumentToGlb(source_, glb_, options, nullptr, warnings, error)) << error;
-    const CommandRun run = Shell(Q(validator) + " validate --format csv " + Q(glb_), dir_);
+    files.push_back(dir_ / (hidden ? "with-hidden.glb" : "part.glb"));
+    ASSERT_TRUE(ExportDocumentToGlb(source_, files.back(), options, nullptr, warnings, error))
+        << error;
+  }
+  // The sample part placed twice as the reference of an assembly.
+  const VORNDefaultVisualizationExporter part = SampleVisualization::MakeExporter();
+  std::vector<GltfAssemblyInstance> instances(2);
+  instances[0].name = "Housing.1";
+  instances[1].name = "Housing.2";
+  instances[0].reference = instances[1].reference = "Housing";
+  instances[1].t[1] = 20;
+  files.push_back(dir_ / "assembly.glb");
+  std::string error;
+  ASSERT_TRUE(ExportAssemblyToGlb({{"Housing", &part}}, instances, "Pump", files.back(), {},
+                                  nullptr, nullptr, error))
+      << error;
+
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const CommandRun run = Shell(Q(validator) + " validate --format csv " + Q(file), dir_);
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     // Lines are "code,message,severity,pointer"; severity 0 is an error.
     std::istringstream lines(run.out);
@@ -761,7 +840,12 @@ TEST_F(GltfSampleTest, TheValidatorFindsNoErrorInTheSampleExport) {
         header = true;
         continue;
       }
-      EXPECT_EQ(line.find(",0,"), std::string::npos) << line;
+      const std::size_t pointer = line.rfind(',');
+      const std::size_t severity = pointer == std::string::npos || pointer == 0
+                                       ? std::string::npos
+                                       : line.rfind(',', pointer - 1);
+      if (severity == std::string::npos) continue;
+      EXPECT_NE(line.substr(severity + 1, pointer - severity - 1), "0") << line;
     }
     EXPECT_TRUE(header) << run.out << run.err;
   }
