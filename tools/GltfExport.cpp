@@ -433,7 +433,10 @@ struct GltfExport::Impl {
 
   int BuildTemplate(Part& part, const VORNVisualizationSceneGraphNode& node, Style style,
                     int depth) {
-    if (depth > NUVXmlLimits::kMaxNestingDepth) return -1;
+    if (depth > NUVXmlLimits::kMaxNestingDepth) {
+      ++figures.droppedNodes;
+      return -1;
+    }
     TemplateNode item;
     item.name = node.GetName().ToUtf8();
     const float* matrix = nullptr;

@@ -26,6 +26,9 @@ struct GltfExportFigures {
   // vertices, and faces left out because a coordinate is not a finite number.
   long long droppedIndices = 0;
   long long droppedFaces = 0;
+  // Scene nodes one level past the nesting limit (256 levels below the root), each
+  // left out with everything below it (which is not walked, so not counted).
+  long long droppedNodes = 0;
   // Triangles left out because two of their corners are the same vertex (the
   // joins of strips).
   long long degenerateTriangles = 0;

@@ -134,10 +134,11 @@ int Export(const std::string& in, const std::string& out, const GltfExportOption
     Fail(error);
     return kExitBadInput;
   }
-  if (figures.droppedIndices > 0 || figures.droppedFaces > 0) {
+  if (figures.droppedIndices > 0 || figures.droppedFaces > 0 || figures.droppedNodes > 0) {
     std::cerr << "kvoxml: warning: left out " << figures.droppedIndices
-              << " items with indices outside their vertices and " << figures.droppedFaces
-              << " faces, edges or point sets with coordinates that are not numbers\n";
+              << " items with indices outside their vertices, " << figures.droppedFaces
+              << " faces, edges or point sets with coordinates that are not numbers and "
+              << figures.droppedNodes << " scene nodes (with all below them) nested too deep\n";
   }
   std::cout << out << ": " << figures.vertices << " vertices, " << figures.triangles
             << " triangles, " << figures.segments << " line segments, " << figures.points

@@ -529,6 +529,20 @@ TEST_F(GltfExportTest, AnAssemblyPlacesEachReferenceOnceAsMeshesAtEachInstance) 
   EXPECT_NE(leafMeshes[0], leafMeshes[1]);
 }
 
+TEST_F(GltfExportTest, ASceneGraphDeeperThanTheNestingLimitIsCutThere) {
+  Scene scene;
+  NodeHandle node = scene.root;
+  for (int depth = 1; depth < 300; ++depth) node = AddNode(node, L"Level");
+  SetMesh(node, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
+  tinygltf::Model model;
+  Export(scene, model);
+  // The top node, then the root at depth 0 down to depth 256.
+  EXPECT_EQ(model.nodes.size(), 1u + 257u);
+  EXPECT_EQ(figures_.droppedNodes, 1);
+  EXPECT_TRUE(model.meshes.empty());
+  EXPECT_TRUE(model.nodes.back().children.empty());
+}
+
 TEST_F(GltfExportTest, AnUnwritableFileIsReportedAndLeavesNothing) {
   Scene scene;
   std::string error;
