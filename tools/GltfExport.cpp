@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "frame/NUVXmlLimits.h"
+#include "platform/base/VORNString.h"
 #include "platform/viz/VORNDefaultVisualizationAttributes.h"
 #include "platform/viz/VORNDefaultVisualizationMeshBody.h"
 #include "platform/viz/VORNDefaultVisualizationPointBody.h"
@@ -66,6 +68,10 @@ bool Finite(const float* values, std::size_t count) {
   }
   return true;
 }
+
+// Names handed in as 8-bit text may be any bytes (file names are); glTF wants
+// UTF-8, so invalid sequences become replacement characters.
+std::string ValidUtf8(const std::string& text) { return VORNString::FromUtf8(text).ToUtf8(); }
 
 double UnitInMetres(VORNUnit unit) {
   switch (unit) {
@@ -504,7 +510,7 @@ int GltfExport::AddPart(const VORNVisualizationExporter& part, const std::string
   Impl& impl = *impl_;
   if (!impl.unitSet) {
     impl.unitSet = true;
-    impl.model.nodes[0].name = name;
+    impl.model.nodes[0].name = ValidUtf8(name);
     VORNUnit unit = VORN_UNIT_UNKNOWN;
     const double scale = part.GetVisualizationUnit(unit).IsSuccess() ? UnitInMetres(unit) : 1.0;
     if (scale != 1.0) impl.model.nodes[0].scale = {scale, scale, scale};
@@ -523,7 +529,7 @@ int GltfExport::AddGroup(int parent, const std::string& name, const double* matr
   if (parent < 0) parent = 0;
   if (parent >= static_cast<int>(impl_->model.nodes.size())) return -1;
   tinygltf::Node node;
-  node.name = name;
+  node.name = ValidUtf8(name);
   node.matrix = NodeMatrix(matrix, translation);
   return impl_->NewNode(parent, std::move(node));
 }
@@ -551,7 +557,15 @@ bool GltfExport::WriteBinary(const std::string& path, std::string& error) {
   // glTF refuses an empty buffer; a file without geometry has none.
   if (!model.buffers.empty() && model.buffers[0].data.empty()) model.buffers.clear();
   std::ostringstream bytes;
-  if (!writer.WriteGltfSceneToStream(&model, bytes, false, true)) {
+  bool serialised = false;
+  try {
+    serialised = writer.WriteGltfSceneToStream(&model, bytes, false, true);
+  } catch (const std::exception& e) {
+    // The JSON library throws on text that is not UTF-8 and when memory runs out.
+    error = path + ": the glTF data could not be serialised: " + e.what();
+    return false;
+  }
+  if (!serialised) {
     error = path + ": the glTF data could not be serialised";
     return false;
   }

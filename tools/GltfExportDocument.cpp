@@ -64,17 +64,15 @@ int ApplyTransforms(const pugi::xml_node& element, VORNVisualizationSceneGraphNo
   return unpaired;
 }
 
-bool ExportPart(const NUVXmlDocReader& document, const std::string& in, const std::string& out,
+// Restores the loaded document with the library's visualization reader, so that
+// the one parsed document serves the reader and the transforms.
+bool ExportPart(NUVXmlDocReader& document, const std::string& in, const std::string& out,
                 const GltfExportOptions& options, GltfExportFigures* figures,
                 ToolWarnings& warnings, std::string& error) {
   VORNDefaultVisualizationExporter part(
       new VORNDocument(new VORNFile(VORNFilePath(VORNString::FromUtf8(in))), VORNString()));
-  const long read = NUVXmlRestoratorVisuXML_DoRestore(&part);
-  if (read == VORN_IO_ERROR || read == VORN_NOT_XML) {
-    error = in + ": cannot be loaded";
-    return false;
-  }
-  warnings.Add("reading " + in, read);
+  NUVXmlRestoratorVisuXML restorator(&part);
+  warnings.Add("reading " + in, document.Restore(restorator));
   VORNVisualizationSceneGraphNode* root = nullptr;
   if (part.GetSceneRoot(root).IsSuccess() && root) {
     const pugi::xml_node element = pugi::xml_node(document.GetRootElement().GetNode())

@@ -440,7 +440,8 @@ TEST_F(GltfExportTest, APartPlacedTwiceSharesItsMeshes) {
   GltfExport gltf;
   const int part = gltf.AddPart(scene.exporter, "bolt");
   const double flip[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1}, left[3] = {-5, 0, 0}, right[3] = {5, 0, 0};
-  const int group = gltf.AddGroup(-1, "pair", nullptr, nullptr);
+  // Names that are not UTF-8 get replacement characters.
+  const int group = gltf.AddGroup(-1, "pair\xff", nullptr, nullptr);
   const int first = gltf.AddInstance(part, group, "bolt.1", nullptr, left);
   const int second = gltf.AddInstance(part, group, "bolt.2", flip, right);
   EXPECT_EQ(gltf.AddInstance(part + 1, group, "none", nullptr, nullptr), -1);
@@ -452,6 +453,8 @@ TEST_F(GltfExportTest, APartPlacedTwiceSharesItsMeshes) {
   Load(dir_ / "pair.glb", model);
   ASSERT_EQ(model.meshes.size(), 1u);
   ASSERT_EQ(model.nodes[group].children, (std::vector<int>{first, second}));
+  EXPECT_EQ(model.nodes[group].name, "pair\xef\xbf\xbd");
+  EXPECT_EQ(model.nodes[0].name, "bolt");
   EXPECT_EQ(model.nodes[first].matrix,
             (std::vector<double>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -5, 0, 0, 1}));
   EXPECT_EQ(model.nodes[second].matrix,
