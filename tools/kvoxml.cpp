@@ -23,6 +23,7 @@
 #include "platform/xml/NUVXmlVersion.h"
 #include "tools/DocumentKind.h"
 #include "tools/DocumentSummary.h"
+#include "tools/GltfExportDocument.h"
 
 namespace {
 
@@ -320,6 +321,29 @@ int ExitStatusOf(const CLI::ParseError& error) {
   return kExitUsage;
 }
 
+int Export(const std::string& in, const std::string& out, const GltfExportOptions& options) {
+  ToolWarnings warnings;
+  GltfExportFigures figures;
+  std::string error;
+  const bool ok = ExportDocumentToGlb(in, out, options, &figures, warnings, error);
+  Report(warnings);
+  if (!ok) {
+    Fail(error);
+    return kExitBadInput;
+  }
+  if (figures.droppedIndices > 0 || figures.droppedFaces > 0 || figures.droppedNodes > 0) {
+    std::cerr << "kvoxml: warning: left out " << figures.droppedIndices
+              << " items with indices outside their vertices, " << figures.droppedFaces
+              << " faces, edges or point sets with coordinates that are not numbers and "
+              << figures.droppedNodes << " scene nodes (with all below them) nested too deep\n";
+  }
+  std::cout << out << ": " << figures.vertices << " vertices, " << figures.triangles
+            << " triangles, " << figures.segments << " line segments, " << figures.points
+            << " points\n";
+  return kExitSuccess;
+}
+
+
 std::string KindsFooter() {
   std::string text = "Document kinds (kinds marked * can be read back by roundtrip and check):\n ";
   for (const DocumentKind* kind : DocumentKinds()) {
@@ -373,6 +397,17 @@ int Run(int argc, char** argv) {
   check->footer("Prints one line per failure code (\"FILE: ELEMENT: CODE\"), or \"FILE: ok\".\n\n" +
                 std::string(kExitCodes));
 
+  GltfExportOptions exportOptions;
+  bool yUp = false;
+  CLI::App* exporter = app.add_subcommand(
+      "export", "Read a part visualization document and write it as binary glTF 2.0.");
+  exporter->add_option("IN", in, "Visualization document to read")->required();
+  exporter->add_option("OUT", out, "glTF binary file (.glb) to write")->required();
+  exporter->add_flag("--y-up", yUp, "The document is Y-up already: do not turn Z up into Y up");
+  exporter->add_flag("--hidden", exportOptions.includeHidden,
+                     "Write the geometry of hidden nodes, faces and edges too");
+  exporter->footer(kExitCodes);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -384,6 +419,10 @@ int Run(int argc, char** argv) {
   if (*info) return Info(file, json);
   if (*roundtrip) return Roundtrip(in, out);
   if (*check) return Check(file);
+  if (*exporter) {
+    exportOptions.zUp = !yUp;
+    return Export(in, out, exportOptions);
+  }
   return kExitUsage;
 }
 

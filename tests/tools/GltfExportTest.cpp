@@ -1,0 +1,871 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <tiny_gltf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "platform/viz/VORNDefaultVisualizationAttributes.h"
+#include "platform/viz/VORNDefaultVisualizationExporter.h"
+#include "platform/viz/VORNDefaultVisualizationMeshBody.h"
+#include "platform/viz/VORNDefaultVisualizationPointBody.h"
+#include "platform/viz/VORNDefaultVisualizationWireBody.h"
+#include "tools/GltfExport.h"
+#include "tools/GltfExportDocument.h"
+#include "tools/SampleVisualization.h"
+#include "visualization/NUVXmlGeneratorVisuXML.h"
+
+namespace {
+
+using NodeHandle = VORNDefaultVisualizationSceneGraphNodeHandle;
+using Format = VORNDefaultVisualizationTessellationArray;
+using Line = VORNDefaultVisualizationLineDefinitionArray;
+
+// --- building visualizations -------------------------------------------------
+
+NodeHandle AddNode(const NodeHandle& parent, const wchar_t* name) {
+  NodeHandle child(new VORNDefaultVisualizationSceneGraphNode(VORNString(name)));
+  parent->AddChild(VORNVisualizationSceneGraphNodeHandle(child.GetImpl()));
+  return child;
+}
+
+VORNVisualizationPointsArrayHandle Points(std::vector<float> xyz) {
+  VORNVisualizationPointsArrayHandle points(new VORNDefaultVisualizationPointsArrayFloat());
+  points->SetPoints(std::move(xyz));
+  return points;
+}
+
+VORNVisualizationMeshHandle Face(std::vector<float> xyz, std::vector<float> normals, int format,
+                                 const std::vector<int>& indices) {
+  VORNVisualizationTessellationArrayHandle polygons(
+      new VORNDefaultVisualizationTessellationArray());
+  polygons->AddTessellationData(format, indices.data(), static_cast<int>(indices.size()));
+  VORNVisualizationNormalsArrayHandle n;
+  if (!normals.empty()) {
+    n = VORNVisualizationNormalsArrayHandle(new VORNDefaultVisualizationNormalsArrayFloat());
+    n->SetNormals(std::move(normals));
+  }
+  VORNVisualizationMeshHandle face(new VORNDefaultVisualizationMesh());
+  face->SetMeshData(Points(std::move(xyz)), n, polygons, {});
+  return face;
+}
+
+// Five vertices: the unit square at z = 0 and its centre.
+const std::vector<float> kSquare = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0.5f, 0.5f, 0};
+
+void SetMesh(const NodeHandle& node, std::vector<VORNVisualizationMeshHandle> faces) {
+  VORNVisualizationMeshBodyHandle body(new VORNDefaultVisualizationMeshBody());
+  for (const auto& face : faces) body->AddFace(face);
+  node->SetVisualizationMeshBody(body);
+}
+
+VORNVisualizationAttributesHandle Colour(int red, int green, int blue, int alpha,
+                                         bool hidden = false) {
+  VORNVisualizationColorHandle colour(new VORNDefaultVisualizationColor());
+  if (red >= 0) colour->SetRGBColor(red, green, blue);
+  if (alpha >= 0) colour->SetAlpha(static_cast<unsigned short>(alpha));
+  VORNVisualizationAttributesHandle attributes(new VORNDefaultVisualizationAttributes());
+  attributes->SetColor(colour);
+  if (hidden) {
+    attributes->SetHidden(VORNVisualizationHiddenHandle(new VORNDefaultVisualizationHidden(true)));
+  }
+  return attributes;
+}
+
+struct Scene {
+  VORNDefaultVisualizationExporter exporter;
+  NodeHandle root{new VORNDefaultVisualizationSceneGraphNode(L"Root")};
+  Scene() { exporter.SetSceneRoot(VORNVisualizationSceneGraphNodeHandle(root.GetImpl())); }
+};
+
+// --- reading the written file back --------------------------------------------
+
+void Load(const std::string& path, tinygltf::Model& model) {
+  tinygltf::TinyGLTF loader;
+  std::string error, warning;
+  ASSERT_TRUE(loader.LoadBinaryFromFile(&model, &error, &warning, path)) << error;
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(warning, "");
+  ASSERT_EQ(model.asset.version, "2.0");
+}
+
+template <typename T>
+std::vector<T> Values(const tinygltf::Model& model, int index, int componentType, int components) {
+  const tinygltf::Accessor& accessor = model.accessors.at(index);
+  EXPECT_EQ(accessor.componentType, componentType);
+  const tinygltf::BufferView& view = model.bufferViews.at(accessor.bufferView);
+  EXPECT_EQ(view.byteStride, 0u);
+  const auto& data = model.buffers.at(view.buffer).data;
+  std::vector<T> out(accessor.count * components);
+  const std::size_t offset = view.byteOffset + accessor.byteOffset;
+  EXPECT_LE(offset + out.size() * sizeof(T), data.size());
+  if (offset + out.size() * sizeof(T) <= data.size()) {
+    std::memcpy(out.data(), data.data() + offset, out.size() * sizeof(T));
+  }
+  return out;
+}
+
+std::vector<float> Positions(const tinygltf::Model& model, const tinygltf::Primitive& p) {
+  return Values<float>(model, p.attributes.at("POSITION"), TINYGLTF_COMPONENT_TYPE_FLOAT, 3);
+}
+
+std::vector<std::uint32_t> Indices(const tinygltf::Model& model, const tinygltf::Primitive& p) {
+  if (p.indices < 0) return {};
+  return Values<std::uint32_t>(model, p.indices, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, 1);
+}
+
+// The node named name (the first in the file's order), or null.
+const tinygltf::Node* Named(const tinygltf::Model& model, const std::string& name) {
+  for (const auto& node : model.nodes) {
+    if (node.name == name) return &node;
+  }
+  return nullptr;
+}
+
+class GltfExportTest : public ::testing::Test {
+ protected:
+  // Exports scene with options and loads the file back.
+  void Export(const Scene& scene, tinygltf::Model& model,
+              const GltfExportOptions& options = GltfExportOptions()) {
+    std::string error;
+    ASSERT_TRUE(ExportPartVisualizationToGlb(scene.exporter, "part", dir_ / "out.glb", options,
+                                             &figures_, error))
+        << error;
+    Load(dir_ / "out.glb", model);
+  }
+
+  kvoxml_test::TempDir dir_;
+  GltfExportFigures figures_;
+};
+
+// --- triangles ----------------------------------------------------------------
+
+TEST_F(GltfExportTest, PolygonsBecomeTrianglesWithTheirWinding) {
+  const struct {
+    const char* name;
+    int format;
+    std::vector<int> indices;
+    std::vector<std::uint32_t> triangles;
+    long long dropped;
+    long long degenerate;
+  } cases[] = {
+      {"triangles", Format::kTriangles, {0, 1, 2, 2, 3, 0}, {0, 1, 2, 2, 3, 0}, 0, 0},
+      {"triangles with a rest", Format::kTriangles, {0, 1, 2, 3}, {0, 1, 2}, 0, 0},
+      {"strip", Format::kTriStrip, {0, 1, 3, 2}, {0, 1, 3, 3, 1, 2}, 0, 0},
+      {"strip of five", Format::kTriStrip, {0, 1, 4, 2, 3}, {0, 1, 4, 4, 1, 2, 4, 2, 3}, 0, 0},
+      {"strip joined by repeated vertices",
+       Format::kTriStrip,
+       {0, 1, 2, 2, 3, 4},
+       {0, 1, 2, 3, 2, 4},
+       0,
+       2},
+      {"fan", Format::kTriFan, {4, 0, 1, 2, 3, 0}, {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}, 0, 0},
+      {"index past the vertices", Format::kTriangles, {0, 1, 5, 0, 1, 2}, {0, 1, 2}, 1, 0},
+      {"negative index", Format::kTriFan, {0, -1, 2, 3}, {0, 2, 3}, 1, 0},
+      {"edge loop", Format::kEdgeLoop, {0, 1, 2}, {}, 0, 0},
+      {"unknown format", 7, {0, 1, 2}, {}, 0, 0},
+      {"too short", Format::kTriStrip, {0, 1}, {}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    SetMesh(scene.root, {Face(kSquare, {}, c.format, c.indices)});
+    tinygltf::Model model;
+    Export(scene, model);
+    EXPECT_EQ(figures_.droppedIndices, c.dropped);
+    EXPECT_EQ(figures_.degenerateTriangles, c.degenerate);
+    const tinygltf::Node* root = Named(model, "Root");
+    ASSERT_NE(root, nullptr);
+    if (c.triangles.empty()) {
+      EXPECT_EQ(root->mesh, -1);
+      EXPECT_TRUE(model.meshes.empty());
+      continue;
+    }
+    ASSERT_EQ(root->mesh, 0);
+    ASSERT_EQ(model.meshes[0].primitives.size(), 1u);
+    const auto& primitive = model.meshes[0].primitives[0];
+    EXPECT_EQ(primitive.mode, TINYGLTF_MODE_TRIANGLES);
+    EXPECT_EQ(Indices(model, primitive), c.triangles);
+    EXPECT_EQ(Positions(model, primitive), kSquare);
+    EXPECT_EQ(figures_.triangles, static_cast<long long>(c.triangles.size() / 3));
+  }
+}
+
+TEST_F(GltfExportTest, FacesOfOneMaterialShareAPrimitiveWithOffsetIndicesAndBounds) {
+  Scene scene;
+  const std::vector<float> raised = {2, 0, 1, 3, 0, 1, 3, 1, 4};
+  SetMesh(scene.root, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2}),
+                       Face(raised, {}, Format::kTriangles, {2, 1, 0})});
+  tinygltf::Model model;
+  Export(scene, model);
+  ASSERT_EQ(model.meshes.size(), 1u);
+  ASSERT_EQ(model.meshes[0].primitives.size(), 1u);
+  const auto& primitive = model.meshes[0].primitives[0];
+  EXPECT_EQ(Indices(model, primitive), (std::vector<std::uint32_t>{0, 1, 2, 7, 6, 5}));
+  const auto& positions = model.accessors[primitive.attributes.at("POSITION")];
+  EXPECT_EQ(positions.count, 8u);
+  EXPECT_EQ(positions.minValues, (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(positions.maxValues, (std::vector<double>{3, 1, 4}));
+  EXPECT_EQ(figures_.vertices, 8);
+  EXPECT_EQ(figures_.triangles, 2);
+}
+
+TEST_F(GltfExportTest, NormalsAreMadeUnitOrLeftOutWhenUnusable) {
+  const std::vector<float> four = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0};
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* name;
+    std::vector<float> normals;
+    std::vector<float> written;  // empty: no NORMAL attribute
+  } cases[] = {
+      {"unit", {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}, {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1}},
+      {"lengths other than one",
+       {0, 0, 2, 0, 3, 0, 4, 0, 0, 0, 0, -0.5f},
+       {0, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, -1}},
+      {"fewer than the vertices", {0, 0, 1, 0, 0, 1, 0, 0, 1}, {}},
+      {"a zero normal", {0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1}, {}},
+      {"not a number", {0, 0, 1, nan, 0, 1, 0, 0, 1, 0, 0, 1}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    SetMesh(scene.root, {Face(four, c.normals, Format::kTriStrip, {0, 1, 2, 3})});
+    tinygltf::Model model;
+    Export(scene, model);
+    ASSERT_EQ(model.meshes.size(), 1u);
+    const auto& primitive = model.meshes[0].primitives[0];
+    if (c.written.empty()) {
+      EXPECT_EQ(primitive.attributes.count("NORMAL"), 0u);
+    } else {
+      ASSERT_EQ(primitive.attributes.count("NORMAL"), 1u);
+      EXPECT_EQ(
+          Values<float>(model, primitive.attributes.at("NORMAL"), TINYGLTF_COMPONENT_TYPE_FLOAT, 3),
+          c.written);
+    }
+  }
+}
+
+TEST_F(GltfExportTest, FacesWithCoordinatesThatAreNotNumbersAreLeftOut) {
+  Scene scene;
+  const float infinity = std::numeric_limits<float>::infinity();
+  SetMesh(scene.root, {Face({0, 0, 0, 1, 0, 0, infinity, 1, 0}, {}, Format::kTriangles, {0, 1, 2}),
+                       Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
+  tinygltf::Model model;
+  Export(scene, model);
+  EXPECT_EQ(figures_.droppedFaces, 1);
+  ASSERT_EQ(model.meshes.size(), 1u);
+  EXPECT_EQ(Positions(model, model.meshes[0].primitives[0]), kSquare);
+}
+
+// --- lines and points ---------------------------------------------------------
+
+TEST_F(GltfExportTest, EdgesBecomeLineSegmentsAndPointSetsPoints) {
+  Scene scene;
+  VORNVisualizationWireBodyHandle wires(new VORNDefaultVisualizationWireBody());
+  const struct {
+    int type;  // -1: no line definition
+    std::vector<int> indices;
+  } edges[] = {{Line::kLineLoop, {0, 1, 2, 3}},
+               {Line::kLineStrip, {3, 2, 1}},
+               {-1, {}},
+               {Line::kLineLoopFilled, {0, 1, 2}},
+               {Line::kLineStrip, {0, 9, 1}}};
+  for (const auto& e : edges) {
+    VORNVisualizationLineDefinitionArrayHandle lines;
+    if (e.type >= 0) {
+      lines = VORNVisualizationLineDefinitionArrayHandle(new Line());
+      lines->SetLineDefinitionData(e.type, e.indices.data(), static_cast<int>(e.indices.size()));
+    }
+    VORNVisualizationPolylineHandle edge(new VORNDefaultVisualizationPolyline());
+    edge->SetPolylineData(Points({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}), lines, {});
+    wires->AddWire(edge);
+  }
+  scene.root->SetVisualizationWireBody(wires);
+  VORNVisualizationPointBodyHandle markers(new VORNDefaultVisualizationPointBody());
+  VORNVisualizationPointsHandle chosen(new VORNDefaultVisualizationPoints());
+  const int picks[] = {2, 0, 7};
+  chosen->SetPoints(Points({0, 0, 0, 1, 1, 1, 2, 2, 2}), picks, 3, {}, {});
+  markers->AddPointSet(chosen);
+  VORNVisualizationPointsHandle all(new VORNDefaultVisualizationPoints());
+  all->SetPoints(Points({5, 6, 7}));
+  markers->AddPointSet(all);
+  scene.root->SetVisualizationPointBody(markers);
+
+  tinygltf::Model model;
+  Export(scene, model);
+  ASSERT_EQ(model.meshes.size(), 1u);
+  const auto& primitives = model.meshes[0].primitives;
+  ASSERT_EQ(primitives.size(), 2u);
+  EXPECT_EQ(primitives[0].mode, TINYGLTF_MODE_LINE);
+  // Each edge brings its four points; indices are offset by the edges before it.
+  EXPECT_EQ(Indices(model, primitives[0]),
+            (std::vector<std::uint32_t>{0,  1,  1,  2,  2,  3,  3, 0,  // loop
+                                        7,  6,  6,  5,                 // strip
+                                        8,  9,  9,  10, 10, 11,        // points in order
+                                        12, 13, 13, 14, 14, 12}));     // filled loop
+  EXPECT_EQ(model.accessors[primitives[0].attributes.at("POSITION")].count, 16u);
+  EXPECT_EQ(figures_.segments, 12);
+  EXPECT_EQ(figures_.droppedIndices, 3);  // two segments of the last edge, one point
+  EXPECT_EQ(primitives[1].mode, TINYGLTF_MODE_POINTS);
+  EXPECT_EQ(primitives[1].indices, -1);
+  EXPECT_EQ(Positions(model, primitives[1]), (std::vector<float>{2, 2, 2, 0, 0, 0, 5, 6, 7}));
+  EXPECT_EQ(figures_.points, 3);
+}
+
+// --- colours and visibility ---------------------------------------------------
+
+TEST_F(GltfExportTest, ColoursAreInheritedPartByPartAndBecomeMaterials) {
+  Scene scene;
+  scene.root->SetAttributes(Colour(65535, 0, 0, -1));
+  NodeHandle translucent = AddNode(scene.root, L"Mesh");
+  translucent->SetAttributes(Colour(-1, 0, 0, 32768));
+  VORNVisualizationMeshHandle plain = Face(kSquare, {}, Format::kTriangles, {0, 1, 2});
+  VORNVisualizationMeshHandle green = Face(kSquare, {}, Format::kTriangles, {0, 2, 3});
+  SetMesh(translucent, {plain, green});
+  translucent->SetFaceAttributes(green, Colour(0, 65535, 32768, -1));
+  NodeHandle uncoloured(new VORNDefaultVisualizationSceneGraphNode(L"Bare"));
+  SetMesh(uncoloured, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
+  VORNDefaultVisualizationExporter bare;
+  bare.SetSceneRoot(VORNVisualizationSceneGraphNodeHandle(uncoloured.GetImpl()));
+
+  tinygltf::Model model;
+  Export(scene, model);
+  ASSERT_EQ(model.meshes.size(), 1u);
+  const auto& primitives = model.meshes[0].primitives;
+  ASSERT_EQ(primitives.size(), 2u);
+  ASSERT_EQ(model.materials.size(), 2u);
+  const auto& red = model.materials[primitives[0].material];
+  EXPECT_EQ(red.pbrMetallicRoughness.baseColorFactor,
+            (std::vector<double>{1, 0, 0, 32768 / 65535.0}));
+  EXPECT_EQ(red.alphaMode, "BLEND");
+  const auto& own = model.materials[primitives[1].material].pbrMetallicRoughness.baseColorFactor;
+  ASSERT_EQ(own.size(), 4u);
+  EXPECT_EQ(own[0], 0);
+  EXPECT_EQ(own[1], 1);
+  EXPECT_NEAR(own[2], 0.2140, 1e-4);  // display 0.5 is linear 0.214
+  EXPECT_EQ(own[3], 32768 / 65535.0);
+
+  // Without any colour the default material of glTF applies.
+  std::string error;
+  ASSERT_TRUE(ExportPartVisualizationToGlb(bare, "bare", dir_ / "bare.glb", {}, nullptr, error));
+  tinygltf::Model plainModel;
+  Load(dir_ / "bare.glb", plainModel);
+  EXPECT_TRUE(plainModel.materials.empty());
+  EXPECT_EQ(plainModel.meshes.at(0).primitives.at(0).material, -1);
+}
+
+TEST_F(GltfExportTest, HiddenNodesAndFacesKeepTheirNodesButLoseGeometryUnlessAsked) {
+  Scene scene;
+  NodeHandle hidden = AddNode(scene.root, L"Hidden");
+  hidden->SetAttributes(Colour(0, 0, 0, -1, true));
+  NodeHandle below = AddNode(hidden, L"Below");
+  SetMesh(below, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
+  NodeHandle shown = AddNode(scene.root, L"Shown");
+  VORNVisualizationMeshHandle secret = Face(kSquare, {}, Format::kTriangles, {1, 2, 3});
+  SetMesh(shown, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2}), secret});
+  shown->SetFaceAttributes(secret, Colour(-1, 0, 0, -1, true));
+
+  for (const bool include : {false, true}) {
+    SCOPED_TRACE(include ? "with hidden geometry" : "without hidden geometry");
+    GltfExportOptions options;
+    options.includeHidden = include;
+    tinygltf::Model model;
+    Export(scene, model, options);
+    const tinygltf::Node* node = Named(model, "Hidden");
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(node->extras.IsObject());
+    EXPECT_TRUE(node->extras.Get("hidden").Get<bool>());
+    const tinygltf::Node* child = Named(model, "Below");
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->mesh >= 0, include);
+    EXPECT_EQ(figures_.triangles, include ? 3 : 1);
+  }
+}
+
+// --- placements -----------------------------------------------------------------
+
+TEST_F(GltfExportTest, NodeTransformsBecomeColumnMajorMatrices) {
+  Scene scene;
+  NodeHandle turned = AddNode(scene.root, L"Turned");
+  // A quarter turn about z (x goes to y) and a move; the matrix is given row by row.
+  const float matrix[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+  const float translation[3] = {10, 20, 30};
+  turned->SetTransform(matrix, translation);
+  SetMesh(turned, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
+  NodeHandle still = AddNode(scene.root, L"Still");
+  const float identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, zero[3] = {0, 0, 0};
+  still->SetTransform(identity, zero);
+  scene.exporter.SetVisualizationUnit(VORNUnit::kMillimeter);
+
+  tinygltf::Model model;
+  Export(scene, model);
+  const tinygltf::Node* node = Named(model, "Turned");
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->matrix,
+            (std::vector<double>{0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 10, 20, 30, 1}));
+  EXPECT_TRUE(Named(model, "Still")->matrix.empty());
+  // The top node turns Z up into Y up and millimetres into metres.
+  ASSERT_EQ(model.scenes.size(), 1u);
+  ASSERT_EQ(model.scenes[0].nodes, std::vector<int>{0});
+  const tinygltf::Node& top = model.nodes[0];
+  EXPECT_EQ(top.name, "part");
+  ASSERT_EQ(top.rotation.size(), 4u);
+  EXPECT_DOUBLE_EQ(top.rotation[0], -std::sqrt(0.5));
+  EXPECT_EQ(top.rotation[1], 0);
+  EXPECT_EQ(top.rotation[2], 0);
+  EXPECT_DOUBLE_EQ(top.rotation[3], std::sqrt(0.5));
+  EXPECT_EQ(top.scale, (std::vector<double>{0.001, 0.001, 0.001}));
+  EXPECT_EQ(top.children, std::vector<int>{1});
+  EXPECT_EQ(model.nodes[1].name, "Root");
+
+  GltfExportOptions yUp;
+  yUp.zUp = false;
+  tinygltf::Model unturned;
+  Export(scene, unturned, yUp);
+  EXPECT_TRUE(unturned.nodes[0].rotation.empty());
+}
+
+TEST_F(GltfExportTest, APartPlacedTwiceSharesItsMeshes) {
+  Scene scene;
+  NodeHandle body = AddNode(scene.root, L"Body");
+  SetMesh(body, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
+  GltfExport gltf;
+  const int part = gltf.AddPart(scene.exporter, "bolt");
+  const double flip[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1}, left[3] = {-5, 0, 0}, right[3] = {5, 0, 0};
+  // Names that are not UTF-8 get replacement characters.
+  const int group = gltf.AddGroup(-1, "pair\xff", nullptr, nullptr);
+  const int first = gltf.AddInstance(part, group, "bolt.1", nullptr, left);
+  const int second = gltf.AddInstance(part, group, "bolt.2", flip, right);
+  EXPECT_EQ(gltf.AddInstance(part + 1, group, "none", nullptr, nullptr), -1);
+  EXPECT_EQ(gltf.AddInstance(part, 99, "none", nullptr, nullptr), -1);
+  std::string error;
+  ASSERT_TRUE(gltf.WriteBinary(dir_ / "pair.glb", error)) << error;
+
+  tinygltf::Model model;
+  Load(dir_ / "pair.glb", model);
+  ASSERT_EQ(model.meshes.size(), 1u);
+  ASSERT_EQ(model.nodes[group].children, (std::vector<int>{first, second}));
+  EXPECT_EQ(model.nodes[group].name, "pair\xef\xbf\xbd");
+  EXPECT_EQ(model.nodes[0].name, "bolt");
+  EXPECT_EQ(model.nodes[first].matrix,
+            (std::vector<double>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -5, 0, 0, 1}));
+  EXPECT_EQ(model.nodes[second].matrix,
+            (std::vector<double>{1, 0, 0, 0, 0, -1, 0, 0, 0, 0, -1, 0, 5, 0, 0, 1}));
+  int meshNodes = 0;
+  for (const int instance : {first, second}) {
+    const auto& root = model.nodes[model.nodes[instance].children.at(0)];
+    EXPECT_EQ(root.name, "Root");
+    const auto& leaf = model.nodes[root.children.at(0)];
+    EXPECT_EQ(leaf.name, "Body");
+    EXPECT_EQ(leaf.mesh, 0);
+    ++meshNodes;
+  }
+  EXPECT_EQ(meshNodes, 2);
+}
+
+TEST_F(GltfExportTest, AnAssemblyPlacesEachReferenceOnceAsMeshesAtEachInstance) {
+  Scene bolt, plate, unplaced;
+  SetMesh(AddNode(bolt.root, L"Shank"), {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
+  SetMesh(AddNode(plate.root, L"Slab"), {Face(kSquare, {}, Format::kTriStrip, {0, 1, 3, 2})});
+  SetMesh(unplaced.root, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
+  const std::vector<GltfAssemblyReference> references = {
+      {"Bolt", &bolt.exporter}, {"Plate", &plate.exporter}, {"Spare", &unplaced.exporter}};
+  std::vector<GltfAssemblyInstance> instances(4);
+  instances[0].name = "Bolt.1";
+  instances[0].reference = "Bolt";
+  instances[0].t[0] = 5;
+  instances[1].name = "Plate.1";
+  instances[1].reference = "Plate";
+  instances[2].name = "Bolt.2";
+  instances[2].reference = "Bolt";
+  // A quarter turn about z: x goes to y, y to -x.
+  const double u[3] = {0, 1, 0}, v[3] = {-1, 0, 0}, t[3] = {0, 0, 7};
+  std::copy(u, u + 3, instances[2].u);
+  std::copy(v, v + 3, instances[2].v);
+  std::copy(t, t + 3, instances[2].t);
+  instances[3].name = "Nut.1";
+  instances[3].reference = "Nut";
+
+  std::string error;
+  int unknown = -1;
+  ASSERT_TRUE(ExportAssemblyToGlb(references, instances, "Pump", dir_ / "pump.glb", {}, &figures_,
+                                  &unknown, error))
+      << error;
+  EXPECT_EQ(unknown, 1);
+  tinygltf::Model model;
+  Load(dir_ / "pump.glb", model);
+  // Two references placed: two meshes; the spare reference adds none.
+  ASSERT_EQ(model.meshes.size(), 2u);
+  EXPECT_EQ(figures_.triangles, 3);
+  const tinygltf::Node& top = model.nodes[0];
+  EXPECT_EQ(top.name, "Pump");
+  ASSERT_EQ(top.children.size(), 3u);
+  const struct {
+    const char* name;
+    std::vector<double> matrix;
+    const char* leaf;
+  } expected[] = {
+      {"Bolt.1", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1}, "Shank"},
+      {"Plate.1", {}, "Slab"},
+      {"Bolt.2", {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 7, 1}, "Shank"},
+  };
+  std::vector<int> leafMeshes;
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(expected[i].name);
+    const tinygltf::Node& instance = model.nodes[top.children[i]];
+    EXPECT_EQ(instance.name, expected[i].name);
+    EXPECT_EQ(instance.matrix, expected[i].matrix);
+    const tinygltf::Node& root = model.nodes[instance.children.at(0)];
+    const tinygltf::Node& leaf = model.nodes[root.children.at(0)];
+    EXPECT_EQ(leaf.name, expected[i].leaf);
+    leafMeshes.push_back(leaf.mesh);
+  }
+  EXPECT_EQ(leafMeshes[0], leafMeshes[2]);
+  EXPECT_NE(leafMeshes[0], leafMeshes[1]);
+}
+
+TEST_F(GltfExportTest, ASceneGraphDeeperThanTheNestingLimitIsCutThere) {
+  Scene scene;
+  NodeHandle node = scene.root;
+  for (int depth = 1; depth < 300; ++depth) node = AddNode(node, L"Level");
+  SetMesh(node, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
+  tinygltf::Model model;
+  Export(scene, model);
+  // The top node, then the root at depth 0 down to depth 256.
+  EXPECT_EQ(model.nodes.size(), 1u + 257u);
+  EXPECT_EQ(figures_.droppedNodes, 1);
+  EXPECT_TRUE(model.meshes.empty());
+  EXPECT_TRUE(model.nodes.back().children.empty());
+}
+
+TEST_F(GltfExportTest, AnUnwritableFileIsReportedAndLeavesNothing) {
+  Scene scene;
+  std::string error;
+  const std::string path = dir_ / "missing/out.glb";
+  EXPECT_FALSE(ExportPartVisualizationToGlb(scene.exporter, "part", path, {}, nullptr, error));
+  EXPECT_EQ(error, path + ": cannot be written");
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// --- the sample document --------------------------------------------------------
+
+// What the sample document holds, counted from its elements: the visible faces
+// with triangles, their vertices, triangles and bounds, the edges of wireframes as
+// segments, the points of point sets, and the scene node types in document order.
+struct Expected {
+  long long vertices = 0, triangles = 0, segments = 0, points = 0;
+  double low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
+  std::vector<std::string> types;
+  std::vector<std::string> meshNames;  // display names of the visible bodies drawn
+};
+
+void Count(const pugi::xml_node& sceneNode, bool hidden, Expected& expected) {
+  hidden = hidden || sceneNode.attribute("IsHidden").as_bool();
+  const std::string type = sceneNode.attribute("Type").value();
+  // Visual PMI holds no geometry the export writes.
+  if (type == "PMI") return;
+  expected.types.push_back(type);
+  if (!hidden && type == "Mesh") {
+    for (const auto& face : sceneNode.child("Mesh").child("Faces").children("Face")) {
+      long long triangles = 0;
+      for (const auto& polygon : face.child("Polygons").children("Polygon")) {
+        const std::string format = polygon.attribute("Type").value();
+        const long long n = polygon.child("Indices").attribute("IndexCount").as_llong();
+        if (format == "Triangle") triangles += n / 3;
+        if ((format == "TriStrip" || format == "TriFan") && n > 2) triangles += n - 2;
+      }
+      if (triangles == 0) continue;
+      if (expected.meshNames.empty() ||
+          expected.meshNames.back() != sceneNode.child("Mesh").attribute("DisplayName").value()) {
+        expected.meshNames.push_back(sceneNode.child("Mesh").attribute("DisplayName").value());
+      }
+      expected.triangles += triangles;
+      for (const auto& vertex : face.child("Vertices").children("Vertex")) {
+        ++expected.vertices;
+        const double xyz[3] = {vertex.attribute("X").as_double(), vertex.attribute("Y").as_double(),
+                               vertex.attribute("Z").as_double()};
+        for (int k = 0; k < 3; ++k) {
+          expected.low[k] = std::min(expected.low[k], xyz[k]);
+          expected.high[k] = std::max(expected.high[k], xyz[k]);
+        }
+      }
+    }
+  }
+  if (!hidden && type == "Wireframe") {
+    expected.meshNames.push_back(sceneNode.child("Wire").attribute("DisplayName").value());
+    for (const auto& edge : sceneNode.child("Wire").child("Edges").children("Edge")) {
+      const std::string format = edge.attribute("Type").value();
+      long long n = edge.child("Indices").attribute("IndexCount").as_llong();
+      if (n == 0) n = edge.attribute("PointCount").as_llong();
+      if (n > 1) expected.segments += n - 1;
+      if ((format == "LineLoop" || format == "LineLoopFilled") && n > 2) ++expected.segments;
+    }
+  }
+  if (!hidden && type == "PointSet") {
+    expected.meshNames.push_back(sceneNode.child("PointSet").attribute("DisplayName").value());
+    for (const auto& array : sceneNode.child("PointSet").child("Points").children("PointArray")) {
+      const long long indices = array.child("Indices").attribute("IndexCount").as_llong();
+      expected.points +=
+          indices > 0 ? indices : array.child("Points").attribute("PointCount").as_llong();
+    }
+  }
+  for (const auto& child : sceneNode.children("SceneNode")) Count(child, hidden, expected);
+}
+
+class GltfSampleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const VORNDefaultVisualizationExporter exporter = SampleVisualization::MakeExporter();
+    NUVXmlGeneratorVisuXML generator(&exporter);
+    NUVXmlDocWriter writer;
+    NUVXmlGeneratorVisuXML::SetHeaders(exporter, writer);
+    writer.Initialize("Visu", true);
+    writer.Generate(generator);
+    ASSERT_TRUE(writer.Save(source_.c_str()).IsSuccess());
+  }
+
+  kvoxml_test::TempDir dir_;
+  const std::string source_ = dir_ / "part-visualization.xml";
+  const std::string glb_ = dir_ / "part-visualization.glb";
+};
+
+TEST_F(GltfSampleTest, TheExportHasTheGeometryAndPlacementsOfTheDocument) {
+  ToolWarnings warnings;
+  GltfExportFigures figures;
+  std::string error;
+  ASSERT_TRUE(ExportDocumentToGlb(source_, glb_, GltfExportOptions(), &figures, warnings, error))
+      << error;
+  tinygltf::Model model;
+  Load(glb_, model);
+
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_file(source_.c_str()));
+  const pugi::xml_node rootElement =
+      document.child("Visu").child("VisuData").child("SceneGraph").child("SceneNode");
+  Expected expected;
+  Count(rootElement, false, expected);
+  ASSERT_GT(expected.triangles, 0);
+  ASSERT_GT(expected.segments, 0);
+  ASSERT_GT(expected.points, 0);
+
+  long long vertices = 0, indices = 0, lineIndices = 0, points = 0;
+  double low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
+  for (const auto& mesh : model.meshes) {
+    for (const auto& primitive : mesh.primitives) {
+      const auto& positions = model.accessors.at(primitive.attributes.at("POSITION"));
+      const long long indexCount =
+          primitive.indices >= 0 ? model.accessors.at(primitive.indices).count : 0;
+      if (primitive.mode == TINYGLTF_MODE_TRIANGLES) {
+        vertices += positions.count;
+        indices += indexCount;
+        for (int k = 0; k < 3; ++k) {
+          low[k] = std::min(low[k], positions.minValues.at(k));
+          high[k] = std::max(high[k], positions.maxValues.at(k));
+        }
+      } else if (primitive.mode == TINYGLTF_MODE_LINE) {
+        lineIndices += indexCount;
+      } else if (primitive.mode == TINYGLTF_MODE_POINTS) {
+        points += positions.count;
+      }
+    }
+  }
+  std::vector<std::string> meshNames;
+  for (const auto& mesh : model.meshes) meshNames.push_back(mesh.name);
+  EXPECT_EQ(meshNames, expected.meshNames);
+  EXPECT_EQ(vertices, expected.vertices);
+  EXPECT_EQ(indices, 3 * expected.triangles);
+  EXPECT_EQ(lineIndices, 2 * expected.segments);
+  EXPECT_EQ(points, expected.points);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(low[k], expected.low[k]) << k;
+    EXPECT_EQ(high[k], expected.high[k]) << k;
+  }
+
+  // The scene graph below the top node, in document order (the PMI group, when the
+  // reader restores it, comes after), with the transform of the hidden mesh ("T" of
+  // its element: 0, 0, 10).
+  std::vector<std::string> names;
+  for (std::size_t i = 1; i < model.nodes.size() && names.size() < expected.types.size(); ++i) {
+    names.push_back(model.nodes[i].name);
+  }
+  EXPECT_EQ(names, expected.types);
+  int moved = 0;
+  for (const auto& node : model.nodes) {
+    if (node.matrix.empty()) continue;
+    ++moved;
+    EXPECT_EQ(node.matrix, (std::vector<double>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 10, 1}));
+    EXPECT_TRUE(node.extras.Get("hidden").Get<bool>());
+  }
+  EXPECT_EQ(moved, 1);
+}
+
+// Adds "U", "V", "W" (the identity rows) and "T" to a "SceneNode" element, leaving
+// out the row named missing.
+void AddTransform(pugi::xml_node element, float x, float y, float z, const char* missing = "") {
+  const float rows[4][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {x, y, z}};
+  const char* names[] = {"U", "V", "W", "T"};
+  pugi::xml_node before = element.first_child();
+  for (int row = 0; row < 4; ++row) {
+    if (std::string(names[row]) == missing) continue;
+    pugi::xml_node child = element.insert_child_before(names[row], before);
+    child.append_attribute("X") = rows[row][0];
+    child.append_attribute("Y") = rows[row][1];
+    child.append_attribute("Z") = rows[row][2];
+  }
+}
+
+TEST_F(GltfSampleTest, TransformsArePairedWithTheNodesTheReaderKept) {
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_file(source_.c_str(), pugi::parse_default | pugi::parse_pi));
+  pugi::xml_node root =
+      document.child("Visu").child("VisuData").child("SceneGraph").child("SceneNode");
+  const pugi::xml_node geometry = root.find_child_by_attribute("SceneNode", "Type", "Geometry");
+  // A node of a type the reader does not accept, before the geometry: the reader
+  // skips it, and its transform must go to no other node.
+  pugi::xml_node bogus = root.insert_child_before("SceneNode", geometry);
+  bogus.append_attribute("Type") = "Bogus";
+  AddTransform(bogus, 99, 0, 0);
+  AddTransform(
+      geometry.find_child_by_attribute("SceneNode", "Type", "Wireframes").child("SceneNode"), 0, 5,
+      0);
+  // Without "W" the transform is not complete and is not applied.
+  AddTransform(geometry.find_child_by_attribute("SceneNode", "Type", "Points"), 7, 7, 7, "W");
+  ASSERT_TRUE(document.save_file(source_.c_str()));
+
+  ToolWarnings warnings;
+  std::string error;
+  ASSERT_TRUE(ExportDocumentToGlb(source_, glb_, GltfExportOptions(), nullptr, warnings, error))
+      << error;
+  for (const auto& item : warnings.items) {
+    EXPECT_EQ(item.operation.find("pairing"), std::string::npos) << item.operation;
+  }
+  tinygltf::Model model;
+  Load(glb_, model);
+  std::vector<std::pair<std::string, std::vector<double>>> moved;
+  for (const auto& node : model.nodes) {
+    if (!node.matrix.empty()) {
+      moved.emplace_back(node.name,
+                         std::vector<double>(node.matrix.begin() + 12, node.matrix.end()));
+    }
+  }
+  const std::vector<std::pair<std::string, std::vector<double>>> expected = {
+      {"Mesh", {0, 0, 10, 1}}, {"Wireframe", {0, 5, 0, 1}}};
+  EXPECT_EQ(moved, expected);
+}
+
+struct CommandRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CommandRun Shell(const std::string& command, const kvoxml_test::TempDir& dir) {
+  const std::string out = dir / ".stdout", err = dir / ".stderr";
+  const int raw = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kvoxml_test::ReadFile(out),
+          kvoxml_test::ReadFile(err)};
+}
+
+std::string Q(const std::string& path) { return "'" + path + "'"; }
+
+TEST_F(GltfSampleTest, TheExportCommandWritesTheFileOrFailsWithStatusOne) {
+  const std::string tool = Q(KVOXML_TEST_TOOL);
+  const CommandRun run = Shell(tool + " export " + Q(source_) + " " + Q(glb_), dir_);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ToolWarnings warnings;
+  GltfExportFigures figures;
+  std::string error;
+  ASSERT_TRUE(ExportDocumentToGlb(source_, dir_ / "again.glb", GltfExportOptions(), &figures,
+                                  warnings, error));
+  EXPECT_EQ(run.out, glb_ + ": " + std::to_string(figures.vertices) + " vertices, " +
+                         std::to_string(figures.triangles) + " triangles, " +
+                         std::to_string(figures.segments) + " line segments, " +
+                         std::to_string(figures.points) + " points\n");
+  EXPECT_EQ(kvoxml_test::ReadFile(glb_), kvoxml_test::ReadFile(dir_ / "again.glb"));
+  tinygltf::Model model;
+  Load(glb_, model);
+
+  const std::string other = dir_ / "other.xml";
+  kvoxml_test::WriteFile(other, "<?xml version=\"1.0\"?><Other/>");
+  const std::string refused = dir_ / "refused.glb";
+  const struct {
+    const char* name;
+    std::string arguments;
+    int status;
+  } cases[] = {
+      {"not a visualization", "export " + Q(other) + " " + Q(refused), 1},
+      {"missing input", "export " + Q(dir_ / "none.xml") + " " + Q(refused), 1},
+      {"no output named", "export " + Q(source_), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CommandRun failed = Shell(tool + " " + c.arguments, dir_);
+    EXPECT_EQ(failed.status, c.status);
+    EXPECT_FALSE(std::filesystem::exists(refused));
+  }
+}
+
+// The validator of the glTF Transform command line, installed into the build tree
+// by the test fixture; skipped when it is not there.
+TEST_F(GltfSampleTest, TheValidatorFindsNoErrorInTheSampleExport) {
+  const std::string validator = KVOXML_GLTF_VALIDATOR;
+  if (validator.empty() || !std::filesystem::exists(validator)) {
+    GTEST_SKIP() << "the glTF validator is not installed (" << validator
+                 << "): npm is absent or the package could not be fetched";
+  }
+  std::vector<std::string> files;
+  for (const bool hidden : {false, true}) {
+    ToolWarnings warnings;
+    std::string error;
+    GltfExportOptions options;
+    options.includeHidden = hidden;
+    files.push_back(dir_ / (hidden ? "with-hidden.glb" : "part.glb"));
+    ASSERT_TRUE(ExportDocumentToGlb(source_, files.back(), options, nullptr, warnings, error))
+        << error;
+  }
+  // The sample part placed twice as the reference of an assembly.
+  const VORNDefaultVisualizationExporter part = SampleVisualization::MakeExporter();
+  std::vector<GltfAssemblyInstance> instances(2);
+  instances[0].name = "Housing.1";
+  instances[1].name = "Housing.2";
+  instances[0].reference = instances[1].reference = "Housing";
+  instances[1].t[1] = 20;
+  files.push_back(dir_ / "assembly.glb");
+  std::string error;
+  ASSERT_TRUE(ExportAssemblyToGlb({{"Housing", &part}}, instances, "Pump", files.back(), {},
+                                  nullptr, nullptr, error))
+      << error;
+
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const CommandRun run = Shell(Q(validator) + " validate --format csv " + Q(file), dir_);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    // Lines are "code,message,severity,pointer"; severity 0 is an error.
+    std::istringstream lines(run.out);
+    std::string line;
+    bool header = false;
+    while (std::getline(lines, line)) {
+      if (line.rfind("code,", 0) == 0) {
+        header = true;
+        continue;
+      }
+      const std::size_t pointer = line.rfind(',');
+      const std::size_t severity = pointer == std::string::npos || pointer == 0
+                                       ? std::string::npos
+                                       : line.rfind(',', pointer - 1);
+      if (severity == std::string::npos) continue;
+      EXPECT_NE(line.substr(severity + 1, pointer - severity - 1), "0") << line;
+    }
+    EXPECT_TRUE(header) << run.out << run.err;
+  }
+}
+
+}  // namespace
