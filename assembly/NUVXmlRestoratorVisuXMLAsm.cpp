@@ -64,7 +64,7 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReference(
 
   VORNDefaultVisualizationExporter visualization(document_);
   NUVXmlRestoratorVisuXML part(&visualization);
-  result = part.Restore(element);
+  result &= part.Restore(element);
   if (result.IsFailure()) return result;
 
   result &= restored->SetViews(visualization.GetDefaultViews());
