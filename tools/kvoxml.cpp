@@ -154,7 +154,11 @@ int main(int argc, char** argv) {
       app.add_subcommand("roundtrip", "Read a document through the library and write it back.");
   roundtrip->add_option("IN", in, "Document to read")->required();
   roundtrip->add_option("OUT", out, "File to write")->required();
-  roundtrip->footer(kExitCodes);
+  std::string roundtripFooter;
+  for (const DocumentKind* kind : DocumentKinds()) {
+    if (kind->RoundtripNote()) roundtripFooter += std::string(kind->RoundtripNote()) + "\n";
+  }
+  roundtrip->footer(roundtripFooter + kExitCodes);
 
   CLI::App* check =
       app.add_subcommand("check", "Read a document and report every failure code of its readers.");
