@@ -13,6 +13,8 @@ for target in build/fuzz/fuzz/*Fuzz; do
   name=$(basename "$target")
   case "$name" in
     PartDataReaderFuzz) corpus=fuzz/corpus/part-data ;;
+    AssemblyReferenceReaderFuzz | AssemblyInstanceReaderFuzz)
+      corpus=fuzz/corpus/assembly-visualization ;;
     *) corpus=fuzz/corpus/$(echo "${name%ReaderFuzz}" | tr '[:upper:]' '[:lower:]') ;;
   esac
   work=$(mktemp -d)

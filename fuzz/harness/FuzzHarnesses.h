@@ -8,3 +8,5 @@
 // saved corpora. Each returns 0; a fault shows as a crash or a sanitizer report.
 int FuzzPartDataReader(const std::uint8_t* data, std::size_t size);
 int FuzzVisualizationReader(const std::uint8_t* data, std::size_t size);
+int FuzzAssemblyReferenceReader(const std::uint8_t* data, std::size_t size);
+int FuzzAssemblyInstanceReader(const std::uint8_t* data, std::size_t size);

@@ -23,4 +23,12 @@ void Replay(const char* kind, int (*harness)(const std::uint8_t*, std::size_t)) 
 
 TEST(CorpusReplayTest, PartDataReader) { Replay("part-data", FuzzPartDataReader); }
 
+TEST(CorpusReplayTest, AssemblyReferenceReader) {
+  Replay("assembly-visualization", FuzzAssemblyReferenceReader);
+}
+
+TEST(CorpusReplayTest, AssemblyInstanceReader) {
+  Replay("assembly-visualization", FuzzAssemblyInstanceReader);
+}
+
 }  // namespace
