@@ -357,6 +357,62 @@ TEST(AssemblyRestorInstances, PlacementColumnsBecomeMatrixColumns) {
   EXPECT_EQ(m.GetElement(4, 0), 0.0f);
 }
 
+// Placements are read with a point as decimal separator whatever the host's
+// locale, and the host's locale is in force again afterwards.
+TEST(AssemblyRestorInstances, ReadsNumbersUnderACommaLocale) {
+  const kvoxml_test::CommaLocale comma;
+  if (!comma.Available()) GTEST_SKIP() << "no locale with a decimal comma";
+  const std::string main = References({"A"}) +
+                           "<PSInstances><PSInstance PSInstanceName=\"a\" IsAnInstanceOf=\"A\">"
+                           "<U X=\"0.5\" Y=\"0\" Z=\"0\"/><V X=\"0\" Y=\"1\" Z=\"0\"/>"
+                           "<W X=\"0\" Y=\"0\" Z=\"1\"/><T X=\"-12.25\" Y=\"0\" Z=\"0\"/>"
+                           "</PSInstance></PSInstances>";
+  NameExporter exporter;
+  NUVXmlRestoratorVisuXMLAssembly restorator(&exporter);
+  ASSERT_EQ(RestoreText(Document(main), restorator), VORN_SUCCESS);
+  ASSERT_EQ(exporter.GetAsmInstances().GetSize(), 1);
+  EXPECT_EQ(exporter.GetAsmInstances()[0].second.GetElement(0, 0), 0.5f);
+  EXPECT_EQ(exporter.GetAsmInstances()[0].second.GetElement(0, 3), -12.25f);
+  EXPECT_EQ(kvoxml_test::CommaLocale::Current(), comma.Name());
+}
+
+TEST(AssemblyRestorPlatform, MatricesExportersAndArraysStateTheirDefaults) {
+  const VORN4x4Matrix identity;
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(identity.GetElement(r, c), r == c ? 1.0f : 0.0f);
+  }
+  VORN4x4Matrix placed;
+  placed.SetComponents(VORNVectorf(0, 1, 0), VORNVectorf(-1, 0, 0), VORNVectorf(0, 0, 1),
+                       VORNPointf(4, 5, 6));
+  EXPECT_NE(placed, identity);
+  EXPECT_EQ(placed.GetElement(1, 0), 1.0f);
+  EXPECT_EQ(placed.GetElement(0, 1), -1.0f);
+  EXPECT_EQ(placed.GetElement(1, 3), 5.0f);
+  EXPECT_EQ(placed.GetElement(3, 3), 1.0f);
+
+  VORNDefaultVisualizationAsmExporter exporter;
+  EXPECT_EQ(
+      exporter.SetAsmReferences(static_cast<VORNDefaultVisualizationAsmReferenceArray*>(nullptr)),
+      VORN_NULL_ARGUMENT);
+  EXPECT_FALSE(exporter.GetDefaultAsmReferences());
+  VORNDefaultVisualizationAsmReferenceArrayHandle array(
+      new VORNDefaultVisualizationAsmReferenceArray());
+  EXPECT_EQ(array->AddAsmReference(nullptr), VORN_NULL_ARGUMENT);
+  EXPECT_EQ(array->GetCount(), 0);
+  EXPECT_EQ(array->GetDefaultAsmReference(0), nullptr);
+
+  // A second restoration forgets what the first handed over.
+  NameExporter names;
+  names.BeginRestore(L"VisuPSData");
+  NameExporter::NameList list;
+  list.Add(VORNString(L"A"));
+  names.SetAsmReferenceNames(list);
+  EXPECT_TRUE(names.IsRestoring());
+  names.EndRestore();
+  names.BeginRestore(L"VisuPSData");
+  EXPECT_EQ(names.GetAsmReferenceNames().GetSize(), 0);
+}
+
 // Counts what a reference-name exporter is handed.
 class CountingExporter : public NameExporter {
  public:
