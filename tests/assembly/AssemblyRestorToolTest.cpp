@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,6 +114,15 @@ TEST(AssemblyRestorTool, RoundtripOfUnlistedReferencesKeepsReferencesOnly) {
   EXPECT_FALSE(main.child("PSInstances").first_child());
   EXPECT_EQ(kvoxml_test::Attributes(main.child("PSReferences").child("PSReference")),
             "PSReferenceName=P Index=0");
+}
+
+TEST(AssemblyRestorTool, RoundtripHelpSaysWhatCannotBeCarriedBack) {
+  const std::string tool = KVOXML_TEST_TOOL;
+  if (tool.empty()) GTEST_SKIP() << "the command is not built";
+  kvoxml_test::TempDir dir;
+  const std::string out = dir / "help.txt";
+  ASSERT_EQ(std::system(("'" + tool + "' roundtrip --help >'" + out + "'").c_str()), 0);
+  EXPECT_NE(kvoxml_test::ReadFile(out).find(AssemblyKind().RoundtripNote()), std::string::npos);
 }
 
 TEST(AssemblyRestorTool, SummaryListsReferencesAndInstancePlacements) {
