@@ -1,14 +1,95 @@
 #include <filesystem>
 #include <pugixml.hpp>
+#include <string>
+#include <unordered_map>
 
 #include "assembly/NUVXmlGeneratorVizAsm.h"
+#include "assembly/NUVXmlRestoratorVisuXMLAsm.h"
+#include "assembly/NUVXmlRestoratorVisuXMLAssembly.h"
+#include "platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h"
+#include "platform/assembly/VORNDefaultVisualizationAsmExporter.h"
+#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
 #include "platform/xml/NUVXmlDocWriter.h"
 #include "platform/xml/NUVXmlDocumentInfo.h"
+#include "platform/xml/NUVXmlHeaderText.h"
 #include "platform/xml/NUVXmlVersion.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleAssembly.h"
 
 namespace {
+
+VORNDocument* DocumentAt(const std::string& path) {
+  return new VORNDocument(new VORNFile(VORNFilePath(VORNString::FromUtf8(path))), VORNString());
+}
+
+// The product information header ("kvoxml-product") of the file at path, so that a
+// rewritten document names the same product; false when the file has none.
+bool ProductInfo(const std::string& path, std::string& type, std::string& product) {
+  pugi::xml_document document;
+  if (!document.load_file(path.c_str(), pugi::parse_pi)) return false;
+  for (const pugi::xml_node& node : document.children()) {
+    NUVXmlHeaderText::Fields fields;
+    if (node.type() != pugi::node_pi || std::string(node.name()) != "kvoxml-product" ||
+        !NUVXmlHeaderText::Decode(node.value(), fields)) {
+      continue;
+    }
+    for (const auto& field : fields) {
+      if (field.first == "Type") type = field.second;
+      if (field.first == "Path") product = field.second;
+    }
+    return true;
+  }
+  return false;
+}
+
+// A product structure rebuilt from what the two readers return: one sub-assembly
+// reference per restored reference, linked to its visualization by a made-up
+// identifier, and every instance a root instance of the first reference of its
+// reference's name (instances of a name no restored reference carries get a
+// reference of their own, without visualization). The document does not say
+// which instance sits inside which, so every instance comes back on one level;
+// written again, the instances keep their order and placements. A flat structure
+// also cannot contain a cycle, whatever the document holds.
+struct RebuiltAssembly {
+  VORNKvoInputProductStructure product{VORNString()};
+  VORNVisualizationAsmReferenceArrayHandle references{new VORNVisualizationAsmReferenceArray()};
+
+  void Rebuild(const VORNDefaultVisualizationAsmExporter& restored,
+               const VORNDefaultReferenceNameAssemblyExporter& names) {
+    std::unordered_map<std::wstring, VORNKvoInputPSReference> byName;
+    if (const VORNDefaultVisualizationAsmReferenceArray* array =
+            restored.GetDefaultAsmReferences().GetImpl()) {
+      for (int i = 0; i < array->GetCount(); ++i) {
+        const VORNDefaultVisualizationAsmReference* reference = array->GetDefaultAsmReference(i);
+        if (!reference) continue;
+        const VORNString pid = VORNString::FromUtf8("PSReference-" + std::to_string(i));
+        VORNKvoInputPSReference rebuilt =
+            product.AddSubAssemblyReference(reference->GetReferenceName());
+        rebuilt.SetPID(pid);
+        byName.emplace(reference->GetReferenceName().GetText(), rebuilt);
+        references->Add(VORNVisualizationAsmReferenceHandle(
+            new VORNDefaultVisualizationAsmReference(pid, reference->GetDefaultVisualization())));
+      }
+    }
+    for (const auto& group : names.GetAsmReferenceInstances()) {
+      auto found = byName.find(group.first.GetText());
+      if (found == byName.end()) {
+        found = byName.emplace(group.first.GetText(), product.AddSubAssemblyReference(group.first))
+                    .first;
+      }
+      for (const auto& entry : group.second) {
+        double rows[3][3];
+        double translation[3];
+        for (int r = 0; r < 3; ++r) {
+          for (int c = 0; c < 3; ++c) rows[r][c] = entry.second.GetElement(r, c);
+          translation[r] = entry.second.GetElement(r, 3);
+        }
+        product.AddRootInstance(entry.first, found->second)
+            .SetInstancePositionMatrix(rows, translation);
+      }
+    }
+  }
+};
 
 // The assembly visualization document: root "Visu" with the main element
 // "VisuPSData".
@@ -47,6 +128,64 @@ class AssemblyVisualizationKind : public DocumentKind {
     return true;
   }
 
+  const char* RoundtripNote() const override {
+    return "An assembly visualization document does not say which instance sits inside which: "
+           "roundtrip writes every instance on one level, in the order and with the placements "
+           "read. Only instances of references listed under PSReferences are read back, and a "
+           "reference's part visualization keeps what the part visualization reader restores.";
+  }
+
+  bool HasReader() const override { return true; }
+
+  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
+    NUVXmlDocReader reader;
+    if (reader.Initialize(in).IsFailure()) {
+      error = reader.GetLastError();
+      return false;
+    }
+    VORNDefaultVisualizationAsmExporter references;
+    NUVXmlRestoratorVisuXMLAsm referenceReader(&references);
+    findings.Add("VisuPSData (references)", reader.Restore(referenceReader));
+    VORNDefaultReferenceNameAssemblyExporter names;
+    NUVXmlRestoratorVisuXMLAssembly nameReader(&names);
+    findings.Add("VisuPSData (names and instances)", reader.Restore(nameReader));
+    return true;
+  }
+
+  bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
+                 std::string& error) const override {
+    VORNDefaultVisualizationAsmExporter references(DocumentAt(in));
+    const long read = NUVXmlRestoratorVisuXMLAsm_DoRestore(&references);
+    if (read == VORN_IO_ERROR || read == VORN_NOT_XML) {
+      error = in + ": cannot be loaded";
+      return false;
+    }
+    warnings.Add("reading the references of " + in, read);
+    VORNDefaultReferenceNameAssemblyExporter names(DocumentAt(in));
+    warnings.Add("reading the instances of " + in,
+                 NUVXmlRestoratorVisuXMLAssembly_DoRestore(&names));
+
+    RebuiltAssembly rebuilt;
+    rebuilt.Rebuild(references, names);
+    VORNKvoVizPSDataImpl* data = new VORNKvoVizPSDataImpl();
+    data->SetPSReferences(new VORNKvoVizPSReferenceIterImpl(rebuilt.references));
+    NUVXmlGeneratorVizAsm generator(data, &rebuilt.product);
+    generator.SetGenerationMode(3);
+
+    NUVXmlDocWriter writer;
+    writer.SetDocumentInfo(NUVXmlDocumentInfo(
+        "xmlVisuAsm", "KenvoVersion", NUVXmlVersion::GetCurrentProductVersionAsString(), 1));
+    std::string type, product;
+    if (ProductInfo(in, type, product)) writer.SetProductInfo(type.c_str(), product.c_str());
+    writer.Initialize("Visu", true);
+    warnings.Add("writing " + out, writer.Generate(generator));
+    if (writer.Save(out.c_str()).IsFailure()) {
+      error = writer.GetLastError();
+      return false;
+    }
+    return true;
+  }
+
   // The counts the document states and the elements it holds.
   void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
     const pugi::xml_node main =
@@ -55,17 +194,38 @@ class AssemblyVisualizationKind : public DocumentKind {
       summary["psReferenceCount"] = main.attribute("PSReferenceCount").as_int();
     }
     int instances = 0, references = 0, named = 0;
+    // Each instance with its reference and placement columns, each reference with
+    // the scene node count its part visualization states.
+    nlohmann::ordered_json instanceList = nlohmann::ordered_json::array();
     for (const pugi::xml_node instance : main.child("PSInstances").children("PSInstance")) {
-      (void)instance;
       ++instances;
+      nlohmann::ordered_json entry;
+      entry["name"] = instance.attribute("PSInstanceName").value();
+      entry["instanceOf"] = instance.attribute("IsAnInstanceOf").value();
+      nlohmann::ordered_json placement;
+      for (const char* column : {"U", "V", "W", "T"}) {
+        const pugi::xml_node element = instance.child(column);
+        if (!element) continue;
+        placement[column] = {element.attribute("X").as_double(), element.attribute("Y").as_double(),
+                             element.attribute("Z").as_double()};
+      }
+      entry["placement"] = placement;
+      instanceList.push_back(entry);
     }
+    nlohmann::ordered_json referenceList = nlohmann::ordered_json::array();
     for (const pugi::xml_node reference : main.child("PSReferences").children("PSReference")) {
       ++references;
       if (reference.attribute("PSReferenceName").value()[0] != '\0') ++named;
+      nlohmann::ordered_json entry;
+      entry["name"] = reference.attribute("PSReferenceName").value();
+      entry["sceneNodeCount"] = reference.attribute("SceneNodeCount").as_int(0);
+      referenceList.push_back(entry);
     }
     summary["psInstances"] = instances;
     summary["psReferences"] = references;
     summary["namedPSReferences"] = named;
+    summary["references"] = referenceList;
+    summary["instances"] = instanceList;
   }
 };
 

@@ -32,6 +32,9 @@ class DocumentKind {
   // A line for `kvoxml sample --help` about this kind's sample (file and document
   // frame), or null when there is nothing to say.
   virtual const char* SampleNote() const { return nullptr; }
+  // A line for `kvoxml roundtrip --help` about what a document of this kind cannot
+  // carry back, or null when there is nothing to say.
+  virtual const char* RoundtripNote() const { return nullptr; }
   // True when a loaded document is of this kind.
   virtual bool Matches(const NUVXmlDocReader& document) const = 0;
   // Writes this kind's sample documents into folder and appends their paths to

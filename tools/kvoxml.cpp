@@ -386,10 +386,14 @@ int Run(int argc, char** argv) {
       app.add_subcommand("roundtrip", "Read a document through the library and write it back.");
   roundtrip->add_option("IN", in, "Document to read")->required();
   roundtrip->add_option("OUT", out, "File to write")->required();
+  std::string roundtripFooter;
+  for (const DocumentKind* kind : DocumentKinds()) {
+    if (kind->RoundtripNote()) roundtripFooter += std::string(kind->RoundtripNote()) + "\n";
+  }
   roundtrip->footer(
       "OUT is replaced only when IN was read and the whole of OUT was written; otherwise\n"
       "it is neither created nor changed.\n\n" +
-      std::string(kExitCodes));
+      (roundtripFooter.empty() ? std::string() : roundtripFooter + "\n") + std::string(kExitCodes));
 
   CLI::App* check =
       app.add_subcommand("check", "Read a document and report every failure code of its readers.");

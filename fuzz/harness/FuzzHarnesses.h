@@ -9,3 +9,5 @@
 int FuzzPartDataReader(const std::uint8_t* data, std::size_t size);
 int FuzzPolicyExchangeReader(const std::uint8_t* data, std::size_t size);
 int FuzzVisualizationReader(const std::uint8_t* data, std::size_t size);
+int FuzzAssemblyReferenceReader(const std::uint8_t* data, std::size_t size);
+int FuzzAssemblyInstanceReader(const std::uint8_t* data, std::size_t size);

@@ -2,6 +2,7 @@
 
 #include "platform/assembly/VORNVisualizationAsmReference.h"
 #include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNResult.h"
 #include "platform/base/VORNString.h"
 #include "platform/viz/VORNDefaultVisualizationExporter.h"
 
@@ -19,11 +20,33 @@ class KVOXML_EXPORT VORNDefaultVisualizationAsmReference : public VORNVisualizat
   void SetPID(const VORNString& pid) { pid_ = pid; }
   // The reference's name, as a reader of the document restores it; empty by default.
   const VORNString& GetReferenceName() const { return name_; }
-  void SetReferenceName(const VORNString& name) { name_ = name; }
+  VORNResult SetReferenceName(const VORNString& name) {
+    name_ = name;
+    return VORN_SUCCESS;
+  }
 
   const VORNVisualizationExporter& GetVisualization() const override { return visualization_; }
   // The part visualization, for filling.
   VORNDefaultVisualizationExporter& GetDefaultVisualization() { return visualization_; }
+  const VORNDefaultVisualizationExporter& GetDefaultVisualization() const { return visualization_; }
+
+  // The parts of the part visualization, as a reader hands them over; each shares
+  // what it is given (an empty handle removes that part) and succeeds.
+  VORNResult SetViews(const VORNVisualizationViewArrayHandle& views) {
+    return visualization_.SetViews(views);
+  }
+  VORNResult SetCaptures(const VORNVisualizationCaptureArrayHandle& captures) {
+    return visualization_.SetCaptures(captures);
+  }
+  VORNResult SetSceneRoot(const VORNVisualizationSceneGraphNodeHandle& root) {
+    return visualization_.SetSceneRoot(root);
+  }
+  VORNResult SetVisualizationDataSharing(VORNVisualizationDataSharing sharing) {
+    return visualization_.SetVisualizationDataSharing(sharing);
+  }
+  VORNResult SetVisualizationUnit(VORNUnit unit) {
+    return visualization_.SetVisualizationUnit(unit);
+  }
 
  protected:
   ~VORNDefaultVisualizationAsmReference() override;

@@ -16,6 +16,10 @@ class KVOXML_EXPORT VORNVisualizationAsmReferenceArray : public VORNUseCounted {
   VORNVisualizationAsmReferenceArray() = default;
 
   void Add(const VORNVisualizationAsmReferenceHandle& reference) { items_.push_back(reference); }
+  // Makes room for count references without changing the array.
+  void Reserve(int count) {
+    if (count > 0) items_.reserve(static_cast<std::size_t>(count));
+  }
   int GetCount() const { return static_cast<int>(items_.size()); }
   // The reference at index; empty outside 0 to GetCount() - 1 and for an empty slot.
   VORNVisualizationAsmReferenceHandle Get(int index) const {

@@ -91,3 +91,15 @@ bool VORNDefaultVisualizationExporter::GetBoundingSphere(float center[3], float&
   radius = radius_;
   return true;
 }
+
+VORNResult VORNDefaultVisualizationExporter::SetVisualizationDataSharing(
+    VORNVisualizationDataSharing sharing) {
+  sharing_ = sharing;
+  return VORN_SUCCESS;
+}
+
+VORNResult VORNDefaultVisualizationExporter::GetVisualizationDataSharing(
+    VORNVisualizationDataSharing& sharing) const {
+  sharing = sharing_;
+  return VORN_SUCCESS;
+}

@@ -3,6 +3,7 @@
 #include "platform/base/KvoxmlExport.h"
 #include "platform/base/VORNUseCountedHolder.h"
 #include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
+#include "platform/viz/VORNVisualizationDataSharing.h"
 #include "platform/viz/VORNVisualizationExporter.h"
 
 // The exporter that users fill to describe a part's visualization, and that the
@@ -22,11 +23,14 @@ class KVOXML_EXPORT VORNDefaultVisualizationExporter : public VORNVisualizationE
   VORNResult SetCaptures(const VORNVisualizationCaptureArrayHandle& captures);
   VORNResult SetBackgroundColor(unsigned short red, unsigned short green, unsigned short blue);
   VORNResult SetBoundingSphere(const float center[3], float radius);
+  VORNResult SetVisualizationDataSharing(VORNVisualizationDataSharing sharing);
 
   // The scene root as a handle, for callers that keep it; may be empty.
   const VORNVisualizationSceneGraphNodeHandle& GetDefaultSceneRoot() const { return root_; }
   const VORNVisualizationViewArrayHandle& GetDefaultViews() const { return views_; }
   const VORNVisualizationCaptureArrayHandle& GetDefaultCaptures() const { return captures_; }
+  // Succeeds with the sharing set last (VORN_VIS_DATA_NOT_SHARED by default).
+  VORNResult GetVisualizationDataSharing(VORNVisualizationDataSharing& sharing) const;
 
   VORNDocument* GetDocument() const override { return document_.GetImpl(); }
   VORNResult GetSceneRoot(VORNVisualizationSceneGraphNode*& root) const override;
@@ -41,6 +45,7 @@ class KVOXML_EXPORT VORNDefaultVisualizationExporter : public VORNVisualizationE
   VORNUseCountedHolder<VORNDocument> document_;
   VORNVisualizationSceneGraphNodeHandle root_;
   VORNUnit unit_ = VORNUnit::kUndefined;
+  VORNVisualizationDataSharing sharing_ = VORN_VIS_DATA_NOT_SHARED;
   VORNVisualizationViewArrayHandle views_;
   VORNVisualizationCaptureArrayHandle captures_;
   unsigned short background_[3] = {0, 0, 0};

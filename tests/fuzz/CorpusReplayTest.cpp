@@ -26,4 +26,12 @@ TEST(CorpusReplayTest, PolicyExchangeReader) {
   Replay("policy-exchange", FuzzPolicyExchangeReader);
 }
 
+TEST(CorpusReplayTest, AssemblyReferenceReader) {
+  Replay("assembly-visualization", FuzzAssemblyReferenceReader);
+}
+
+TEST(CorpusReplayTest, AssemblyInstanceReader) {
+  Replay("assembly-visualization", FuzzAssemblyInstanceReader);
+}
+
 }  // namespace

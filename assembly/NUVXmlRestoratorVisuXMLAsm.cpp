@@ -1,0 +1,103 @@
+#include "assembly/NUVXmlRestoratorVisuXMLAsm.h"
+
+#include "frame/NUVXmlEncodings.h"
+#include "frame/NUVXmlLocaleBracket.h"
+#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
+#include "platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h"
+#include "platform/viz/VORNDefaultVisualizationExporter.h"
+#include "platform/xml/NUVStringUtilities.h"
+#include "platform/xml/NUVXmlChildIterator.h"
+#include "platform/xml/NUVXmlDocReader.h"
+#include "visualization/NUVXmlRestoratorVisuXML.h"
+#include "visualization/VORNKvoVizStrings.h"
+
+using S = VORNKvoVizStrings;
+
+NUVXmlRestoratorVisuXMLAsm::NUVXmlRestoratorVisuXMLAsm(
+    VORNDefaultVisualizationAsmExporter* exporter)
+    : exporter_(exporter), document_(exporter ? exporter->GetDocument() : nullptr) {}
+NUVXmlRestoratorVisuXMLAsm::NUVXmlRestoratorVisuXMLAsm(const NUVXmlRestoratorVisuXMLAsm& other) =
+    default;
+NUVXmlRestoratorVisuXMLAsm& NUVXmlRestoratorVisuXMLAsm::operator=(
+    const NUVXmlRestoratorVisuXMLAsm& other) = default;
+NUVXmlRestoratorVisuXMLAsm::~NUVXmlRestoratorVisuXMLAsm() = default;
+
+MOLUnicodeString NUVXmlRestoratorVisuXMLAsm::GetMainNodeName() const { return "VisuPSData"; }
+
+VORNResult NUVXmlRestoratorVisuXMLAsm::Restore(const MOLIDOMElement_var& mainElement) {
+  const NUVXmlLocaleBracket bracket;
+  VORNResult result;
+  MOLIDOMElement_var references;
+  if (GetNode(mainElement, S::PSReferences, references)) {
+    result &= RestoreAsmReferences(references);
+  }
+  return result;
+}
+
+VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReferences(const MOLIDOMElement_var& references) {
+  if (!exporter_) return VORN_NO_EXPORTER;
+  VORNResult result;
+  VORNDefaultVisualizationAsmReferenceArrayHandle array(
+      new VORNDefaultVisualizationAsmReferenceArray());
+  array->Reserve(
+      NUVXmlEncodings::PresizeCount(*this, references, S::PSReferenceCount, S::PSReference));
+  NUVXmlChildIterator children(references, S::PSReference);
+  while (children.Next()) {
+    VORNVisualizationAsmReferenceHandle reference;
+    if (RestoreAsmReference(children.Current(), reference).IsSuccess()) {
+      result |= array->AddAsmReference(reference.GetImpl());
+    }
+  }
+  result &= exporter_->SetAsmReferences(array.GetImpl());
+  return result;
+}
+
+VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReference(
+    const MOLIDOMElement_var& element, VORNVisualizationAsmReferenceHandle& reference) {
+  VORNResult result;
+  VORNUseCountedHolder<VORNDefaultVisualizationAsmReference> restored(
+      new VORNDefaultVisualizationAsmReference());
+  VORNString name;
+  if (GetNodeAttribute(element, S::PSReferenceName, name)) {
+    result &= restored->SetReferenceName(name);
+  }
+
+  VORNDefaultVisualizationExporter visualization(document_);
+  NUVXmlRestoratorVisuXML part(&visualization);
+  result &= part.Restore(element);
+  if (result.IsFailure()) return result;
+
+  result &= restored->SetViews(visualization.GetDefaultViews());
+  result &= restored->SetCaptures(visualization.GetDefaultCaptures());
+  result &= restored->SetSceneRoot(visualization.GetDefaultSceneRoot());
+  VORNVisualizationDataSharing sharing = VORN_VIS_DATA_NOT_SHARED;
+  if (visualization.GetVisualizationDataSharing(sharing).IsSuccess()) {
+    result &= restored->SetVisualizationDataSharing(sharing);
+  }
+  VORNUnit unit = VORNUnit::kUndefined;
+  if (visualization.GetVisualizationUnit(unit).IsSuccess()) {
+    result &= restored->SetVisualizationUnit(unit);
+  }
+  if (result.IsSuccess()) reference = VORNVisualizationAsmReferenceHandle(restored.GetImpl());
+  return result;
+}
+
+long NUVXmlRestoratorVisuXMLAsm_DoRestore(VORNDefaultVisualizationAsmExporter* exporter) {
+  if (!exporter) return VORN_NULL_ARGUMENT;
+  VORNResult result = VORN_NO_DATA;
+  const VORNDocument* document = exporter->GetDocument();
+  if (!document) return result;
+  VORNFileHandle file;
+  result = document->GetFileHandle(file);
+  if (result.IsFailure()) return result;
+  if (!file) return VORN_NO_DATA;
+  VORNFilePath path;
+  result = file->GetFilePath(path);
+  if (result.IsFailure()) return result;
+
+  NUVXmlRestoratorVisuXMLAsm restorator(exporter);
+  NUVXmlDocReader reader;
+  result = reader.Initialize(NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath()));
+  if (result.IsFailure()) return result;
+  return reader.Restore(restorator);
+}

@@ -1,0 +1,146 @@
+#include "assembly/NUVXmlRestoratorVisuXMLAssembly.h"
+
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+
+#include "frame/NUVXmlEncodings.h"
+#include "frame/NUVXmlLocaleBracket.h"
+#include "platform/base/VORN4x4Matrix.h"
+#include "platform/xml/NUVStringUtilities.h"
+#include "platform/xml/NUVXmlChildIterator.h"
+#include "platform/xml/NUVXmlDocReader.h"
+#include "visualization/VORNKvoVizStrings.h"
+
+using S = VORNKvoVizStrings;
+using Exporter = VORNDefaultReferenceNameAssemblyExporter;
+
+NUVXmlRestoratorVisuXMLAssembly::NUVXmlRestoratorVisuXMLAssembly(Exporter* exporter)
+    : exporter_(exporter), document_(exporter ? exporter->GetDocument() : nullptr) {}
+NUVXmlRestoratorVisuXMLAssembly::NUVXmlRestoratorVisuXMLAssembly(
+    const NUVXmlRestoratorVisuXMLAssembly& other) = default;
+NUVXmlRestoratorVisuXMLAssembly& NUVXmlRestoratorVisuXMLAssembly::operator=(
+    const NUVXmlRestoratorVisuXMLAssembly& other) = default;
+NUVXmlRestoratorVisuXMLAssembly::~NUVXmlRestoratorVisuXMLAssembly() = default;
+
+MOLUnicodeString NUVXmlRestoratorVisuXMLAssembly::GetMainNodeName() const { return "VisuPSData"; }
+
+VORNResult NUVXmlRestoratorVisuXMLAssembly::Restore(const MOLIDOMElement_var& mainElement) {
+  if (!exporter_) return VORN_NO_EXPORTER;
+  const NUVXmlLocaleBracket bracket;
+  VORNResult result;
+  exporter_->BeginRestore(MOLUnicodeStringToVORNString(GetMainNodeName()));
+  MOLIDOMElement_var references;
+  if (GetNode(mainElement, S::PSReferences, references)) {
+    result &= RestoreAsmReferencesAndInstances(mainElement, references);
+  }
+  exporter_->EndRestore();
+  return result;
+}
+
+VORNResult NUVXmlRestoratorVisuXMLAssembly::RestoreAsmReferencesAndInstances(
+    const MOLIDOMElement_var& mainElement, const MOLIDOMElement_var& references) {
+  if (!exporter_) return VORN_NO_EXPORTER;
+  VORNResult result;
+  VORNDynamicArray<VORNString> names;
+  names.Reserve(
+      NUVXmlEncodings::PresizeCount(*this, references, S::PSReferenceCount, S::PSReference));
+  NUVXmlChildIterator children(references, S::PSReference);
+  while (children.Next()) {
+    VORNString name;
+    if (GetNodeAttribute(children.Current(), S::PSReferenceName, name)) names.Add(std::move(name));
+  }
+  exporter_->SetAsmReferenceNames(names);
+  MOLIDOMElement_var instances;
+  if (GetNode(mainElement, S::PSInstances, instances)) {
+    result &= RestoreAsmInstances(instances, names);
+  }
+  return result;
+}
+
+VORNResult NUVXmlRestoratorVisuXMLAssembly::RestoreAsmInstances(
+    const MOLIDOMElement_var& instances, const VORNDynamicArray<VORNString>& names) {
+  if (!exporter_) return VORN_NO_EXPORTER;
+  VORNResult result;
+  // Views into names, which outlives the set.
+  std::unordered_set<std::wstring_view> known;
+  known.reserve(static_cast<std::size_t>(names.GetSize()));
+  for (const VORNString& name : names) known.insert(name.GetText());
+
+  Exporter::InstanceList all;
+  all.Reserve(NUVXmlEncodings::PresizeCount(*this, instances, "", S::PSInstance));
+  Exporter::ReferenceGroups groups;
+  static const char* const kColumns[] = {"U", "V", "W", "T"};
+  NUVXmlChildIterator children(instances, S::PSInstance);
+  while (children.Next()) {
+    const MOLIDOMElement_var& element = children.Current();
+    // Each placement is judged on its own reads, so that one incomplete placement
+    // does not drop the instances after it.
+    float columns[4][3] = {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 0, 0}};
+    VORNResult placement;
+    for (int c = 0; c < 4; ++c) {
+      MOLIDOMElement_var column;
+      VORNResult read = VORN_NO_DATA;
+      if (GetNode(element, kColumns[c], column)) {
+        read = GetTransformNode(column, columns[c][0], columns[c][1], columns[c][2]);
+      }
+      placement |= read;
+    }
+    result |= placement;
+
+    VORNString instanceName;
+    const bool named = GetNodeAttribute(element, S::PSInstanceName, instanceName);
+    // The reference name is read afresh for every instance: an instance without
+    // "IsAnInstanceOf" names no reference and is not filed under an earlier one.
+    VORNString referenceName;
+    const bool listed = GetNodeAttribute(element, S::IsAnInstanceOf, referenceName) &&
+                        known.count(referenceName.GetText()) > 0;
+    if (!named || placement.IsFailure() || !listed) continue;
+
+    VORN4x4Matrix matrix;
+    matrix.SetComponents(VORNVectorf(columns[0][0], columns[0][1], columns[0][2]),
+                         VORNVectorf(columns[1][0], columns[1][1], columns[1][2]),
+                         VORNVectorf(columns[2][0], columns[2][1], columns[2][2]),
+                         VORNPointf(columns[3][0], columns[3][1], columns[3][2]));
+    Exporter::InstanceEntry entry(std::move(instanceName), matrix);
+    all.Add(entry);
+    // The last group is that of the previous kept instance: a further instance of
+    // its reference joins it in place, any other reference starts a new group.
+    const int last = groups.GetSize() - 1;
+    if (last >= 0 && groups[last].first == referenceName) {
+      groups[last].second.Add(std::move(entry));
+    } else {
+      Exporter::InstanceList group;
+      group.Add(std::move(entry));
+      groups.Add(Exporter::ReferenceGroup(std::move(referenceName), std::move(group)));
+    }
+  }
+  exporter_->SetAsmReferenceInstances(groups);
+  exporter_->SetAsmInstances(all);
+  return result;
+}
+
+VORNResult NUVXmlRestoratorVisuXMLAssembly::GetTransformNode(const MOLIDOMElement_var& element,
+                                                             float& x, float& y, float& z) const {
+  return NUVXmlEncodings::GetTransformNode(*this, element, x, y, z);
+}
+
+long NUVXmlRestoratorVisuXMLAssembly_DoRestore(Exporter* exporter) {
+  if (!exporter) return VORN_NULL_ARGUMENT;
+  VORNResult result = VORN_NO_DATA;
+  const VORNDocument* document = exporter->GetDocument();
+  if (!document) return result;
+  VORNFileHandle file;
+  result = document->GetFileHandle(file);
+  if (result.IsFailure()) return result;
+  if (!file) return VORN_NO_DATA;
+  VORNFilePath path;
+  result = file->GetFilePath(path);
+  if (result.IsFailure()) return result;
+
+  NUVXmlRestoratorVisuXMLAssembly restorator(exporter);
+  NUVXmlDocReader reader;
+  result = reader.Initialize(NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath()));
+  if (result.IsFailure()) return result;
+  return reader.Restore(restorator);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h"
+#include "platform/assembly/VORNVisualizationAsmExporter.h"
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNResult.h"
+#include "platform/viz/VORNDocument.h"
+
+// The assembly visualization exporter that the reader of an assembly visualization
+// document fills: its document names the file to read, and it receives the array
+// of restored references (each a VORNDefaultVisualizationAsmReference). Because it
+// is an assembly visualization exporter, what it holds can be written again.
+class KVOXML_EXPORT VORNDefaultVisualizationAsmExporter : public VORNVisualizationAsmExporter {
+ public:
+  // Shares document, which may be null.
+  explicit VORNDefaultVisualizationAsmExporter(VORNDocument* document = nullptr)
+      : VORNVisualizationAsmExporter(document) {}
+  ~VORNDefaultVisualizationAsmExporter() override;
+
+  using VORNVisualizationAsmExporter::SetAsmReferences;
+  // Takes a use of references and hands it out from then on; VORN_NULL_ARGUMENT,
+  // nothing changed, for null.
+  virtual VORNResult SetAsmReferences(VORNDefaultVisualizationAsmReferenceArray* references);
+  // The array set last; empty before the first SetAsmReferences.
+  const VORNDefaultVisualizationAsmReferenceArrayHandle& GetDefaultAsmReferences() const {
+    return references_;
+  }
+
+ private:
+  VORNDefaultVisualizationAsmReferenceArrayHandle references_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
+#include "platform/assembly/VORNVisualizationAsmReferenceArray.h"
+#include "platform/base/KvoxmlExport.h"
+#include "platform/base/VORNResult.h"
+#include "platform/base/VORNUseCountedHolder.h"
+
+// The array of assembly visualization references that a reader fills. Make it with
+// new and hand it to a handle.
+class KVOXML_EXPORT VORNDefaultVisualizationAsmReferenceArray
+    : public VORNVisualizationAsmReferenceArray {
+ public:
+  VORNDefaultVisualizationAsmReferenceArray() = default;
+
+  // Appends reference, taking a use of it; VORN_NULL_ARGUMENT, nothing appended,
+  // for null.
+  VORNResult AddAsmReference(VORNVisualizationAsmReference* reference);
+  // The reference at index when it is a VORNDefaultVisualizationAsmReference; null
+  // otherwise and outside 0 to GetCount() - 1. The array keeps ownership.
+  const VORNDefaultVisualizationAsmReference* GetDefaultAsmReference(int index) const;
+
+ protected:
+  ~VORNDefaultVisualizationAsmReferenceArray() override;
+};
+
+using VORNDefaultVisualizationAsmReferenceArrayHandle =
+    VORNUseCountedHolder<VORNDefaultVisualizationAsmReferenceArray>;
