@@ -129,6 +129,10 @@ VORNKvoInputProductStructure SampleAssembly::MakeProductStructure() {
   bolt.SetDocument(SimpleDocument(L"bolt_m8.prt", L"Part"));
   rail.SetDocument(SimpleDocument(L"rail.prt", L"Part"));
   housing.SetVisualization(SampleVisualization::MakeExporter());
+  // Sub-assemblies carry a visualization of their own too, so that the instances
+  // placing them come back when the document is read.
+  drive.SetVisualization(SmallVisualization(L"Drive casing", 150));
+  frame.SetVisualization(SmallVisualization(L"Frame body", 900));
   motor.SetVisualization(SmallVisualization(L"Motor body", 80));
   bolt.SetVisualization(SmallVisualization(L"Bolt body", 8));
   rail.SetVisualization(SmallVisualization(L"Rail body", 600));

@@ -437,8 +437,8 @@ TEST(AssemblyVisualizationSample, CarriesInstancesNamesAndNestedVisualizations) 
     EXPECT_TRUE(r.child("SceneGraph")) << r.attribute("PSReferenceName").value();
   }
   EXPECT_EQ(instances, "Drive.1 Drive.2 Frame.1 Drive.3 ");
-  EXPECT_EQ(references, "Housing Motor Bolt Rail ");
-  EXPECT_EQ(kvoxml_test::Attributes(main), "PSReferenceCount=4");
+  EXPECT_EQ(references, "Housing Drive Motor Bolt Frame Rail ");
+  EXPECT_EQ(kvoxml_test::Attributes(main), "PSReferenceCount=6");
   EXPECT_EQ(kvoxml_test::Attributes(
                 main.child("PSInstances").child("PSInstance").next_sibling().child("V")),
             "X=-1 Y=0 Z=0");
