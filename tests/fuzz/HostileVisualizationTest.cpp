@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/viz/VORNDefaultVisualizationExporter.h"
+#include "platform/viz/VORNVisualizationViewArray.h"
 #include "platform/xml/NUVXmlDocReader.h"
 #include "platform/xml/NUVXmlDocWriter.h"
 #include "tests/fuzz/HostileInputSupport.h"
@@ -96,8 +97,57 @@ Reader VisualizationReader() {
       RunVisualization};
 }
 
+// The visualization reader, through its list of views.
+Outcome RunVisualizationViews(const std::string& text) {
+  Outcome outcome;
+  NUVXmlDocReader reader;
+  outcome.loaded = reader.InitializeFromMemory(text.data(), text.size()).IsSuccess();
+  VORNDefaultVisualizationExporter exporter;
+  NUVXmlRestoratorVisuXML restorator(&exporter);
+  outcome.restored = outcome.loaded ? reader.Restore(restorator) : VORNResult(VORN_NO_DATA);
+  VORNVisualizationViewArray* views = nullptr;
+  if (exporter.GetViews(views).IsSuccess() && views) {
+    outcome.items = views->GetCount();
+    outcome.reserved = outcome.items;
+    if (views->GetCount() > 0) outcome.firstText = views->Get(0)->GetDisplayName().ToUtf8();
+  }
+  NUVXmlGeneratorVisuXML generator(&exporter);
+  NUVXmlDocWriter writer;
+  writer.Initialize("Visu", true);
+  writer.Generate(generator);
+  writer.SaveToString();
+  return outcome;
+}
+
+Reader VisualizationViewsReader() {
+  return {
+      "part visualization views",
+      [](const std::string& attributes, const std::string& entries) {
+        return "<Visu><VisuData><Views" + attributes + ">" + entries + "</Views></VisuData></Visu>";
+      },
+      "ViewCount",
+      R"(<View DisplayName="Front" IsHidden="false"><ViewPlane><Origin X="0" Y="0" Z="0"/><UVector X="1" Y="0" Z="0"/><VVector X="0" Y="1" Z="0"/></ViewPlane></View>)",
+      R"(<View DisplayName="Top"/>)",
+      [](const std::string& text) { return R"(<View DisplayName=")" + text + R"("/>)"; },
+      [](const std::string& number) {
+        return R"(<View DisplayName="n"><ViewPlane><Origin X=")" + number + R"(" Y=")" + number +
+               R"(" Z="0"/></ViewPlane><AnnotationIDs AnnotationsCount=")" + number +
+               R"("><AnnotationID ID="a"/></AnnotationIDs></View>)";
+      },
+      [](int levels) {
+        return R"(<View DisplayName="d">)" + Repeat("<ViewPlane><Origin>", levels) +
+               Repeat("</Origin></ViewPlane>", levels) + "</View>";
+      },
+      R"(<Visu><VisuData><Views ViewCount="1"><View DisplayName="v"><AnnotationIDs AnnotationsCount="2147483647"><AnnotationID ID="missing"/><AnnotationID/></AnnotationIDs></View></Views>)"
+      R"(<Captures CaptureCount="-1"><Capture><AnnotationIDs AnnotationsCount="-1"><AnnotationID ID="none"/></AnnotationIDs></Capture></Captures></VisuData></Visu>)",
+      RunVisualizationViews};
+}
+
 TEST(HostileVisualizationTest, PartVisualizationReader) {
   ExpectEveryCaseAnswered(VisualizationReader());
+}
+TEST(HostileVisualizationTest, PartVisualizationReaderViews) {
+  ExpectEveryCaseAnswered(VisualizationViewsReader());
 }
 
 // An item outside its array, or an index outside the vertices it indexes, fails
