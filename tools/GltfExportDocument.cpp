@@ -160,9 +160,9 @@ bool ExportAssembly(const NUVXmlDocReader& document, const std::string& in, cons
   const bool written =
       ExportAssemblyToGlb(parts, instances, name, out, options, figures, &unknown, error);
   if (unknown > 0) {
-    warnings.Add(
-        "placing " + std::to_string(unknown) + " instances of references " + in + " does not hold",
-        VORN_NO_DATA);
+    warnings.Add("placing " + std::to_string(unknown) + " instances of references that " + in +
+                     " does not hold",
+                 VORN_NO_DATA);
   }
   return written;
 }
