@@ -3,7 +3,12 @@
 #include <filesystem>
 #include <pugixml.hpp>
 
+#include "assembly/NUVXmlRestoratorVisuXMLAsm.h"
+#include "assembly/NUVXmlRestoratorVisuXMLAssembly.h"
 #include "frame/NUVXmlLimits.h"
+#include "platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h"
+#include "platform/assembly/VORNDefaultVisualizationAsmExporter.h"
+#include "platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h"
 #include "platform/viz/VORNDefaultVisualizationExporter.h"
 #include "platform/viz/VORNDocument.h"
 #include "platform/viz/VORNFile.h"
@@ -15,6 +20,14 @@ namespace {
 
 bool IsPartVisualization(const NUVXmlDocReader& document) {
   return RootName(document) == "Visu" && HasMainElement(document, "VisuData");
+}
+
+bool IsAssemblyVisualization(const NUVXmlDocReader& document) {
+  return RootName(document) == "Visu" && HasMainElement(document, "VisuPSData");
+}
+
+VORNDocument* DocumentAt(const std::string& path) {
+  return new VORNDocument(new VORNFile(VORNFilePath(VORNString::FromUtf8(path))), VORNString());
 }
 
 // The node transform of a "SceneNode" element: rows "U", "V", "W" and translation
@@ -87,6 +100,73 @@ bool ExportPart(NUVXmlDocReader& document, const std::string& in, const std::str
   return ExportPartVisualizationToGlb(part, name, out, options, figures, error);
 }
 
+// Reads the references (with their part visualizations) and the instances (with
+// their placements) through the two assembly visualization readers, gives each
+// reference's scene nodes the transforms of its "PSReference" element, and writes
+// each placed reference once, at each of its instances.
+bool ExportAssembly(const NUVXmlDocReader& document, const std::string& in, const std::string& out,
+                    const GltfExportOptions& options, GltfExportFigures* figures,
+                    ToolWarnings& warnings, std::string& error) {
+  VORNDefaultVisualizationAsmExporter restored(DocumentAt(in));
+  const long read = NUVXmlRestoratorVisuXMLAsm_DoRestore(&restored);
+  if (read == VORN_IO_ERROR || read == VORN_NOT_XML) {
+    error = in + ": cannot be loaded";
+    return false;
+  }
+  warnings.Add("reading the references of " + in, read);
+  VORNDefaultReferenceNameAssemblyExporter placements(DocumentAt(in));
+  warnings.Add("reading the instances of " + in,
+               NUVXmlRestoratorVisuXMLAssembly_DoRestore(&placements));
+
+  const pugi::xml_node references =
+      pugi::xml_node(document.GetRootElement().GetNode()).child("VisuPSData").child("PSReferences");
+  std::vector<GltfAssemblyReference> parts;
+  if (const VORNDefaultVisualizationAsmReferenceArray* array =
+          restored.GetDefaultAsmReferences().GetImpl()) {
+    for (int i = 0; i < array->GetCount(); ++i) {
+      const VORNDefaultVisualizationAsmReference* reference = array->GetDefaultAsmReference(i);
+      if (!reference) continue;
+      const std::string name = reference->GetReferenceName().ToUtf8();
+      VORNVisualizationSceneGraphNode* root = nullptr;
+      const pugi::xml_node element =
+          references.find_child_by_attribute("PSReference", "PSReferenceName", name.c_str())
+              .child("SceneGraph")
+              .child("SceneNode");
+      if (reference->GetVisualization().GetSceneRoot(root).IsSuccess() && root &&
+          ApplyTransforms(element, *root, 0) > 0) {
+        warnings.Add("pairing the scene nodes of reference " + name + " with their transforms",
+                     VORN_NO_DATA);
+      }
+      parts.push_back({name, &reference->GetVisualization()});
+    }
+  }
+  std::vector<GltfAssemblyInstance> instances;
+  for (const auto& group : placements.GetAsmReferenceInstances()) {
+    for (const auto& entry : group.second) {
+      GltfAssemblyInstance instance;
+      instance.name = entry.first.ToUtf8();
+      instance.reference = group.first.ToUtf8();
+      for (int row = 0; row < 3; ++row) {
+        instance.u[row] = entry.second.GetElement(row, 0);
+        instance.v[row] = entry.second.GetElement(row, 1);
+        instance.w[row] = entry.second.GetElement(row, 2);
+        instance.t[row] = entry.second.GetElement(row, 3);
+      }
+      instances.push_back(std::move(instance));
+    }
+  }
+  int unknown = 0;
+  const std::string name = std::filesystem::path(in).stem().string();
+  const bool written =
+      ExportAssemblyToGlb(parts, instances, name, out, options, figures, &unknown, error);
+  if (unknown > 0) {
+    warnings.Add("placing " + std::to_string(unknown) + " instances of references that " + in +
+                     " does not hold",
+                 VORN_NO_DATA);
+  }
+  return written;
+}
+
 }  // namespace
 
 bool ExportDocumentToGlb(const std::string& in, const std::string& out,
@@ -97,8 +177,12 @@ bool ExportDocumentToGlb(const std::string& in, const std::string& out,
     error = reader.GetLastError();
     return false;
   }
-  if (IsPartVisualization(reader))
+  if (IsPartVisualization(reader)) {
     return ExportPart(reader, in, out, options, figures, warnings, error);
+  }
+  if (IsAssemblyVisualization(reader)) {
+    return ExportAssembly(reader, in, out, options, figures, warnings, error);
+  }
   error = in + ": not a visualization document (root element \"" + RootName(reader) + "\")";
   return false;
 }

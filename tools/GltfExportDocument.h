@@ -5,10 +5,10 @@
 #include "tools/DocumentKind.h"
 #include "tools/GltfExport.h"
 
-// Reads the visualization document at in through the library's reader and writes
-// it to out as binary glTF. False with a message when in is not a visualization
-// document kvoxml can read or out cannot be written; failure codes of the reader
-// that still left a scene to export are added to warnings.
+// Reads the part or assembly visualization document at in through the library's
+// readers and writes it to out as binary glTF. False with a message when in is not
+// a visualization document kvoxml can read or out cannot be written; failure codes
+// of the readers that still left a scene to export are added to warnings.
 bool ExportDocumentToGlb(const std::string& in, const std::string& out,
                          const GltfExportOptions& options, GltfExportFigures* figures,
                          ToolWarnings& warnings, std::string& error);

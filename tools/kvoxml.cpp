@@ -343,7 +343,6 @@ int Export(const std::string& in, const std::string& out, const GltfExportOption
   return kExitSuccess;
 }
 
-
 std::string KindsFooter() {
   std::string text = "Document kinds (kinds marked * can be read back by roundtrip and check):\n ";
   for (const DocumentKind* kind : DocumentKinds()) {
@@ -404,8 +403,8 @@ int Run(int argc, char** argv) {
   GltfExportOptions exportOptions;
   bool yUp = false;
   CLI::App* exporter = app.add_subcommand(
-      "export", "Read a part visualization document and write it as binary glTF 2.0.");
-  exporter->add_option("IN", in, "Visualization document to read")->required();
+      "export", "Read a part or assembly visualization document and write it as binary glTF 2.0.");
+  exporter->add_option("IN", in, "Part or assembly visualization document to read")->required();
   exporter->add_option("OUT", out, "glTF binary file (.glb) to write")->required();
   exporter->add_flag("--y-up", yUp, "The document is Y-up already: do not turn Z up into Y up");
   exporter->add_flag("--hidden", exportOptions.includeHidden,

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -761,6 +763,96 @@ TEST_F(GltfSampleTest, TransformsArePairedWithTheNodesTheReaderKept) {
   EXPECT_EQ(moved, expected);
 }
 
+// The sample assembly document, as `kvoxml sample` writes it.
+std::string WriteSampleAssembly(const kvoxml_test::TempDir& dir) {
+  for (const DocumentKind* kind : DocumentKinds()) {
+    if (std::string(kind->Name()) != "assembly-visualization") continue;
+    std::vector<std::string> written;
+    ToolWarnings warnings;
+    std::string error;
+    if (kind->WriteSample(dir.path().string(), written, warnings, error) && !written.empty()) {
+      return written.front();
+    }
+  }
+  return std::string();
+}
+
+TEST_F(GltfSampleTest, AnAssemblyDocumentPlacesEachReferenceOnceAtEachInstance) {
+  const std::string source = WriteSampleAssembly(dir_);
+  ASSERT_FALSE(source.empty());
+  ToolWarnings warnings;
+  GltfExportFigures figures;
+  std::string error;
+  ASSERT_TRUE(ExportDocumentToGlb(source, glb_, GltfExportOptions(), &figures, warnings, error))
+      << error;
+  tinygltf::Model model;
+  Load(glb_, model);
+
+  // From the document: the instances of listed references, with their placements
+  // (columns "U", "V", "W" and translation "T"), and the vertices of each reference.
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_file(source.c_str()));
+  const pugi::xml_node main = document.child("Visu").child("VisuPSData");
+  std::map<std::string, long long> verticesOf;
+  for (const auto& reference : main.child("PSReferences").children("PSReference")) {
+    Expected expected;
+    Count(reference.child("SceneGraph").child("SceneNode"), false, expected);
+    verticesOf.emplace(reference.attribute("PSReferenceName").value(), expected.vertices);
+  }
+  struct Placed {
+    std::string name, reference;
+    std::vector<double> matrix;
+  };
+  std::vector<Placed> placed;
+  for (const auto& instance : main.child("PSInstances").children("PSInstance")) {
+    const std::string reference = instance.attribute("IsAnInstanceOf").value();
+    if (!verticesOf.count(reference)) continue;
+    std::vector<double> matrix(16, 0.0);
+    const char* columns[] = {"U", "V", "W", "T"};
+    for (int c = 0; c < 4; ++c) {
+      const pugi::xml_node column = instance.child(columns[c]);
+      matrix[c * 4 + 0] = column.attribute("X").as_float();
+      matrix[c * 4 + 1] = column.attribute("Y").as_float();
+      matrix[c * 4 + 2] = column.attribute("Z").as_float();
+    }
+    matrix[15] = 1;
+    const std::vector<double> identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    if (matrix == identity) matrix.clear();
+    placed.push_back({instance.attribute("PSInstanceName").value(), reference, matrix});
+  }
+  ASSERT_GE(placed.size(), 2u);
+
+  const tinygltf::Node& top = model.nodes.at(0);
+  ASSERT_EQ(top.children.size(), placed.size());
+  std::map<std::string, std::set<int>> meshesOf;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    SCOPED_TRACE(placed[i].name);
+    const tinygltf::Node& node = model.nodes.at(top.children[i]);
+    EXPECT_EQ(node.name, placed[i].name);
+    EXPECT_EQ(node.matrix, placed[i].matrix);
+    // Every mesh below the instance, and its vertices.
+    long long vertices = 0;
+    std::vector<int> stack(node.children.begin(), node.children.end());
+    while (!stack.empty()) {
+      const tinygltf::Node& below = model.nodes.at(stack.back());
+      stack.pop_back();
+      stack.insert(stack.end(), below.children.begin(), below.children.end());
+      if (below.mesh < 0) continue;
+      meshesOf[placed[i].reference].insert(below.mesh);
+      for (const auto& primitive : model.meshes.at(below.mesh).primitives) {
+        if (primitive.mode == TINYGLTF_MODE_TRIANGLES) {
+          vertices += model.accessors.at(primitive.attributes.at("POSITION")).count;
+        }
+      }
+    }
+    EXPECT_EQ(vertices, verticesOf[placed[i].reference]);
+  }
+  // Each reference is one set of meshes, shared by all its instances and by no other.
+  std::size_t meshes = 0;
+  for (const auto& [reference, set] : meshesOf) meshes += set.size();
+  EXPECT_EQ(meshes, model.meshes.size());
+}
+
 struct CommandRun {
   int status;
   std::string out;
@@ -833,13 +925,20 @@ TEST_F(GltfSampleTest, TheValidatorFindsNoErrorInTheSampleExport) {
   }
   // The sample part placed twice as the reference of an assembly.
   const VORNDefaultVisualizationExporter part = SampleVisualization::MakeExporter();
+  std::string error;
   std::vector<GltfAssemblyInstance> instances(2);
   instances[0].name = "Housing.1";
   instances[1].name = "Housing.2";
   instances[0].reference = instances[1].reference = "Housing";
   instances[1].t[1] = 20;
+  files.push_back(dir_ / "sample-assembly.glb");
+  {
+    ToolWarnings warnings;
+    ASSERT_TRUE(
+        ExportDocumentToGlb(WriteSampleAssembly(dir_), files.back(), {}, nullptr, warnings, error))
+        << error;
+  }
   files.push_back(dir_ / "assembly.glb");
-  std::string error;
   ASSERT_TRUE(ExportAssemblyToGlb({{"Housing", &part}}, instances, "Pump", files.back(), {},
                                   nullptr, nullptr, error))
       << error;
