@@ -1,10 +1,9 @@
-#include "assembly/NUVXmlGeneratorVisuXMLAsm.h"
-
-#include "platform/assembly/VORNKvoVizPSDataImpl.h"
-#include "platform/xml/NUVStringUtilities.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "platform/xml/NUVXmlDocumentInfo.h"
-#include "platform/xml/NUVXmlVersion.h"
+#include <kvoxml/assembly/NUVXmlGeneratorVisuXMLAsm.h>
+#include <kvoxml/platform/assembly/VORNKvoVizPSDataImpl.h>
+#include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
+#include <kvoxml/platform/xml/NUVXmlVersion.h>
 
 NUVXmlGeneratorVisuXMLAsm::NUVXmlGeneratorVisuXMLAsm(const VORNVisualizationAsmExporter* exporter)
     : NUVXmlGeneratorVizAsm(nullptr, nullptr) {

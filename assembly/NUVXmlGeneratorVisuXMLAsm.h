@@ -1,9 +1,9 @@
 #pragma once
 
-#include "assembly/NUVXmlGeneratorVizAsm.h"
-#include "platform/assembly/VORNVisualizationAsmExporter.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNRepresentation.h"
+#include <kvoxml/assembly/NUVXmlGeneratorVizAsm.h>
+#include <kvoxml/platform/assembly/VORNVisualizationAsmExporter.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNRepresentation.h>
 
 // The assembly visualization generator built from an exporter: its data holds the
 // exporter's references and it writes in generation mode 3. It has no product

@@ -1,15 +1,14 @@
-#include "assembly/NUVXmlGeneratorVizAsm.h"
-
 #include <cwctype>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
-#include "frame/NUVXmlLocaleBracket.h"
-#include "platform/assembly/MOLError.h"
-#include "platform/assembly/NUVTkCompatCtx.h"
-#include "platform/assembly/NUVTkCompatError.h"
-#include "visualization/VORNKvoVizStrings.h"
+#include <kvoxml/assembly/NUVXmlGeneratorVizAsm.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/platform/assembly/MOLError.h>
+#include <kvoxml/platform/assembly/NUVTkCompatCtx.h>
+#include <kvoxml/platform/assembly/NUVTkCompatError.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 using S = VORNKvoVizStrings;
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/assembly/VORNKvoInputProductStructure.h"
-#include "platform/assembly/VORNKvoVizPSDataImpl.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/xml/NUVXmlGeneratorA.h"
-#include "visualization/NUVXmlGeneratorViz.h"
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructure.h>
+#include <kvoxml/platform/assembly/VORNKvoVizPSDataImpl.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
+#include <kvoxml/visualization/NUVXmlGeneratorViz.h>
 
 // Writes "VisuPSData", the main element of an assembly visualization document:
 // the placements of the product structure's sub-assembly instances ("PSInstances")

@@ -1,15 +1,14 @@
-#include "assembly/NUVXmlRestoratorVisuXMLAsm.h"
-
-#include "frame/NUVXmlEncodings.h"
-#include "frame/NUVXmlLocaleBracket.h"
-#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
-#include "platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h"
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
-#include "platform/xml/NUVStringUtilities.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "visualization/NUVXmlRestoratorVisuXML.h"
-#include "visualization/VORNKvoVizStrings.h"
+#include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAsm.h>
+#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
+#include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 using S = VORNKvoVizStrings;
 

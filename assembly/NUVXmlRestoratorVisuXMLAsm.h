@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/assembly/VORNDefaultVisualizationAsmExporter.h"
-#include "platform/assembly/VORNVisualizationAsmReference.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/MOLUnicodeString.h"
-#include "platform/base/VORNResult.h"
-#include "platform/viz/VORNDocument.h"
-#include "platform/xml/MOLIDOMElement_var.h"
-#include "platform/xml/NUVXmlRestoratorA.h"
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmExporter.h>
+#include <kvoxml/platform/assembly/VORNVisualizationAsmReference.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/MOLUnicodeString.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/viz/VORNDocument.h>
+#include <kvoxml/platform/xml/MOLIDOMElement_var.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 // Reads the references of an assembly visualization document (main element
 // "VisuPSData") back into an assembly visualization exporter: for every

@@ -1,16 +1,15 @@
-#include "assembly/NUVXmlRestoratorVisuXMLAssembly.h"
-
 #include <string_view>
 #include <unordered_set>
 #include <utility>
 
-#include "frame/NUVXmlEncodings.h"
-#include "frame/NUVXmlLocaleBracket.h"
-#include "platform/base/VORN4x4Matrix.h"
-#include "platform/xml/NUVStringUtilities.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "visualization/VORNKvoVizStrings.h"
+#include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAssembly.h>
+#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/platform/base/VORN4x4Matrix.h>
+#include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 using S = VORNKvoVizStrings;
 using Exporter = VORNDefaultReferenceNameAssemblyExporter;

@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "assembly/NUVXmlRestoratorVisuXMLAssembly.h"
-#include "platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h"
-#include "platform/xml/NUVXmlDocReader.h"
+#include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAssembly.h>
+#include <kvoxml/platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
 
 namespace {
 

@@ -8,10 +8,10 @@
 // 20,000 instances and 459 ms for 200,000 (Google Benchmark fits O(N) to both).
 #include <benchmark/benchmark.h>
 
-#include "assembly/NUVXmlGeneratorVizAsm.h"
-#include "docinfo/NUVXmlGeneratorAsmDocumentInformation.h"
-#include "platform/assembly/VORNKvoInputProductStructure.h"
-#include "platform/xml/NUVXmlDocWriter.h"
+#include <kvoxml/assembly/NUVXmlGeneratorVizAsm.h>
+#include <kvoxml/docinfo/NUVXmlGeneratorAsmDocumentInformation.h>
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructure.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 
 namespace {
 

@@ -6,16 +6,17 @@
 #include <pugixml.hpp>
 
 #include "bench/PlainSave.h"
-#include "platform/viz/VORNDefaultVisualizationMesh.h"
-#include "platform/viz/VORNDefaultVisualizationMeshBody.h"
-#include "platform/viz/VORNDefaultVisualizationNormalsArrayFloat.h"
-#include "platform/viz/VORNDefaultVisualizationPointsArrayFloat.h"
-#include "platform/viz/VORNDefaultVisualizationTessellationArray.h"
-#include "platform/viz/VORNDocument.h"
-#include "platform/viz/VORNFile.h"
-#include "platform/viz/VORNRepresentation.h"
-#include "visualization/NUVXmlGeneratorVisuXML.h"
-#include "visualization/NUVXmlRestoratorVisuXML.h"
+
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMesh.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMeshBody.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationNormalsArrayFloat.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPointsArrayFloat.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationTessellationArray.h>
+#include <kvoxml/platform/viz/VORNDocument.h>
+#include <kvoxml/platform/viz/VORNFile.h>
+#include <kvoxml/platform/viz/VORNRepresentation.h>
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 
 namespace meshworkload {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
 
 // One mesh of a given number of triangles: a grid of vertices with a normal each
 // and one triangle list, written as a part visualization document.

@@ -5,13 +5,14 @@
 #include <pugixml.hpp>
 
 #include "bench/PlainSave.h"
-#include "frame/VORNKvoNuvXmlDocReader.h"
-#include "frame/VORNKvoNuvXmlDocWriter.h"
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/base/VORNPersistentIDSource.h"
-#include "platform/kvo/VORNKvoMappingDataImpl.h"
-#include "platform/misc/VORNKvoMiscDataImpl.h"
-#include "platform/pmi/VORNKvoPMIDataImpl.h"
+
+#include <kvoxml/frame/VORNKvoNuvXmlDocReader.h>
+#include <kvoxml/frame/VORNKvoNuvXmlDocWriter.h>
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
+#include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
+#include <kvoxml/platform/misc/VORNKvoMiscDataImpl.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIDataImpl.h>
 
 namespace partdataworkload {
 

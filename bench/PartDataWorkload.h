@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kvo/VORNKvoPartImportResult.h"
+#include <kvoxml/platform/kvo/VORNKvoPartImportResult.h>
 
 // A part-data document of many annotations (notes, roughnesses and datums in
 // turn, each placed with a leader and one linked face), materials with three

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "bench/PlainSave.h"
-#include "platform/viz/VORNDefaultVisualizationMeshBody.h"
+
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMeshBody.h>
 
 namespace sceneworkload {
 

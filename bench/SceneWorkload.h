@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
 
 // A scene graph of many nodes whose leaves hold empty mesh bodies, so that the
 // walk itself is what costs: a flat graph (one group holding every leaf) and a

@@ -7,9 +7,10 @@
 
 #include "bench/MeshWorkload.h"
 #include "bench/SceneWorkload.h"
-#include "platform/viz/VORNKvoVizDataImpl.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "visualization/NUVXmlGeneratorVisuXML.h"
+
+#include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
-#include "platform/viz/VORNKvoVizDataImpl.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "visualization/NUVXmlGeneratorViz.h"
+#include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
+#include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/visualization/NUVXmlGeneratorViz.h>
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
-#include "platform/viz/VORNKvoVizDataImpl.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "visualization/NUVXmlGeneratorViz.h"
-#include "visualization/NUVXmlRestoratorVisuXML.h"
+#include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
+#include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/visualization/NUVXmlGeneratorViz.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 
 namespace {
 

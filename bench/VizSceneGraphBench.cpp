@@ -2,10 +2,10 @@
 // ten times as many non-leaf children takes about ten times as long.
 #include <benchmark/benchmark.h>
 
-#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
-#include "platform/viz/VORNKvoVizDataImpl.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "visualization/NUVXmlGeneratorViz.h"
+#include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
+#include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/visualization/NUVXmlGeneratorViz.h>
 
 namespace {
 

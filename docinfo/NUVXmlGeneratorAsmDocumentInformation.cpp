@@ -1,9 +1,8 @@
-#include "docinfo/NUVXmlGeneratorAsmDocumentInformation.h"
-
 #include <vector>
 
-#include "docinfo/VORNKvoDocumentInformationStrings.h"
-#include "frame/NUVXmlLocaleBracket.h"
+#include <kvoxml/docinfo/NUVXmlGeneratorAsmDocumentInformation.h>
+#include <kvoxml/docinfo/VORNKvoDocumentInformationStrings.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
 
 using S = VORNKvoDocumentInformationStrings;
 

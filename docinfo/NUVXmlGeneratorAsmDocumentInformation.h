@@ -2,12 +2,12 @@
 
 #include <unordered_set>
 
-#include "docinfo/NUVXmlGeneratorDocumentInformation.h"
-#include "platform/assembly/VORNKvoInputProductStructure.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNDynamicArray.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/docinfo/VORNKvoDocumentInformation.h"
+#include <kvoxml/docinfo/NUVXmlGeneratorDocumentInformation.h>
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructure.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNDynamicArray.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/docinfo/VORNKvoDocumentInformation.h>
 
 // Writes "AsmDocInfo": the information of an assembly's root document and of each
 // distinct sub-assembly document of its product structure, all as direct children

@@ -1,9 +1,8 @@
-#include "docinfo/NUVXmlGeneratorDocumentInformation.h"
-
 #include <limits>
 #include <memory>
 
-#include "docinfo/VORNKvoDocumentInformationStrings.h"
+#include <kvoxml/docinfo/NUVXmlGeneratorDocumentInformation.h>
+#include <kvoxml/docinfo/VORNKvoDocumentInformationStrings.h>
 
 using S = VORNKvoDocumentInformationStrings;
 using Info = VORNKvoDocumentInformation;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/docinfo/VORNKvoDocumentInformation.h"
-#include "platform/xml/MOLIDOMElement_var.h"
-#include "platform/xml/NUVXmlGeneratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/docinfo/VORNKvoDocumentInformation.h>
+#include <kvoxml/platform/xml/MOLIDOMElement_var.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 // Base of the part and assembly document-information generators: writes the
 // fields of one document.

@@ -1,7 +1,6 @@
-#include "docinfo/NUVXmlGeneratorPartDocumentInformation.h"
-
-#include "docinfo/VORNKvoDocumentInformationStrings.h"
-#include "frame/NUVXmlLocaleBracket.h"
+#include <kvoxml/docinfo/NUVXmlGeneratorPartDocumentInformation.h>
+#include <kvoxml/docinfo/VORNKvoDocumentInformationStrings.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
 
 using S = VORNKvoDocumentInformationStrings;
 

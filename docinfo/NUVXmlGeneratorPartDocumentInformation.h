@@ -1,9 +1,9 @@
 #pragma once
 
-#include "docinfo/NUVXmlGeneratorDocumentInformation.h"
-#include "platform/assembly/VORNKvoInputPSReference.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCountedHolder.h"
+#include <kvoxml/docinfo/NUVXmlGeneratorDocumentInformation.h>
+#include <kvoxml/platform/assembly/VORNKvoInputPSReference.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // Writes "PartDocInfo": the information of one part's document, taken from the
 // part's product-structure reference.

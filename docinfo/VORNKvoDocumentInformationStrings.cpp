@@ -1,4 +1,4 @@
-#include "docinfo/VORNKvoDocumentInformationStrings.h"
+#include <kvoxml/docinfo/VORNKvoDocumentInformationStrings.h>
 
 // These names are written to documents and must not change.
 const char* const VORNKvoDocumentInformationStrings::Documents = "Documents";

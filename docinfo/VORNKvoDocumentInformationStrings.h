@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // Element and attribute names of the document-information documents.
 class KVOXML_EXPORT VORNKvoDocumentInformationStrings {

@@ -1,9 +1,8 @@
-#include "frame/NUVXmlEncodings.h"
-
 #include <algorithm>
 
-#include "frame/NUVXmlLimits.h"
-#include "platform/xml/NUVXmlChildIterator.h"
+#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/frame/NUVXmlLimits.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 
 VORNResult NUVXmlEncodings::AddComponents(const NUVXmlGeneratorA& g,
                                           const MOLIDOMElement_var& parent, const char* name,

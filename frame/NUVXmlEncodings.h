@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/xml/MOLIDOMElement_var.h"
-#include "platform/xml/NUVXmlGeneratorA.h"
-#include "platform/xml/NUVXmlRestoratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/xml/MOLIDOMElement_var.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 // The element encodings every document shares, written once: coordinate, plane and
 // axis elements, the X/Y/Z attribute triple, and the presize rule of counted lists.

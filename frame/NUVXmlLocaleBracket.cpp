@@ -1,8 +1,7 @@
-#include "frame/NUVXmlLocaleBracket.h"
-
 #include <clocale>
 
-#include "platform/base/VORNZelSystem.h"
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/platform/base/VORNZelSystem.h>
 
 NUVXmlLocaleBracket::NUVXmlLocaleBracket() {
   const char* current = std::setlocale(LC_NUMERIC, nullptr);

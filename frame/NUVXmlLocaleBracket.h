@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // The numeric locale bracket around every top-level Generate and Restore: switches
 // the process-wide numeric locale to "C" on construction and puts the host's locale

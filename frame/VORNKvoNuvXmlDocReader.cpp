@@ -1,9 +1,8 @@
-#include "frame/VORNKvoNuvXmlDocReader.h"
-
-#include "identifiers/NUVXmlRestoratorMapping.h"
-#include "misc/NUVXmlRestoratorMisc.h"
-#include "platform/xml/NUVStringUtilities.h"
-#include "pmi/NUVXmlRestoratorPMI.h"
+#include <kvoxml/frame/VORNKvoNuvXmlDocReader.h>
+#include <kvoxml/identifiers/NUVXmlRestoratorMapping.h>
+#include <kvoxml/misc/NUVXmlRestoratorMisc.h>
+#include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/pmi/NUVXmlRestoratorPMI.h>
 
 VORNKvoNuvXmlDocReader::VORNKvoNuvXmlDocReader() = default;
 VORNKvoNuvXmlDocReader::~VORNKvoNuvXmlDocReader() = default;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/kvo/VORNKvoPartImportResult.h"
-#include "platform/kvo/VORNKvoXmlDocReader.h"
-#include "platform/xml/NUVXmlDocReader.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/kvo/VORNKvoPartImportResult.h>
+#include <kvoxml/platform/kvo/VORNKvoXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
 
 // Reads a part-data document back into the containers of an import result.
 class KVOXML_EXPORT VORNKvoNuvXmlDocReader : public VORNKvoXmlDocReader {

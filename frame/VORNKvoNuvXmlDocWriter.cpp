@@ -1,10 +1,9 @@
-#include "frame/VORNKvoNuvXmlDocWriter.h"
-
-#include "identifiers/NUVXmlGeneratorMapping.h"
-#include "misc/NUVXmlGeneratorMisc.h"
-#include "platform/xml/NUVStringUtilities.h"
-#include "platform/xml/NUVXmlDocumentInfo.h"
-#include "pmi/NUVXmlGeneratorPMI.h"
+#include <kvoxml/frame/VORNKvoNuvXmlDocWriter.h>
+#include <kvoxml/identifiers/NUVXmlGeneratorMapping.h>
+#include <kvoxml/misc/NUVXmlGeneratorMisc.h>
+#include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
+#include <kvoxml/pmi/NUVXmlGeneratorPMI.h>
 
 VORNKvoNuvXmlDocWriter::VORNKvoNuvXmlDocWriter() = default;
 VORNKvoNuvXmlDocWriter::~VORNKvoNuvXmlDocWriter() = default;

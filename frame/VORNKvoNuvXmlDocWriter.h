@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/kvo/VORNKvoPartImportResult.h"
-#include "platform/kvo/VORNKvoXmlDocWriter.h"
-#include "platform/xml/NUVXmlDocWriter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/kvo/VORNKvoPartImportResult.h>
+#include <kvoxml/platform/kvo/VORNKvoXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 
 // Writes the part-data document of a translated part: root "Data" holding
 // "PMIData", "MiscData" and "MappingData", each only when its kind has data.

@@ -1,9 +1,8 @@
-#include "identifiers/NUVXmlGeneratorEntity.h"
-
-#include "frame/NUVXmlLocaleBracket.h"
-#include "identifiers/NUVXmlGeneratorMapping.h"
-#include "identifiers/VORNKvoEntityStrings.h"
-#include "platform/xml/NUVNumberText.h"
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/identifiers/NUVXmlGeneratorEntity.h>
+#include <kvoxml/identifiers/NUVXmlGeneratorMapping.h>
+#include <kvoxml/identifiers/VORNKvoEntityStrings.h>
+#include <kvoxml/platform/xml/NUVNumberText.h>
 
 using S = VORNKvoEntityStrings;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/entity/VORNKvoEntityDataImpl.h"
-#include "platform/xml/NUVXmlGeneratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/entity/VORNKvoEntityDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 // Writes the entity inspector document's main element "EntityData": one
 // "EntityInspector" per topological entity and per untranslated entity, into a

@@ -1,7 +1,6 @@
-#include "identifiers/NUVXmlGeneratorMapping.h"
-
-#include "frame/NUVXmlLocaleBracket.h"
-#include "identifiers/VORNKvoMappingStrings.h"
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/identifiers/NUVXmlGeneratorMapping.h>
+#include <kvoxml/identifiers/VORNKvoMappingStrings.h>
 
 using S = VORNKvoMappingStrings;
 

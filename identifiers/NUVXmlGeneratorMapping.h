@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNPersistentID.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/kvo/VORNKvoMappingDataImpl.h"
-#include "platform/xml/NUVXmlGeneratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 // Writes "MappingData": one "Mapping" pair per target identifier that has an
 // original. Also offers the identifier element to every other generator.

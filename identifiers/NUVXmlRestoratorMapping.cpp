@@ -1,19 +1,18 @@
-#include "identifiers/NUVXmlRestoratorMapping.h"
-
 #include <string>
 #include <string_view>
 
-#include "frame/NUVXmlEncodings.h"
-#include "frame/NUVXmlLimits.h"
-#include "frame/NUVXmlLocaleBracket.h"
-#include "identifiers/VORNKvoMappingStrings.h"
-#include "platform/base/VORNKvoPersistentIDInstanceName.h"
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/base/VORNPersistentIDParasolid.h"
-#include "platform/base/VORNPersistentIDRuxo.h"
-#include "platform/base/VORNPersistentIDSource.h"
-#include "platform/xml/NUVNumberText.h"
-#include "platform/xml/NUVXmlChildIterator.h"
+#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/frame/NUVXmlLimits.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/identifiers/NUVXmlRestoratorMapping.h>
+#include <kvoxml/identifiers/VORNKvoMappingStrings.h>
+#include <kvoxml/platform/base/VORNKvoPersistentIDInstanceName.h>
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/base/VORNPersistentIDParasolid.h>
+#include <kvoxml/platform/base/VORNPersistentIDRuxo.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
+#include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 
 using S = VORNKvoMappingStrings;
 

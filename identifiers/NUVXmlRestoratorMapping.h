@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNPersistentID.h"
-#include "platform/kvo/VORNKvoMappingDataImpl.h"
-#include "platform/xml/NUVXmlRestoratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 // Reads "MappingData" back into a mapping container. Also offers the identifier
 // element reader to every other restorator.

@@ -1,4 +1,4 @@
-#include "identifiers/VORNKvoEntityStrings.h"
+#include <kvoxml/identifiers/VORNKvoEntityStrings.h>
 
 // These texts are written to documents and must not change.
 

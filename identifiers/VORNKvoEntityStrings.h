@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/entity/VORN_Attribute_Line_Font.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/entity/VORN_Attribute_Line_Font.h>
 
 // Element names and line-type texts of the entity inspector document.
 class KVOXML_EXPORT VORNKvoEntityStrings {

@@ -1,4 +1,4 @@
-#include "identifiers/VORNKvoMappingStrings.h"
+#include <kvoxml/identifiers/VORNKvoMappingStrings.h>
 
 // These names are written to documents and must not change.
 const char* const VORNKvoMappingStrings::Count = "Count";

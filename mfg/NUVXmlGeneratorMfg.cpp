@@ -1,11 +1,10 @@
-#include "mfg/NUVXmlGeneratorMfg.h"
-
 #include <limits>
 
-#include "frame/NUVXmlEncodings.h"
-#include "frame/NUVXmlLocaleBracket.h"
-#include "identifiers/NUVXmlGeneratorMapping.h"
-#include "mfg/VORNKvoMfgStrings.h"
+#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/identifiers/NUVXmlGeneratorMapping.h>
+#include <kvoxml/mfg/NUVXmlGeneratorMfg.h>
+#include <kvoxml/mfg/VORNKvoMfgStrings.h>
 
 using S = VORNKvoMfgStrings;
 

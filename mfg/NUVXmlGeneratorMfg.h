@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/MOLUnicodeString.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/kvo/VORNKvoEntityPIDIter.h"
-#include "platform/kvo/VORNKvoMappingDataImpl.h"
-#include "platform/mfg/VORNKvoMfgDataImpl.h"
-#include "platform/xml/NUVXmlGeneratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/MOLUnicodeString.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/kvo/VORNKvoEntityPIDIter.h>
+#include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 // Writes the manufacturing features of a part as the main element "MfgData" of a
 // document that the caller owns: hand the generator to an NUVXmlDocWriter, which

@@ -1,4 +1,4 @@
-#include "mfg/VORNKvoMfgStrings.h"
+#include <kvoxml/mfg/VORNKvoMfgStrings.h>
 
 // These names are written to documents and must not change.
 const char* const VORNKvoMfgStrings::MfgDataMainNodeName = "MfgData";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // Element, attribute and enumeration names of the manufacturing-feature document
 // ("MfgData"). Each member's text is its own name, except the main element name

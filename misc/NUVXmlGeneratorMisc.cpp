@@ -1,16 +1,15 @@
-#include "misc/NUVXmlGeneratorMisc.h"
-
 #include <cstdlib>
 #include <memory>
 
-#include "frame/NUVXmlEncodings.h"
-#include "frame/NUVXmlLocaleBracket.h"
-#include "identifiers/NUVXmlGeneratorMapping.h"
-#include "misc/NUVXmlMiscPropertySets.h"
-#include "misc/VORNKvoMiscStrings.h"
-#include "platform/misc/VORNKvoMiscTypesUtil.h"
-#include "platform/misc/VORNUnitUtils.h"
-#include "platform/xml/NUVNumberText.h"
+#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/identifiers/NUVXmlGeneratorMapping.h>
+#include <kvoxml/misc/NUVXmlGeneratorMisc.h>
+#include <kvoxml/misc/NUVXmlMiscPropertySets.h>
+#include <kvoxml/misc/VORNKvoMiscStrings.h>
+#include <kvoxml/platform/misc/VORNKvoMiscTypesUtil.h>
+#include <kvoxml/platform/misc/VORNUnitUtils.h>
+#include <kvoxml/platform/xml/NUVNumberText.h>
 
 using S = VORNKvoMiscStrings;
 

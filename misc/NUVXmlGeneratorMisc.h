@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/kvo/VORNKvoMappingDataImpl.h"
-#include "platform/misc/VORNKvoMiscDataImpl.h"
-#include "platform/xml/NUVXmlGeneratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
+#include <kvoxml/platform/misc/VORNKvoMiscDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 // Writes "MiscData": ten sections, each a container element with one child per
 // item and a "Count" attribute after them, in the order coordinate systems, layers,

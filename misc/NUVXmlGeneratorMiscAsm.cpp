@@ -1,12 +1,11 @@
-#include "misc/NUVXmlGeneratorMiscAsm.h"
-
 #include <unordered_set>
 #include <vector>
 
-#include "frame/NUVXmlLocaleBracket.h"
-#include "misc/NUVXmlMiscPropertySets.h"
-#include "misc/VORNKvoMiscStrings.h"
-#include "platform/base/VORNLocalNumericLocaleOverride.h"
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/misc/NUVXmlGeneratorMiscAsm.h>
+#include <kvoxml/misc/NUVXmlMiscPropertySets.h>
+#include <kvoxml/misc/VORNKvoMiscStrings.h>
+#include <kvoxml/platform/base/VORNLocalNumericLocaleOverride.h>
 
 using S = VORNKvoMiscStrings;
 

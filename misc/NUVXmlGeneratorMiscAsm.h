@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/assembly/VORNKvoInputProductStructure.h"
-#include "platform/assembly/VORNKvoPSInstanceMiscDataImpl.h"
-#include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/xml/NUVXmlGeneratorA.h"
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructure.h>
+#include <kvoxml/platform/assembly/VORNKvoPSInstanceMiscDataImpl.h>
+#include <kvoxml/platform/assembly/VORNKvoPSReferenceMiscDataImpl.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 // Writes "MiscDataAsm", the misc data of an assembly's product structure. Every
 // element stands directly under the main element, in depth-first order:

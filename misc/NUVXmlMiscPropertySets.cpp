@@ -1,7 +1,6 @@
-#include "misc/NUVXmlMiscPropertySets.h"
-
-#include "misc/VORNKvoMiscStrings.h"
-#include "platform/misc/VORNKvoMiscTypesUtil.h"
+#include <kvoxml/misc/NUVXmlMiscPropertySets.h>
+#include <kvoxml/misc/VORNKvoMiscStrings.h>
+#include <kvoxml/platform/misc/VORNKvoMiscTypesUtil.h>
 
 using S = VORNKvoMiscStrings;
 

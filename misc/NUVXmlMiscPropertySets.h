@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/misc/VORNKvoMiscBimPropertiesData.h"
-#include "platform/misc/VORNKvoMiscNoteParametersData.h"
-#include "platform/misc/VORNKvoMiscUserPropertiesData.h"
-#include "platform/xml/MOLIDOMElement_var.h"
-#include "platform/xml/NUVXmlGeneratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/misc/VORNKvoMiscBimPropertiesData.h>
+#include <kvoxml/platform/misc/VORNKvoMiscNoteParametersData.h>
+#include <kvoxml/platform/misc/VORNKvoMiscUserPropertiesData.h>
+#include <kvoxml/platform/xml/MOLIDOMElement_var.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 // Writers of one property set, shared by the part and the assembly misc generators.
 // Each writes one set element under container: "Properties" for user and BIM

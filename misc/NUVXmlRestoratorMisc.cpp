@@ -1,16 +1,15 @@
-#include "misc/NUVXmlRestoratorMisc.h"
-
 #include <cstring>
 
-#include "frame/NUVXmlEncodings.h"
-#include "frame/NUVXmlLocaleBracket.h"
-#include "identifiers/NUVXmlRestoratorMapping.h"
-#include "misc/VORNKvoMiscStrings.h"
-#include "platform/base/Gk_ROString.h"
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/misc/VORNKvoMiscTypesUtil.h"
-#include "platform/misc/VORNValue.h"
-#include "platform/xml/NUVXmlChildIterator.h"
+#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/identifiers/NUVXmlRestoratorMapping.h>
+#include <kvoxml/misc/NUVXmlRestoratorMisc.h>
+#include <kvoxml/misc/VORNKvoMiscStrings.h>
+#include <kvoxml/platform/base/Gk_ROString.h>
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/misc/VORNKvoMiscTypesUtil.h>
+#include <kvoxml/platform/misc/VORNValue.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 
 using S = VORNKvoMiscStrings;
 

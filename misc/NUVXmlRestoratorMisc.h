@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNDynamicArray.h"
-#include "platform/misc/VORNKvoMiscDataImpl.h"
-#include "platform/xml/NUVXmlRestoratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNDynamicArray.h>
+#include <kvoxml/platform/misc/VORNKvoMiscDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 // Reads "MiscData" back into misc data: coordinate systems, layers, layer filters,
 // selection sets, groups, user-property sets, note parameters and materials (or, in

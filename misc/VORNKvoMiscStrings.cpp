@@ -1,4 +1,4 @@
-#include "misc/VORNKvoMiscStrings.h"
+#include <kvoxml/misc/VORNKvoMiscStrings.h>
 
 // These names are written into documents and must not be changed.
 const char* const VORNKvoMiscStrings::RootReferenceData = "RootReferenceData";

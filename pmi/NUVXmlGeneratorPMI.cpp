@@ -1,12 +1,11 @@
-#include "pmi/NUVXmlGeneratorPMI.h"
-
-#include "frame/NUVXmlEncodings.h"
-#include "frame/NUVXmlLocaleBracket.h"
-#include "identifiers/NUVXmlGeneratorMapping.h"
-#include "platform/assembly/VORNKvoInputPSReference.h"
-#include "platform/pmi/VORNKvoPMITypesUtil.h"
-#include "pmi/NUVXmlPMIAttributeNames.h"
-#include "pmi/VORNKvoPMIStrings.h"
+#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/identifiers/NUVXmlGeneratorMapping.h>
+#include <kvoxml/platform/assembly/VORNKvoInputPSReference.h>
+#include <kvoxml/platform/pmi/VORNKvoPMITypesUtil.h>
+#include <kvoxml/pmi/NUVXmlGeneratorPMI.h>
+#include <kvoxml/pmi/NUVXmlPMIAttributeNames.h>
+#include <kvoxml/pmi/VORNKvoPMIStrings.h>
 
 using S = VORNKvoPMIStrings;
 using Types = VORNKvoPMITypesUtil;

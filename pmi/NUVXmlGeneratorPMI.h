@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/pmi/VORNKvoPMIDataImpl.h"
-#include "platform/xml/NUVXmlGeneratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 // Writes "PMIData": the annotation sets of a PMI container with their views,
 // captures and every annotation kind.

@@ -1,9 +1,8 @@
-#include "pmi/NUVXmlPMIAttributeNames.h"
-
 #include <cstring>
 
-#include "platform/xml/NUVNumberText.h"
-#include "pmi/VORNKvoPMIStrings.h"
+#include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/pmi/NUVXmlPMIAttributeNames.h>
+#include <kvoxml/pmi/VORNKvoPMIStrings.h>
 
 namespace {
 

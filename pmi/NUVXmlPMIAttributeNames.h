@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // Builds the names of the zone modifier attributes of a tolerance row:
 // "ZoneModifier", the modifier's number k (1 for the first of the row) in decimal,

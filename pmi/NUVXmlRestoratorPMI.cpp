@@ -1,22 +1,21 @@
-#include "pmi/NUVXmlRestoratorPMI.h"
-
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "frame/NUVXmlEncodings.h"
-#include "frame/NUVXmlLocaleBracket.h"
-#include "identifiers/NUVXmlRestoratorMapping.h"
-#include "platform/base/Gk_ROString.h"
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/base/VORNPersistentIDSource.h"
-#include "platform/pmi/VORNKvoPMIAttributes.h"
-#include "platform/pmi/VORNKvoPMIOwners.h"
-#include "platform/pmi/VORNKvoPMITypesUtil.h"
-#include "platform/xml/NUVNumberText.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "pmi/NUVXmlPMIAttributeNames.h"
-#include "pmi/VORNKvoPMIStrings.h"
+#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/identifiers/NUVXmlRestoratorMapping.h>
+#include <kvoxml/platform/base/Gk_ROString.h>
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIAttributes.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIOwners.h>
+#include <kvoxml/platform/pmi/VORNKvoPMITypesUtil.h>
+#include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/pmi/NUVXmlPMIAttributeNames.h>
+#include <kvoxml/pmi/NUVXmlRestoratorPMI.h>
+#include <kvoxml/pmi/VORNKvoPMIStrings.h>
 
 using S = VORNKvoPMIStrings;
 using Types = VORNKvoPMITypesUtil;

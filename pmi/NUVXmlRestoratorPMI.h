@@ -2,12 +2,12 @@
 
 #include <unordered_map>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/kvo/VORNKvoMappingDataImpl.h"
-#include "platform/pmi/VORNKvoPMIAnnotationDisplay.h"
-#include "platform/pmi/VORNKvoPMIDataImpl.h"
-#include "platform/xml/NUVXmlRestoratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationDisplay.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 // Reads "PMIData" back into a PMI container: annotation sets, views, captures and
 // every annotation kind, in both the current and the earlier document form.

@@ -1,4 +1,4 @@
-#include "pmi/VORNKvoPMIStrings.h"
+#include <kvoxml/pmi/VORNKvoPMIStrings.h>
 
 // These names are written to documents and must not change.
 const char* const VORNKvoPMIStrings::AnnotationSet = "AnnotationSet";

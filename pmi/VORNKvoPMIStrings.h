@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // Element and attribute names of the PMI document. Each member's text is its name,
 // except ZoneModifierType ("Type") and ZoneModifierMagnitude ("Magnitude"), the

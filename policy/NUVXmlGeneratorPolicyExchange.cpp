@@ -1,7 +1,6 @@
-#include "policy/NUVXmlGeneratorPolicyExchange.h"
-
-#include "frame/NUVXmlLocaleBracket.h"
-#include "policy/VORNKvoPolicyExchangeStrings.h"
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/policy/NUVXmlGeneratorPolicyExchange.h>
+#include <kvoxml/policy/VORNKvoPolicyExchangeStrings.h>
 
 using S = VORNKvoPolicyExchangeStrings;
 

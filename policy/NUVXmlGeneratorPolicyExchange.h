@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/policy/VORNKvoPolicyExchange.h"
-#include "platform/xml/NUVXmlGeneratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/policy/VORNKvoPolicyExchange.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 // Writes a translation policy as the main element "Policy": the options with
 // their parameters, nested class parameters and class functions, and statuses.

@@ -1,12 +1,11 @@
-#include "policy/NUVXmlRestoratorPolicyExchange.h"
-
 #include <utility>
 #include <vector>
 
-#include "frame/NUVXmlLimits.h"
-#include "frame/NUVXmlLocaleBracket.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "policy/VORNKvoPolicyExchangeStrings.h"
+#include <kvoxml/frame/NUVXmlLimits.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/policy/NUVXmlRestoratorPolicyExchange.h>
+#include <kvoxml/policy/VORNKvoPolicyExchangeStrings.h>
 
 using S = VORNKvoPolicyExchangeStrings;
 

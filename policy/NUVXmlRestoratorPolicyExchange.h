@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/policy/VORNKvoPolicyExchange.h"
-#include "platform/xml/NUVXmlRestoratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/policy/VORNKvoPolicyExchange.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 // Reads the main element "Policy" into a caller's policy, in place: the options
 // read are added after those the policy already holds, and its name and product

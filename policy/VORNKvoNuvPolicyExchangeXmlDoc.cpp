@@ -1,13 +1,12 @@
-#include "policy/VORNKvoNuvPolicyExchangeXmlDoc.h"
-
-#include "platform/base/VORNZelSystem.h"
-#include "platform/xml/NUVStringUtilities.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "platform/xml/NUVXmlDocumentInfo.h"
-#include "platform/xml/NUVXmlVersion.h"
-#include "policy/NUVXmlGeneratorPolicyExchange.h"
-#include "policy/NUVXmlRestoratorPolicyExchange.h"
+#include <kvoxml/platform/base/VORNZelSystem.h>
+#include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
+#include <kvoxml/platform/xml/NUVXmlVersion.h>
+#include <kvoxml/policy/NUVXmlGeneratorPolicyExchange.h>
+#include <kvoxml/policy/NUVXmlRestoratorPolicyExchange.h>
+#include <kvoxml/policy/VORNKvoNuvPolicyExchangeXmlDoc.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/policy/VORNKvoPolicyExchange.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/policy/VORNKvoPolicyExchange.h>
 
 // The two entry points of the policy exchange document: a file whose root element
 // "PolicyExchange" holds the main element "Policy".

@@ -1,4 +1,4 @@
-#include "policy/VORNKvoPolicyExchangeStrings.h"
+#include <kvoxml/policy/VORNKvoPolicyExchangeStrings.h>
 
 // These names are written to documents and must not change.
 const char* const VORNKvoPolicyExchangeStrings::MainNodeName = "Policy";

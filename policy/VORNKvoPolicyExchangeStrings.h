@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // Element and attribute names of the policy exchange document.
 class KVOXML_EXPORT VORNKvoPolicyExchangeStrings {

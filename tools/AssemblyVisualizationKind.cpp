@@ -3,18 +3,19 @@
 #include <string>
 #include <unordered_map>
 
-#include "assembly/NUVXmlGeneratorVizAsm.h"
-#include "assembly/NUVXmlRestoratorVisuXMLAsm.h"
-#include "assembly/NUVXmlRestoratorVisuXMLAssembly.h"
-#include "platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h"
-#include "platform/assembly/VORNDefaultVisualizationAsmExporter.h"
-#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "platform/xml/NUVXmlDocumentInfo.h"
-#include "platform/xml/NUVXmlHeaderText.h"
-#include "platform/xml/NUVXmlVersion.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleAssembly.h"
+
+#include <kvoxml/assembly/NUVXmlGeneratorVizAsm.h>
+#include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAsm.h>
+#include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAssembly.h>
+#include <kvoxml/platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmExporter.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
+#include <kvoxml/platform/xml/NUVXmlHeaderText.h>
+#include <kvoxml/platform/xml/NUVXmlVersion.h>
 
 namespace {
 

@@ -2,14 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "docinfo/NUVXmlGeneratorAsmDocumentInformation.h"
-#include "docinfo/NUVXmlGeneratorPartDocumentInformation.h"
-#include "docinfo/VORNKvoDocumentInformationStrings.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "platform/xml/NUVXmlRestoratorA.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleAssembly.h"
+
+#include <kvoxml/docinfo/NUVXmlGeneratorAsmDocumentInformation.h>
+#include <kvoxml/docinfo/NUVXmlGeneratorPartDocumentInformation.h>
+#include <kvoxml/docinfo/VORNKvoDocumentInformationStrings.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 namespace {
 

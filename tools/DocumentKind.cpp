@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "platform/xml/NUVXmlRestoratorA.h"
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 std::vector<const DocumentKind*>& DocumentKinds() {
   static std::vector<const DocumentKind*> kinds;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/VORNResult.h"
-#include "platform/xml/NUVXmlDocReader.h"
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
 
 class NUVXmlRestoratorA;
 

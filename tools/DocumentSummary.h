@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/xml/NUVXmlDocReader.h"
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
 
 // The figures every summary holds: the header, the root, for each main element the
 // number of elements below it by name (in the order the names first appear), and

@@ -2,11 +2,12 @@
 #include <pugixml.hpp>
 #include <utility>
 
-#include "identifiers/NUVXmlGeneratorEntity.h"
-#include "platform/xml/NUVNumberText.h"
-#include "platform/xml/NUVXmlDocWriter.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleEntity.h"
+
+#include <kvoxml/identifiers/NUVXmlGeneratorEntity.h>
+#include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 
 namespace {
 

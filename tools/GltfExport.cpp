@@ -14,15 +14,15 @@
 #include <sstream>
 #include <vector>
 
-#include "frame/NUVXmlLimits.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationAttributes.h"
-#include "platform/viz/VORNDefaultVisualizationMeshBody.h"
-#include "platform/viz/VORNDefaultVisualizationPointBody.h"
-#include "platform/viz/VORNDefaultVisualizationWireBody.h"
-#include "platform/viz/VORNVisualizationExporter.h"
-#include "platform/viz/VORNVisualizationSceneGraphNode.h"
-#include "platform/xml/NUVXmlVersion.h"
+#include <kvoxml/frame/NUVXmlLimits.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationAttributes.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMeshBody.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPointBody.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationWireBody.h>
+#include <kvoxml/platform/viz/VORNVisualizationExporter.h>
+#include <kvoxml/platform/viz/VORNVisualizationSceneGraphNode.h>
+#include <kvoxml/platform/xml/NUVXmlVersion.h>
 
 namespace {
 

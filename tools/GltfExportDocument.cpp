@@ -3,18 +3,18 @@
 #include <filesystem>
 #include <pugixml.hpp>
 
-#include "assembly/NUVXmlRestoratorVisuXMLAsm.h"
-#include "assembly/NUVXmlRestoratorVisuXMLAssembly.h"
-#include "frame/NUVXmlLimits.h"
-#include "platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h"
-#include "platform/assembly/VORNDefaultVisualizationAsmExporter.h"
-#include "platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h"
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
-#include "platform/viz/VORNDocument.h"
-#include "platform/viz/VORNFile.h"
-#include "platform/viz/VORNKvoVizNodeTypesUtil.h"
-#include "platform/xml/NUVNumberText.h"
-#include "visualization/NUVXmlRestoratorVisuXML.h"
+#include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAsm.h>
+#include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAssembly.h>
+#include <kvoxml/frame/NUVXmlLimits.h>
+#include <kvoxml/platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmExporter.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
+#include <kvoxml/platform/viz/VORNDocument.h>
+#include <kvoxml/platform/viz/VORNFile.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeTypesUtil.h>
+#include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 
 namespace {
 

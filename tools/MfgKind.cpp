@@ -1,12 +1,13 @@
 #include <filesystem>
 
-#include "mfg/NUVXmlGeneratorMfg.h"
-#include "mfg/VORNKvoMfgStrings.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "platform/xml/NUVXmlRestoratorA.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleMfg.h"
+
+#include <kvoxml/mfg/NUVXmlGeneratorMfg.h>
+#include <kvoxml/mfg/VORNKvoMfgStrings.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include <filesystem>
 
-#include "misc/NUVXmlGeneratorMiscAsm.h"
-#include "misc/VORNKvoMiscStrings.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "platform/xml/NUVXmlDocWriter.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleAssembly.h"
+
+#include <kvoxml/misc/NUVXmlGeneratorMiscAsm.h>
+#include <kvoxml/misc/VORNKvoMiscStrings.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/xml/NUVXmlChildIterator.h"
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 
 void SummarizeMiscData(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) {
   NUVXmlChildIterator mains(document.GetRootElement(), "MiscData");

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/xml/NUVXmlDocReader.h"
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
 
 // Adds "miscSections" to a part-data summary: for each section of "MiscData", in
 // document order, the number of items it holds. Nothing when there is no "MiscData".

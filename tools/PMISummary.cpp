@@ -1,7 +1,7 @@
 #include "tools/PMISummary.h"
 
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "pmi/VORNKvoPMIStrings.h"
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/pmi/VORNKvoPMIStrings.h>
 
 void SummarizePMI(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) {
   using S = VORNKvoPMIStrings;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/xml/NUVXmlDocReader.h"
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
 
 // Adds to a part-data summary, when the document holds "PMIData", the number of
 // annotations of each kind over all views and their total ("pmiAnnotations").

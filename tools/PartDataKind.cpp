@@ -1,15 +1,16 @@
 #include <filesystem>
 
-#include "frame/VORNKvoNuvXmlDocReader.h"
-#include "frame/VORNKvoNuvXmlDocWriter.h"
-#include "identifiers/NUVXmlRestoratorMapping.h"
-#include "misc/NUVXmlRestoratorMisc.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "pmi/NUVXmlRestoratorPMI.h"
 #include "tools/DocumentKind.h"
 #include "tools/MiscSummary.h"
 #include "tools/PMISummary.h"
 #include "tools/SampleData.h"
+
+#include <kvoxml/frame/VORNKvoNuvXmlDocReader.h>
+#include <kvoxml/frame/VORNKvoNuvXmlDocWriter.h>
+#include <kvoxml/identifiers/NUVXmlRestoratorMapping.h>
+#include <kvoxml/misc/NUVXmlRestoratorMisc.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/pmi/NUVXmlRestoratorPMI.h>
 
 namespace {
 

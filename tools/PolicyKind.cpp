@@ -1,11 +1,12 @@
 #include <filesystem>
 
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "policy/NUVXmlRestoratorPolicyExchange.h"
-#include "policy/VORNKvoNuvPolicyExchangeXmlDoc.h"
-#include "policy/VORNKvoPolicyExchangeStrings.h"
 #include "tools/DocumentKind.h"
 #include "tools/SamplePolicy.h"
+
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/policy/NUVXmlRestoratorPolicyExchange.h>
+#include <kvoxml/policy/VORNKvoNuvPolicyExchangeXmlDoc.h>
+#include <kvoxml/policy/VORNKvoPolicyExchangeStrings.h>
 
 namespace {
 

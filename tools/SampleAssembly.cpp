@@ -2,13 +2,14 @@
 
 #include <vector>
 
-#include "platform/assembly/VORNKvoPSInstanceMiscDataImpl.h"
-#include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
-#include "platform/docinfo/VORNKvoPartDocument.h"
-#include "platform/misc/VORNKvoMiscBimPropertyData.h"
-#include "platform/misc/VORNKvoMiscPropertyData.h"
-#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
 #include "tools/SampleVisualization.h"
+
+#include <kvoxml/platform/assembly/VORNKvoPSInstanceMiscDataImpl.h>
+#include <kvoxml/platform/assembly/VORNKvoPSReferenceMiscDataImpl.h>
+#include <kvoxml/platform/docinfo/VORNKvoPartDocument.h>
+#include <kvoxml/platform/misc/VORNKvoMiscBimPropertyData.h>
+#include <kvoxml/platform/misc/VORNKvoMiscPropertyData.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
 
 namespace {
 

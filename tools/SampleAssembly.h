@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/assembly/VORNKvoInputProductStructure.h"
-#include "platform/docinfo/VORNKvoDocumentInformation.h"
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructure.h>
+#include <kvoxml/platform/docinfo/VORNKvoDocumentInformation.h>
 
 // The built-in sample assembly that `kvoxml sample` writes its assembly documents
 // from. The product "Pump" holds:

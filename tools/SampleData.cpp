@@ -1,11 +1,12 @@
 #include "tools/SampleData.h"
 
-#include "platform/base/VORNKvoPersistentIDInstanceName.h"
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/base/VORNPersistentIDRuxo.h"
-#include "platform/base/VORNPersistentIDSource.h"
-#include "tools/SamplePMI.h"
 #include "tools/SampleMisc.h"
+#include "tools/SamplePMI.h"
+
+#include <kvoxml/platform/base/VORNKvoPersistentIDInstanceName.h>
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/base/VORNPersistentIDRuxo.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
 
 void SampleData::FillMapping(VORNKvoMappingDataImpl& mapping) {
   const auto nuv = [](unsigned int tag) { return VORNPersistentID(new VORNPersistentIDNuv(tag)); };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/kvo/VORNKvoMappingDataImpl.h"
-#include "platform/kvo/VORNKvoPartImportResult.h"
+#include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
+#include <kvoxml/platform/kvo/VORNKvoPartImportResult.h>
 
 // The built-in sample data that `kvoxml sample` writes.
 class SampleData {

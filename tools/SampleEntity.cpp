@@ -1,9 +1,9 @@
 #include "tools/SampleEntity.h"
 
-#include "platform/base/VORNKvoPersistentIDInstanceName.h"
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/base/VORNPersistentIDRuxo.h"
-#include "platform/base/VORNPersistentIDSource.h"
+#include <kvoxml/platform/base/VORNKvoPersistentIDInstanceName.h>
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/base/VORNPersistentIDRuxo.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
 
 VORNKvoEntityDataImpl* SampleEntity::MakeEntityData() {
   VORNKvoEntityDataImpl* data = new VORNKvoEntityDataImpl();

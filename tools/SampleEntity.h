@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/entity/VORNKvoEntityDataImpl.h"
+#include <kvoxml/platform/entity/VORNKvoEntityDataImpl.h>
 
 // The built-in entity data that `kvoxml sample` writes.
 class SampleEntity {

@@ -1,7 +1,7 @@
 #include "tools/SampleMfg.h"
 
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/base/VORNPersistentIDSource.h"
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/kvo/VORNKvoMappingDataImpl.h"
-#include "platform/mfg/VORNKvoMfgDataImpl.h"
+#include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgDataImpl.h>
 
 // The built-in manufacturing-feature sample that `kvoxml sample` writes: every
 // section filled, every hole kind with its own values, a feature in each pattern

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/misc/VORNKvoMiscDataImpl.h"
+#include <kvoxml/platform/misc/VORNKvoMiscDataImpl.h>
 
 // The built-in misc data that `kvoxml sample` writes: every section with items,
 // one material with every physical property and its compound unit, and entities

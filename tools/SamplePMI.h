@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pmi/VORNKvoPMIDataImpl.h"
+#include <kvoxml/platform/pmi/VORNKvoPMIDataImpl.h>
 
 // The built-in sample PMI that `kvoxml sample` writes: two annotation sets with
 // every annotation kind, callout and coordinate dimensions, a view with and one

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/policy/VORNKvoPolicyExchange.h"
+#include <kvoxml/platform/policy/VORNKvoPolicyExchange.h>
 
 // The built-in translation policy that `kvoxml sample` writes.
 class SamplePolicy {

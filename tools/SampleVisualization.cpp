@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/base/VORNPersistentIDSource.h"
-#include "platform/viz/VORNDefaultVisualizationMaterial.h"
-#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMaterial.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
 
 // The built-in sample visualization that `kvoxml sample` writes: a part with a
 // root, a geometry group (meshes, wireframes, point sets) and a PMI group with a

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/xml/NUVNumberText.h"
+#include <kvoxml/platform/xml/NUVNumberText.h>
 
 namespace {
 

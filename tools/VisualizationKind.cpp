@@ -3,12 +3,13 @@
 #include <pugixml.hpp>
 #include <vector>
 
-#include "platform/xml/NUVXmlHeaderText.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleVisualization.h"
 #include "tools/VisualizationGeometry.h"
-#include "visualization/NUVXmlGeneratorVisuXML.h"
-#include "visualization/NUVXmlRestoratorVisuXML.h"
+
+#include <kvoxml/platform/xml/NUVXmlHeaderText.h>
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 
 namespace {
 

@@ -19,11 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlVersion.h"
 #include "tools/DocumentKind.h"
 #include "tools/DocumentSummary.h"
 #include "tools/GltfExportDocument.h"
+
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlVersion.h>
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "visualization/NUVXmlGeneratorVisuXML.h"
-
-#include "platform/viz/VORNKvoVizDataImpl.h"
-#include "platform/xml/NUVStringUtilities.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "platform/xml/NUVXmlDocumentInfo.h"
-#include "platform/xml/NUVXmlVersion.h"
+#include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
+#include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
+#include <kvoxml/platform/xml/NUVXmlVersion.h>
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 
 NUVXmlGeneratorVisuXML::NUVXmlGeneratorVisuXML(const VORNVisualizationExporter* exporter)
     : NUVXmlGeneratorViz(nullptr) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizDataImpl.h"
-#include "platform/viz/VORNRepresentation.h"
-#include "platform/viz/VORNVisualizationExporter.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "visualization/NUVXmlGeneratorViz.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
+#include <kvoxml/platform/viz/VORNRepresentation.h>
+#include <kvoxml/platform/viz/VORNVisualizationExporter.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/visualization/NUVXmlGeneratorViz.h>
 
 // The visualization generator built from an exporter: it makes the visualization
 // data (scene root, unit, views, captures, background colour, bounding sphere)

@@ -1,16 +1,15 @@
-#include "visualization/NUVXmlGeneratorViz.h"
-
 #include <cwctype>
 #include <memory>
 #include <string_view>
 
-#include "frame/NUVXmlLimits.h"
-#include "frame/NUVXmlLocaleBracket.h"
-#include "identifiers/VORNKvoMappingStrings.h"
-#include "platform/viz/VORNKvoVizNodeTypesUtil.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "platform/xml/NUVXmlRestoratorA.h"
-#include "visualization/VORNKvoVizStrings.h"
+#include <kvoxml/frame/NUVXmlLimits.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/identifiers/VORNKvoMappingStrings.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeTypesUtil.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
+#include <kvoxml/visualization/NUVXmlGeneratorViz.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 using S = VORNKvoVizStrings;
 // The identifier element shares its names with the mapping document.

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "platform/viz/VORNKvoVizMaterialIterImpl.h"
-#include "visualization/NUVXmlGeneratorViz.h"
-#include "visualization/VORNKvoVizStrings.h"
-#include "visualization/VORNKvoVizTextureTypesUtil.h"
+#include <kvoxml/platform/viz/VORNKvoVizMaterialIterImpl.h>
+#include <kvoxml/visualization/NUVXmlGeneratorViz.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
+#include <kvoxml/visualization/VORNKvoVizTextureTypesUtil.h>
 
 using S = VORNKvoVizStrings;
 using T = VORNKvoVizTextureTypesUtil;

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "platform/base/Gk_Func.h"
-#include "platform/viz/VORNKvoVizCaptureIterImpl.h"
-#include "platform/viz/VORNKvoVizViewIterImpl.h"
-#include "visualization/NUVXmlGeneratorViz.h"
-#include "visualization/VORNKvoVizStrings.h"
+#include <kvoxml/platform/base/Gk_Func.h>
+#include <kvoxml/platform/viz/VORNKvoVizCaptureIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizViewIterImpl.h>
+#include <kvoxml/visualization/NUVXmlGeneratorViz.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 using S = VORNKvoVizStrings;
 

@@ -1,14 +1,13 @@
-#include "visualization/NUVXmlRestoratorVisuXML.h"
-
 #include <cstring>
 
-#include "frame/NUVXmlEncodings.h"
-#include "frame/NUVXmlLocaleBracket.h"
-#include "platform/viz/VORNKvoVizNodeTypesUtil.h"
-#include "platform/xml/NUVStringUtilities.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "visualization/VORNKvoVizStrings.h"
+#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeTypesUtil.h>
+#include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 using S = VORNKvoVizStrings;
 using SceneNode = VORNVisualizationSceneGraphNode;

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/MOLUnicodeString.h"
-#include "platform/base/VORNResult.h"
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
-#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
-#include "platform/xml/MOLIDOMElement_var.h"
-#include "platform/xml/NUVXmlRestoratorA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/MOLUnicodeString.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
+#include <kvoxml/platform/xml/MOLIDOMElement_var.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 // Reads a part visualization document (main element "VisuData") back into the
 // visualization model of an exporter: the scene graph of root, geometry group,

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/NUVXmlEncodings.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "visualization/NUVXmlRestoratorVisuXML.h"
-#include "visualization/VORNKvoVizStrings.h"
+#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 using S = VORNKvoVizStrings;
 

@@ -3,10 +3,10 @@
 // PMI bodies, and the texts of the bodies.
 #include <limits>
 
-#include "platform/viz/VORNDefaultVisualizationTextProperties.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "visualization/NUVXmlRestoratorVisuXML.h"
-#include "visualization/VORNKvoVizStrings.h"
+#include <kvoxml/platform/viz/VORNDefaultVisualizationTextProperties.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 using S = VORNKvoVizStrings;
 using SceneNode = VORNVisualizationSceneGraphNode;

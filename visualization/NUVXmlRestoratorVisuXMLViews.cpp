@@ -7,9 +7,9 @@
 // each component.
 #include <limits>
 
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "visualization/NUVXmlRestoratorVisuXML.h"
-#include "visualization/VORNKvoVizStrings.h"
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 using S = VORNKvoVizStrings;
 

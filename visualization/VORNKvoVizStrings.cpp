@@ -1,4 +1,4 @@
-#include "visualization/VORNKvoVizStrings.h"
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 // These texts are written to and read from documents: they must not change.
 const char* const VORNKvoVizStrings::PSInstances = "PSInstances";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // Element and attribute names of the part and assembly visualization documents.
 // Each text equals its member name except where the source says otherwise.

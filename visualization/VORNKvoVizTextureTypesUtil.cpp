@@ -1,6 +1,6 @@
-#include "visualization/VORNKvoVizTextureTypesUtil.h"
-
 #include <cstddef>
+
+#include <kvoxml/visualization/VORNKvoVizTextureTypesUtil.h>
 
 namespace {
 

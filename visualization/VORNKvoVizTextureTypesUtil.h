@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // The texts of the texture and texture image enumerations (VORNVisualizationTexture
 // and VORNVisualizationTextureInMemoryImage), keyed by the enumeration's number.

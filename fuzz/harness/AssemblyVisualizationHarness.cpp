@@ -1,15 +1,16 @@
 #include <string>
 #include <unordered_map>
 
-#include "assembly/NUVXmlGeneratorVizAsm.h"
-#include "assembly/NUVXmlRestoratorVisuXMLAsm.h"
-#include "assembly/NUVXmlRestoratorVisuXMLAssembly.h"
 #include "fuzz/harness/FuzzHarnesses.h"
-#include "platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h"
-#include "platform/assembly/VORNDefaultVisualizationAsmExporter.h"
-#include "platform/assembly/VORNKvoInputProductStructure.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
+
+#include <kvoxml/assembly/NUVXmlGeneratorVizAsm.h>
+#include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAsm.h>
+#include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAssembly.h>
+#include <kvoxml/platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmExporter.h>
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructure.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 
 namespace {
 

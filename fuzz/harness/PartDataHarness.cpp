@@ -1,6 +1,7 @@
-#include "frame/VORNKvoNuvXmlDocReader.h"
-#include "frame/VORNKvoNuvXmlDocWriter.h"
 #include "fuzz/harness/FuzzHarnesses.h"
+
+#include <kvoxml/frame/VORNKvoNuvXmlDocReader.h>
+#include <kvoxml/frame/VORNKvoNuvXmlDocWriter.h>
 
 int FuzzPartDataReader(const std::uint8_t* data, std::size_t size) {
   VORNKvoNuvXmlDocReader reader;

@@ -1,9 +1,10 @@
 #include "fuzz/harness/FuzzHarnesses.h"
-#include "platform/policy/VORNKvoPolicyExchange.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "policy/NUVXmlGeneratorPolicyExchange.h"
-#include "policy/NUVXmlRestoratorPolicyExchange.h"
+
+#include <kvoxml/platform/policy/VORNKvoPolicyExchange.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/policy/NUVXmlGeneratorPolicyExchange.h>
+#include <kvoxml/policy/NUVXmlRestoratorPolicyExchange.h>
 
 int FuzzPolicyExchangeReader(const std::uint8_t* data, std::size_t size) {
   NUVXmlDocReader reader;

@@ -1,8 +1,9 @@
 #include "fuzz/harness/FuzzHarnesses.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "visualization/NUVXmlGeneratorVisuXML.h"
-#include "visualization/NUVXmlRestoratorVisuXML.h"
+
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 
 int FuzzVisualizationReader(const std::uint8_t* data, std::size_t size) {
   NUVXmlDocReader reader;

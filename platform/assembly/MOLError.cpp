@@ -1,3 +1,3 @@
-#include "platform/assembly/MOLError.h"
+#include <kvoxml/platform/assembly/MOLError.h>
 
 MOLError::~MOLError() = default;

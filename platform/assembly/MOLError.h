@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // The modeler's error: raised by the few platform operations that report failure
 // by throwing (a lookup of something that does not exist). Only the code that

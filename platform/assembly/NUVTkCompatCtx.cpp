@@ -1,8 +1,7 @@
-#include "platform/assembly/NUVTkCompatCtx.h"
-
 #include <exception>
 
-#include "platform/assembly/NUVTkCompatError.h"
+#include <kvoxml/platform/assembly/NUVTkCompatCtx.h>
+#include <kvoxml/platform/assembly/NUVTkCompatError.h>
 
 namespace {
 thread_local int depth = 0;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // The modeler's error frame: modeler operations that may raise MOLError run while
 // one lives. Frames nest up to kMaxDepth on a thread; entering one more raises

@@ -1,3 +1,3 @@
-#include "platform/assembly/NUVTkCompatError.h"
+#include <kvoxml/platform/assembly/NUVTkCompatError.h>
 
 NUVTkCompatError::~NUVTkCompatError() = default;

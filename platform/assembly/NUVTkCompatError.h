@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/assembly/MOLError.h"
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/assembly/MOLError.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // An error of the modeler's error frame itself (the frame could not be entered),
 // as opposed to an error raised by an operation run inside it.

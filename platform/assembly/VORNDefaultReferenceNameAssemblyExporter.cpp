@@ -1,4 +1,4 @@
-#include "platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h"
+#include <kvoxml/platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h>
 
 VORNDefaultReferenceNameAssemblyExporter::~VORNDefaultReferenceNameAssemblyExporter() = default;
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORN4x4Matrix.h"
-#include "platform/base/VORNDynamicArray.h"
-#include "platform/base/VORNPair.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDocument.h"
-#include "platform/viz/VORNRepresentation.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORN4x4Matrix.h>
+#include <kvoxml/platform/base/VORNDynamicArray.h>
+#include <kvoxml/platform/base/VORNPair.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDocument.h>
+#include <kvoxml/platform/viz/VORNRepresentation.h>
 
 // The exporter that receives the names and placements of an assembly visualization
 // document: the names of its references, and its instances (name and placement),

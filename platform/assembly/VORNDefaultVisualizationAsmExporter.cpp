@@ -1,4 +1,4 @@
-#include "platform/assembly/VORNDefaultVisualizationAsmExporter.h"
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmExporter.h>
 
 VORNDefaultVisualizationAsmExporter::~VORNDefaultVisualizationAsmExporter() = default;
 

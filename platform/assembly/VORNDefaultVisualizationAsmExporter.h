@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h"
-#include "platform/assembly/VORNVisualizationAsmExporter.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/viz/VORNDocument.h"
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h>
+#include <kvoxml/platform/assembly/VORNVisualizationAsmExporter.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/viz/VORNDocument.h>
 
 // The assembly visualization exporter that the reader of an assembly visualization
 // document fills: its document names the file to read, and it receives the array

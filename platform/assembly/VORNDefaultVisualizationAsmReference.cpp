@@ -1,3 +1,3 @@
-#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
 
 VORNDefaultVisualizationAsmReference::~VORNDefaultVisualizationAsmReference() = default;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/assembly/VORNVisualizationAsmReference.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
+#include <kvoxml/platform/assembly/VORNVisualizationAsmReference.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
 
 // The assembly visualization reference that users fill: an identifier, a name and
 // a part visualization built with the setters of VORNDefaultVisualizationExporter (which

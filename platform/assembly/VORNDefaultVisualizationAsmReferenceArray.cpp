@@ -1,4 +1,4 @@
-#include "platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h"
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h>
 
 VORNDefaultVisualizationAsmReferenceArray::~VORNDefaultVisualizationAsmReferenceArray() = default;
 

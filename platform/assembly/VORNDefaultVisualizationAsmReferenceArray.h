@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
-#include "platform/assembly/VORNVisualizationAsmReferenceArray.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNUseCountedHolder.h"
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
+#include <kvoxml/platform/assembly/VORNVisualizationAsmReferenceArray.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // The array of assembly visualization references that a reader fills. Make it with
 // new and hand it to a handle.

@@ -1,6 +1,6 @@
-#include "platform/assembly/VORNKvoInputPSInstance.h"
-
 #include <utility>
+
+#include <kvoxml/platform/assembly/VORNKvoInputPSInstance.h>
 
 VORNKvoInputPSInstance::VORNKvoInputPSInstance(VORNKvoInputProductStructureImpl* structure,
                                                VORNKvoInputPSInstanceImpl* instance)

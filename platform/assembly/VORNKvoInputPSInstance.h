@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/assembly/VORNKvoInputPSInstanceImpl.h"
-#include "platform/assembly/VORNKvoInputProductStructureImpl.h"
-#include "platform/assembly/VORNKvoPSInstanceMiscDataImpl.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCountedHolder.h"
+#include <kvoxml/platform/assembly/VORNKvoInputPSInstanceImpl.h>
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructureImpl.h>
+#include <kvoxml/platform/assembly/VORNKvoPSInstanceMiscDataImpl.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 class VORNKvoInputPSReference;
 
@@ -65,4 +65,4 @@ class KVOXML_EXPORT VORNKvoInputPSInstance {
   VORNKvoInputPSInstanceImpl* instance_ = nullptr;
 };
 
-#include "platform/assembly/VORNKvoInputPSReference.h"
+#include <kvoxml/platform/assembly/VORNKvoInputPSReference.h>

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "platform/assembly/VORNKvoPSInstanceMiscDataImpl.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCountedHolder.h"
+#include <kvoxml/platform/assembly/VORNKvoPSInstanceMiscDataImpl.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 class VORNKvoInputPSReferenceImpl;
 

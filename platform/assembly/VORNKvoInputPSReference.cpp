@@ -1,9 +1,8 @@
-#include "platform/assembly/VORNKvoInputPSReference.h"
-
 #include <memory>
 #include <utility>
 
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
+#include <kvoxml/platform/assembly/VORNKvoInputPSReference.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
 
 VORNKvoInputPSReference::VORNKvoInputPSReference(VORNKvoInputProductStructureImpl* structure,
                                                  VORNKvoInputPSReferenceImpl* reference)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/assembly/VORNKvoInputPSReferenceImpl.h"
-#include "platform/assembly/VORNKvoInputProductStructureImpl.h"
-#include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/docinfo/VORNKvoPartDocument.h"
+#include <kvoxml/platform/assembly/VORNKvoInputPSReferenceImpl.h>
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructureImpl.h>
+#include <kvoxml/platform/assembly/VORNKvoPSReferenceMiscDataImpl.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/docinfo/VORNKvoPartDocument.h>
 
 class VORNDefaultVisualizationExporter;
 class VORNKvoInputPSInstance;
@@ -86,4 +86,4 @@ class KVOXML_EXPORT VORNKvoInputPSReference : public VORNUseCounted {
   VORNKvoInputPSReferenceImpl* reference_ = nullptr;
 };
 
-#include "platform/assembly/VORNKvoInputPSInstance.h"
+#include <kvoxml/platform/assembly/VORNKvoInputPSInstance.h>

@@ -4,12 +4,12 @@
 #include <memory>
 #include <optional>
 
-#include "platform/assembly/VORNKvoInputPSInstanceImpl.h"
-#include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/docinfo/VORNKvoPartDocument.h"
+#include <kvoxml/platform/assembly/VORNKvoInputPSInstanceImpl.h>
+#include <kvoxml/platform/assembly/VORNKvoPSReferenceMiscDataImpl.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/docinfo/VORNKvoPartDocument.h>
 
 // The state of one reference of a product structure (a part or a sub-assembly),
 // owned by the structure's implementation. Read and change it through a

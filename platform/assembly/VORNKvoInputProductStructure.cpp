@@ -1,8 +1,7 @@
-#include "platform/assembly/VORNKvoInputProductStructure.h"
-
-#include "platform/assembly/MOLError.h"
-#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
-#include "platform/assembly/VORNVisualizationAsmReferenceArray.h"
+#include <kvoxml/platform/assembly/MOLError.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructure.h>
+#include <kvoxml/platform/assembly/VORNVisualizationAsmReferenceArray.h>
 
 VORNKvoInputProductStructure::VORNKvoInputProductStructure(const VORNString& productName)
     : impl_(new VORNKvoInputProductStructureImpl(productName)) {}

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/assembly/VORNKvoInputPSInstance.h"
-#include "platform/assembly/VORNKvoInputPSReference.h"
-#include "platform/assembly/VORNKvoInputProductStructureImpl.h"
-#include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
+#include <kvoxml/platform/assembly/VORNKvoInputPSInstance.h>
+#include <kvoxml/platform/assembly/VORNKvoInputPSReference.h>
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructureImpl.h>
+#include <kvoxml/platform/assembly/VORNKvoPSReferenceMiscDataImpl.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 class VORNVisualizationAsmReferenceArray;
 

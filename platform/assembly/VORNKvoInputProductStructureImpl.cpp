@@ -1,4 +1,4 @@
-#include "platform/assembly/VORNKvoInputProductStructureImpl.h"
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructureImpl.h>
 
 VORNKvoInputProductStructureImpl::~VORNKvoInputProductStructureImpl() = default;
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/assembly/VORNKvoInputPSInstanceImpl.h"
-#include "platform/assembly/VORNKvoInputPSReferenceImpl.h"
-#include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
+#include <kvoxml/platform/assembly/VORNKvoInputPSInstanceImpl.h>
+#include <kvoxml/platform/assembly/VORNKvoInputPSReferenceImpl.h>
+#include <kvoxml/platform/assembly/VORNKvoPSReferenceMiscDataImpl.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // The implementation behind a VORNKvoInputProductStructure: it owns every
 // reference and instance of the structure. Handles to references and instances

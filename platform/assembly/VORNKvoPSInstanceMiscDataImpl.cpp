@@ -1,4 +1,4 @@
-#include "platform/assembly/VORNKvoPSInstanceMiscDataImpl.h"
+#include <kvoxml/platform/assembly/VORNKvoPSInstanceMiscDataImpl.h>
 
 VORNKvoPSInstanceMiscDataImpl::~VORNKvoPSInstanceMiscDataImpl() = default;
 

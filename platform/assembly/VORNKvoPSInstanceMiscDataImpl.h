@@ -3,12 +3,12 @@
 #include <deque>
 #include <optional>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/misc/VORNKvoMiscBimPropertiesDataIter.h"
-#include "platform/misc/VORNKvoMiscUserPropertiesDataIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/misc/VORNKvoMiscBimPropertiesDataIter.h>
+#include <kvoxml/platform/misc/VORNKvoMiscUserPropertiesDataIter.h>
 
 // The misc data of one product-structure instance: the configuration it uses and
 // its user and BIM property sets.

@@ -1,3 +1,3 @@
-#include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
+#include <kvoxml/platform/assembly/VORNKvoPSReferenceMiscDataImpl.h>
 
 VORNKvoPSReferenceMiscDataImpl::~VORNKvoPSReferenceMiscDataImpl() = default;

@@ -2,10 +2,10 @@
 
 #include <deque>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/misc/VORNKvoMiscBimPropertiesDataIter.h"
-#include "platform/misc/VORNKvoMiscUserPropertiesDataIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/misc/VORNKvoMiscBimPropertiesDataIter.h>
+#include <kvoxml/platform/misc/VORNKvoMiscUserPropertiesDataIter.h>
 
 // The misc data of a product-structure reference (a sub-assembly, or the root
 // product): the user and BIM property sets attached to it. Iterators handed out

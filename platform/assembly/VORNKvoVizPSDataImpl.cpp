@@ -1,4 +1,4 @@
-#include "platform/assembly/VORNKvoVizPSDataImpl.h"
+#include <kvoxml/platform/assembly/VORNKvoVizPSDataImpl.h>
 
 VORNKvoVizPSDataImpl::VORNKvoVizPSDataImpl() = default;
 VORNKvoVizPSDataImpl::~VORNKvoVizPSDataImpl() = default;

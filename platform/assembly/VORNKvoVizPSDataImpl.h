@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/assembly/VORNKvoVizPSReferenceIterImpl.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCounted.h"
+#include <kvoxml/platform/assembly/VORNKvoVizPSReferenceIterImpl.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
 
 // The assembly visualization data the writer is given: the references, each with
 // its part visualization. Shared through VORNUseCountedHolder.

@@ -1,8 +1,7 @@
-#include "platform/assembly/VORNKvoVizPSReferenceImpl.h"
-
-#include "platform/viz/VORNKvoVizCaptureIterImpl.h"
-#include "platform/viz/VORNKvoVizNodeImpl.h"
-#include "platform/viz/VORNKvoVizViewIterImpl.h"
+#include <kvoxml/platform/assembly/VORNKvoVizPSReferenceImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizCaptureIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizViewIterImpl.h>
 
 VORNKvoVizPSReferenceImpl::VORNKvoVizPSReferenceImpl(const VORNString& pid) : pid_(pid) {}
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/assembly/VORNVisualizationAsmReference.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNKvoVizDataImpl.h"
+#include <kvoxml/platform/assembly/VORNVisualizationAsmReference.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
 
 // One reference of an assembly visualization as the writer reads it: the part
 // visualization data of the reference (what the part visualization writer reads)

@@ -1,4 +1,4 @@
-#include "platform/assembly/VORNKvoVizPSReferenceIterImpl.h"
+#include <kvoxml/platform/assembly/VORNKvoVizPSReferenceIterImpl.h>
 
 VORNKvoVizPSReferenceIterImpl::VORNKvoVizPSReferenceIterImpl(
     const VORNVisualizationAsmReferenceArrayHandle& references)

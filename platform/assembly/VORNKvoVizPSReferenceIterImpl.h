@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/assembly/VORNKvoVizPSReferenceImpl.h"
-#include "platform/assembly/VORNVisualizationAsmReferenceArray.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/kvo/VORNKvoDataIterA.h"
+#include <kvoxml/platform/assembly/VORNKvoVizPSReferenceImpl.h>
+#include <kvoxml/platform/assembly/VORNVisualizationAsmReferenceArray.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/kvo/VORNKvoDataIterA.h>
 
 // Iterates the references of an assembly visualization array, handing each out as
 // the visualization data the writer reads. A copy starts again at the beginning.

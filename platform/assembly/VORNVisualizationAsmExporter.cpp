@@ -1,4 +1,4 @@
-#include "platform/assembly/VORNVisualizationAsmExporter.h"
+#include <kvoxml/platform/assembly/VORNVisualizationAsmExporter.h>
 
 VORNVisualizationAsmExporter::~VORNVisualizationAsmExporter() = default;
 

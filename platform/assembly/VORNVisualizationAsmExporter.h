@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/assembly/VORNVisualizationAsmReferenceArray.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/viz/VORNDocument.h"
-#include "platform/viz/VORNRepresentation.h"
+#include <kvoxml/platform/assembly/VORNVisualizationAsmReferenceArray.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/viz/VORNDocument.h>
+#include <kvoxml/platform/viz/VORNRepresentation.h>
 
 // What a translator hands the assembly visualization writer: the source document
 // (GetDocument) and the array of the assembly's references, each with its part

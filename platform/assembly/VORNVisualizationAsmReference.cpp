@@ -1,3 +1,3 @@
-#include "platform/assembly/VORNVisualizationAsmReference.h"
+#include <kvoxml/platform/assembly/VORNVisualizationAsmReference.h>
 
 VORNVisualizationAsmReference::~VORNVisualizationAsmReference() = default;

@@ -1,3 +1,3 @@
-#include "platform/assembly/VORNVisualizationAsmReferenceArray.h"
+#include <kvoxml/platform/assembly/VORNVisualizationAsmReferenceArray.h>
 
 VORNVisualizationAsmReferenceArray::~VORNVisualizationAsmReferenceArray() = default;

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/assembly/VORNVisualizationAsmReference.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
+#include <kvoxml/platform/assembly/VORNVisualizationAsmReference.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // The references of an assembly visualization, in order. An empty handle may
 // stand in a slot: an exporter's reference that could not be produced; writers

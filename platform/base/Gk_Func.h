@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/Gk_Def.h"
+#include <kvoxml/platform/base/Gk_Def.h>
 
 // Tolerant comparisons of real values.
 class Gk_Func {

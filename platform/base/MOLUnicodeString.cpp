@@ -1,9 +1,8 @@
-#include "platform/base/MOLUnicodeString.h"
-
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/xml/NUVNumberText.h"
+#include <kvoxml/platform/base/MOLUnicodeString.h>
+#include <kvoxml/platform/xml/NUVNumberText.h>
 
 MOLUnicodeString& MOLUnicodeString::Strip() {
   constexpr const char* kSpace = " \t\r\n";

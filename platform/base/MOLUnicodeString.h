@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // The XML layer's string: UTF-8 text.
 class KVOXML_EXPORT MOLUnicodeString {

@@ -1,4 +1,4 @@
-#include "platform/base/VORN4x4Matrix.h"
+#include <kvoxml/platform/base/VORN4x4Matrix.h>
 
 VORN4x4Matrix::VORN4x4Matrix() {
   for (int r = 0; r < 4; ++r) {

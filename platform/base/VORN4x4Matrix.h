@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNPointf.h"
-#include "platform/base/VORNVectorf.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNPointf.h>
+#include <kvoxml/platform/base/VORNVectorf.h>
 
 // A placement as a 4x4 matrix of floats acting on column vectors: the upper left
 // 3x3 block holds the rotation, the last column the translation, the last row is

@@ -1,6 +1,6 @@
-#include "platform/base/VORNFilePath.h"
-
 #include <cwctype>
+
+#include <kvoxml/platform/base/VORNFilePath.h>
 
 VORNFilePath::VORNFilePath(const VORNString& folder, const VORNString& name, bool nameIsFolder) {
   std::wstring path = folder.GetText();

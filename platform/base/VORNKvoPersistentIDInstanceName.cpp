@@ -1,4 +1,4 @@
-#include "platform/base/VORNKvoPersistentIDInstanceName.h"
+#include <kvoxml/platform/base/VORNKvoPersistentIDInstanceName.h>
 
 bool VORNKvoPersistentIDInstanceName::GetInstanceNamePID(VORNString& name,
                                                          VORNPersistentID& nested) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/VORNPersistentID.h"
-#include "platform/base/VORNPersistentIDImpl.h"
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/base/VORNPersistentIDImpl.h>
 
 // Kind 5: an instance name and the identifier nested under it.
 class KVOXML_EXPORT VORNKvoPersistentIDInstanceName : public VORNPersistentIDImpl {

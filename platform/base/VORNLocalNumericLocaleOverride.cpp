@@ -1,6 +1,6 @@
-#include "platform/base/VORNLocalNumericLocaleOverride.h"
-
 #include <clocale>
+
+#include <kvoxml/platform/base/VORNLocalNumericLocaleOverride.h>
 
 VORNLocalNumericLocaleOverride::VORNLocalNumericLocaleOverride() {
   const char* current = std::setlocale(LC_NUMERIC, nullptr);

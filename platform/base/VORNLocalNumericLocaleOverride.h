@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // Switches the process-wide numeric locale to "C" for its lifetime and puts the
 // locale that was in force back when it goes out of scope. Not synchronised: the

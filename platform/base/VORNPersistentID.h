@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <functional>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNPersistentIDImpl.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCountedHolder.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNPersistentIDImpl.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // A persistent identifier of a model entity, held by value. An empty identifier
 // has kind 0 (kPIDNone). Made from one of the identifier classes:

@@ -1,4 +1,4 @@
-#include "platform/base/VORNPersistentIDImpl.h"
+#include <kvoxml/platform/base/VORNPersistentIDImpl.h>
 
 VORNPersistentIDImpl::~VORNPersistentIDImpl() = default;
 

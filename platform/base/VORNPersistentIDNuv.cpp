@@ -1,4 +1,4 @@
-#include "platform/base/VORNPersistentIDNuv.h"
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
 
 bool VORNPersistentIDNuv::GetPIDUInt(unsigned int& tag) const {
   tag = tag_;

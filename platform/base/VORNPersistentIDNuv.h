@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/VORNPersistentIDImpl.h"
+#include <kvoxml/platform/base/VORNPersistentIDImpl.h>
 
 // Kind 1: an unsigned 32-bit tag, described as "NUV PersistentTag".
 class KVOXML_EXPORT VORNPersistentIDNuv : public VORNPersistentIDImpl {

@@ -1,4 +1,4 @@
-#include "platform/base/VORNPersistentIDParasolid.h"
+#include <kvoxml/platform/base/VORNPersistentIDParasolid.h>
 
 bool VORNPersistentIDParasolid::GetParasolidPID(int& part, int& klass, int& identifier) const {
   part = part_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/VORNPersistentIDImpl.h"
+#include <kvoxml/platform/base/VORNPersistentIDImpl.h>
 
 // An identifier made of three integers (part, class, identifier). Documents can
 // carry it; the library reads it but never writes its value.

@@ -1,4 +1,4 @@
-#include "platform/base/VORNPersistentIDRuxo.h"
+#include <kvoxml/platform/base/VORNPersistentIDRuxo.h>
 
 bool VORNPersistentIDRuxo::GetPIDULongLong(unsigned long long& tag) const {
   tag = tag_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/VORNPersistentIDImpl.h"
+#include <kvoxml/platform/base/VORNPersistentIDImpl.h>
 
 // Kind 2: an unsigned 64-bit tag.
 class KVOXML_EXPORT VORNPersistentIDRuxo : public VORNPersistentIDImpl {

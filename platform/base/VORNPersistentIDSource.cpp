@@ -1,6 +1,6 @@
-#include "platform/base/VORNPersistentIDSource.h"
-
 #include <cstring>
+
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
 
 VORNPersistentIDSource::VORNPersistentIDSource(const char* description, const VORNString& text,
                                                int kind)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/base/VORNPersistentIDImpl.h"
+#include <kvoxml/platform/base/VORNPersistentIDImpl.h>
 
 // Kinds 3 and 4: a text identifier with the description of its source.
 class KVOXML_EXPORT VORNPersistentIDSource : public VORNPersistentIDImpl {

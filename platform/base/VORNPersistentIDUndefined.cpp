@@ -1,6 +1,5 @@
-#include "platform/base/VORNPersistentIDUndefined.h"
-
-#include "platform/base/VORNPersistentID.h"
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/base/VORNPersistentIDUndefined.h>
 
 bool VORNPersistentIDUndefined::Equals(const VORNPersistentIDImpl& other) const {
   return other.GetPIDType() == kPIDUndefined;

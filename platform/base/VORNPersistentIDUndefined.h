@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/VORNPersistentIDImpl.h"
+#include <kvoxml/platform/base/VORNPersistentIDImpl.h>
 
 // An identifier that names nothing known, as a lookup leaves it when it finds no
 // entry. Unlike an empty identifier (kind 0), which writers leave out, it is

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // Result codes produced by the library.
 enum : std::int32_t {

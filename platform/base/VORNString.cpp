@@ -1,6 +1,6 @@
-#include "platform/base/VORNString.h"
-
 #include <cstdint>
+
+#include <kvoxml/platform/base/VORNString.h>
 
 namespace {
 

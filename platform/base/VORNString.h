@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // The data model's wide string. Records speak VORNString; the XML layer speaks
 // UTF-8 (MOLUnicodeString), and every crossing converts with FromUtf8/ToUtf8.

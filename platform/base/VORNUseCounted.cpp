@@ -1,3 +1,3 @@
-#include "platform/base/VORNUseCounted.h"
+#include <kvoxml/platform/base/VORNUseCounted.h>
 
 VORNUseCounted::~VORNUseCounted() = default;

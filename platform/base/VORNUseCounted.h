@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // Base of objects shared through VORNUseCountedHolder. An object starts with no
 // uses; it deletes itself when the last holder lets it go.

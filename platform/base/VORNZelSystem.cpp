@@ -1,7 +1,7 @@
-#include "platform/base/VORNZelSystem.h"
-
 #include <atomic>
 #include <clocale>
+
+#include <kvoxml/platform/base/VORNZelSystem.h>
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // Process-wide services of the base library.
 class KVOXML_EXPORT VORNZelSystem {

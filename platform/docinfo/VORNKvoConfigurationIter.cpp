@@ -1,6 +1,6 @@
-#include "platform/docinfo/VORNKvoConfigurationIter.h"
-
 #include <utility>
+
+#include <kvoxml/platform/docinfo/VORNKvoConfigurationIter.h>
 
 VORNKvoConfigurationIter::VORNKvoConfigurationIter(std::vector<VORNString> names)
     : names_(std::move(names)) {}

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/kvo/VORNKvoDataIterA.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/kvo/VORNKvoDataIterA.h>
 
 // Iterates the configuration names of a document. The iterator holds its own copy
 // of the names, so it stays valid after the record that handed it out is gone.

@@ -1,3 +1,3 @@
-#include "platform/docinfo/VORNKvoDocument.h"
+#include <kvoxml/platform/docinfo/VORNKvoDocument.h>
 
 VORNKvoDocument::~VORNKvoDocument() = default;

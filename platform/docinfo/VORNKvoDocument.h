@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/docinfo/VORNKvoDocumentInformation.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/docinfo/VORNKvoDocumentInformation.h>
 
 // A document of the translated model, with its descriptive information. A value:
 // copies are independent.

@@ -1,6 +1,6 @@
-#include "platform/docinfo/VORNKvoDocumentInformation.h"
-
 #include <utility>
+
+#include <kvoxml/platform/docinfo/VORNKvoDocumentInformation.h>
 
 VORNKvoDocumentInformation::VORNKvoDocumentInformation() = default;
 VORNKvoDocumentInformation::VORNKvoDocumentInformation(const VORNKvoDocumentInformation& other) =

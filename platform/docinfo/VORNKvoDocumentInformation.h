@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/docinfo/VORNKvoConfigurationIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/docinfo/VORNKvoConfigurationIter.h>
 
 // The descriptive information of one document: dates, names, units, tolerance
 // and configurations. Every field is optional; a new record has none.

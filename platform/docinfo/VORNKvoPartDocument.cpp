@@ -1,3 +1,3 @@
-#include "platform/docinfo/VORNKvoPartDocument.h"
+#include <kvoxml/platform/docinfo/VORNKvoPartDocument.h>
 
 VORNKvoPartDocument::~VORNKvoPartDocument() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/docinfo/VORNKvoDocument.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/docinfo/VORNKvoDocument.h>
 
 // The document behind a product-structure reference: a part's file or a
 // sub-assembly's. A value: copies are independent.

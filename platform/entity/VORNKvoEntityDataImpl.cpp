@@ -1,4 +1,4 @@
-#include "platform/entity/VORNKvoEntityDataImpl.h"
+#include <kvoxml/platform/entity/VORNKvoEntityDataImpl.h>
 
 VORNKvoEntityDataImpl::~VORNKvoEntityDataImpl() = default;
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/entity/VORNKvoTopologicalEntityInspectorData.h"
-#include "platform/entity/VORNKvoTopologicalEntityInspectorDataIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/entity/VORNKvoTopologicalEntityInspectorData.h>
+#include <kvoxml/platform/entity/VORNKvoTopologicalEntityInspectorDataIter.h>
 
 // The display data of the entities of one translated part: one list of topological
 // entities and one of entities left untranslated. Shared through

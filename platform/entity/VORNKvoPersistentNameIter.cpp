@@ -1,4 +1,4 @@
-#include "platform/entity/VORNKvoPersistentNameIter.h"
+#include <kvoxml/platform/entity/VORNKvoPersistentNameIter.h>
 
 bool VORNKvoPersistentNameIter::Next() {
   if (!names_ || next_ >= names_->size()) return false;

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/entity/VORNKvoString.h"
-#include "platform/kvo/VORNKvoDataIterA.h"
+#include <kvoxml/platform/entity/VORNKvoString.h>
+#include <kvoxml/platform/kvo/VORNKvoDataIterA.h>
 
 // Visits the persistent names of an entity in the order they were added. The
 // entity must outlive the iterator and stay unchanged while it is used. Call Next

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
 
 // A text held by the translation data, as the persistent names of an entity.
 class KVOXML_EXPORT VORNKvoString {

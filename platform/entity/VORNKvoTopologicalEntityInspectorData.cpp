@@ -1,4 +1,4 @@
-#include "platform/entity/VORNKvoTopologicalEntityInspectorData.h"
+#include <kvoxml/platform/entity/VORNKvoTopologicalEntityInspectorData.h>
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNPersistentID.h"
-#include "platform/base/VORNString.h"
-#include "platform/entity/VORNKvoPersistentNameIter.h"
-#include "platform/entity/VORNKvoString.h"
-#include "platform/entity/VORNKvoTopologicalEntityColorInheritanceModeType.h"
-#include "platform/entity/VORN_Attribute_Line_Font.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/entity/VORNKvoPersistentNameIter.h>
+#include <kvoxml/platform/entity/VORNKvoString.h>
+#include <kvoxml/platform/entity/VORNKvoTopologicalEntityColorInheritanceModeType.h>
+#include <kvoxml/platform/entity/VORN_Attribute_Line_Font.h>
 
 // The display data of one entity, topological or untranslated: its identifier and
 // whatever of name, alias, visibility, line type and thickness, sheet-metal

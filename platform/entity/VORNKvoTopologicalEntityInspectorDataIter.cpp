@@ -1,4 +1,4 @@
-#include "platform/entity/VORNKvoTopologicalEntityInspectorDataIter.h"
+#include <kvoxml/platform/entity/VORNKvoTopologicalEntityInspectorDataIter.h>
 
 bool VORNKvoTopologicalEntityInspectorDataIter::Next() {
   if (!entities_ || next_ >= entities_->size()) return false;

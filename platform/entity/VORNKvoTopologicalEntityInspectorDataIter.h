@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/entity/VORNKvoTopologicalEntityInspectorData.h"
-#include "platform/kvo/VORNKvoDataIterA.h"
+#include <kvoxml/platform/entity/VORNKvoTopologicalEntityInspectorData.h>
+#include <kvoxml/platform/kvo/VORNKvoDataIterA.h>
 
 // Visits the entities of one list of the entity data in the order they were added.
 // The entity data must outlive the iterator and stay unchanged while it is used.

@@ -1,3 +1,3 @@
-#include "platform/kvo/VORNKvoDataIterA.h"
+#include <kvoxml/platform/kvo/VORNKvoDataIterA.h>
 
 VORNKvoDataIterA::~VORNKvoDataIterA() = default;

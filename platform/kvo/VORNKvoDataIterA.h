@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // Base of the translation data's iterators. Call Next first: it returns true
 // while an item is available, and Current then yields that item.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/kvo/VORNKvoPIDIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/kvo/VORNKvoPIDIter.h>
 
 // Iterates the identifiers of the model entities a record refers to (linked
 // elements, layer members, the owners of an annotation, the bodies a capture

@@ -1,6 +1,5 @@
-#include "platform/kvo/VORNKvoMappingDataImpl.h"
-
-#include "platform/base/VORNPersistentIDUndefined.h"
+#include <kvoxml/platform/base/VORNPersistentIDUndefined.h>
+#include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
 
 void VORNKvoMappingDataImpl::InitializeMappingData(int expectedCount) {
   if (expectedCount <= 0) return;

@@ -3,10 +3,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNPersistentID.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/kvo/VORNKvoPIDIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/kvo/VORNKvoPIDIter.h>
 
 // The mapping from identifiers of the translated model (targets) to identifiers
 // of the source model (originals). Each target has at most one original; targets

@@ -1,4 +1,4 @@
-#include "platform/kvo/VORNKvoPIDIter.h"
+#include <kvoxml/platform/kvo/VORNKvoPIDIter.h>
 
 namespace {
 const VORNPersistentID kNone;

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/base/VORNPersistentID.h"
-#include "platform/kvo/VORNKvoDataIterA.h"
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/kvo/VORNKvoDataIterA.h>
 
 // Iterates identifiers by value, in the order their owner holds them. The owner
 // must outlive the iterator and stay unchanged while it is used.

@@ -1,4 +1,4 @@
-#include "platform/kvo/VORNKvoPartImportResult.h"
+#include <kvoxml/platform/kvo/VORNKvoPartImportResult.h>
 
 VORNKvoPartImportResult VORNKvoPartImportResult::MakeWithEmptyContainers() {
   VORNKvoPartImportResult result;

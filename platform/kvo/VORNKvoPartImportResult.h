@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/kvo/VORNKvoMappingDataImpl.h"
-#include "platform/misc/VORNKvoMiscDataImpl.h"
-#include "platform/pmi/VORNKvoPMIDataImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
+#include <kvoxml/platform/misc/VORNKvoMiscDataImpl.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIDataImpl.h>
 
 // What a translation of a part produced: its PMI, misc and mapping containers,
 // each shared by use count and possibly absent.

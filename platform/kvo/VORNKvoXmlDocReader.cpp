@@ -1,3 +1,3 @@
-#include "platform/kvo/VORNKvoXmlDocReader.h"
+#include <kvoxml/platform/kvo/VORNKvoXmlDocReader.h>
 
 VORNKvoXmlDocReader::~VORNKvoXmlDocReader() = default;

@@ -1,3 +1,3 @@
-#include "platform/kvo/VORNKvoXmlDocWriter.h"
+#include <kvoxml/platform/kvo/VORNKvoXmlDocWriter.h>
 
 VORNKvoXmlDocWriter::~VORNKvoXmlDocWriter() = default;

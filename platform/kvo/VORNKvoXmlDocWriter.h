@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNFilePath.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNFilePath.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
 
 class VORNKvoPartImportResult;
 

@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgCounterBoreHoleData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgCounterBoreHoleData.h>
 
 VORNKvoMfgCounterBoreHoleData::~VORNKvoMfgCounterBoreHoleData() = default;

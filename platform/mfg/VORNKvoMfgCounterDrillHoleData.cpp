@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgCounterDrillHoleData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgCounterDrillHoleData.h>
 
 VORNKvoMfgCounterDrillHoleData::~VORNKvoMfgCounterDrillHoleData() = default;

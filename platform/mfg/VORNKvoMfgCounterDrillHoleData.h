@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgHoleData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgHoleData.h>
 
 // A counterdrilled hole: the drill's diameter with its tolerances, its depth,
 // the diameter of its sink and its taper angle in degrees. Getters leave their

@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgCounterSinkHoleData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgCounterSinkHoleData.h>
 
 VORNKvoMfgCounterSinkHoleData::~VORNKvoMfgCounterSinkHoleData() = default;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgHoleData.h"
-#include "platform/mfg/VORNKvoMfgHoleExitCounterSinkInfo.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgHoleExitCounterSinkInfo.h>
 
 // A countersunk hole: the sink's diameter with its tolerances and its taper
 // angle in degrees, and possibly a countersink at the exit. Getters leave their

@@ -1,4 +1,4 @@
-#include "platform/mfg/VORNKvoMfgDataImpl.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgDataImpl.h>
 
 VORNKvoMfgDataImpl::~VORNKvoMfgDataImpl() = default;
 

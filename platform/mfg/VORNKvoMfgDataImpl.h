@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/mfg/VORNKvoMfgFeatureCounterBoreHoleData.h"
-#include "platform/mfg/VORNKvoMfgFeatureCounterDrillHoleData.h"
-#include "platform/mfg/VORNKvoMfgFeatureCounterSinkHoleData.h"
-#include "platform/mfg/VORNKvoMfgFeatureSimpleHoleData.h"
-#include "platform/mfg/VORNKvoMfgFeatureTaperHoleData.h"
-#include "platform/mfg/VORNKvoMfgFeatureThreadData.h"
-#include "platform/mfg/VORNKvoMfgFeatureUnclassifiedData.h"
-#include "platform/mfg/VORNKvoMfgTechnologicalResultData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureCounterBoreHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureCounterDrillHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureCounterSinkHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureSimpleHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureTaperHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureThreadData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureUnclassifiedData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgTechnologicalResultData.h>
 
 // The manufacturing features of a part, in nine lists: the five hole kinds,
 // internal and external threads, unclassified features and technological results.

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/kvo/VORNKvoDataIterA.h"
+#include <kvoxml/platform/kvo/VORNKvoDataIterA.h>
 
 // Iterates the records of one list of the manufacturing data, by reference and in
 // order. Call Next first; Current yields the record Next moved to (an empty record

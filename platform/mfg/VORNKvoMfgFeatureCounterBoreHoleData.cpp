@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgFeatureCounterBoreHoleData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureCounterBoreHoleData.h>
 
 VORNKvoMfgFeatureCounterBoreHoleData::~VORNKvoMfgFeatureCounterBoreHoleData() = default;

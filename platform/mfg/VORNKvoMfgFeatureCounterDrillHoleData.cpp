@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgFeatureCounterDrillHoleData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureCounterDrillHoleData.h>
 
 VORNKvoMfgFeatureCounterDrillHoleData::~VORNKvoMfgFeatureCounterDrillHoleData() = default;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgCounterDrillHoleData.h"
-#include "platform/mfg/VORNKvoMfgDataIter.h"
-#include "platform/mfg/VORNKvoMfgFeatureHoleData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgCounterDrillHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgDataIter.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureHoleData.h>
 
 // A counterdrilled hole feature: the feature with its hole data.
 class KVOXML_EXPORT VORNKvoMfgFeatureCounterDrillHoleData : public VORNKvoMfgFeatureHoleData {

@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgFeatureCounterSinkHoleData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureCounterSinkHoleData.h>
 
 VORNKvoMfgFeatureCounterSinkHoleData::~VORNKvoMfgFeatureCounterSinkHoleData() = default;

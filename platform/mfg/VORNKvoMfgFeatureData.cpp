@@ -1,4 +1,4 @@
-#include "platform/mfg/VORNKvoMfgFeatureData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureData.h>
 
 VORNKvoMfgFeatureData::~VORNKvoMfgFeatureData() = default;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/mfg/VORNKvoMfgObjectData.h"
-#include "platform/mfg/VORNKvoMfgPatternCircularData.h"
-#include "platform/mfg/VORNKvoMfgPatternRectangularData.h"
-#include "platform/mfg/VORNKvoMfgPatternUserDefinedData.h"
-#include "platform/mfg/VORNKvoMfgTypes.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgObjectData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternCircularData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternRectangularData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternUserDefinedData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgTypes.h>
 
 // Base of every manufacturing feature: its name and the pattern it is repeated in.
 // A feature holds the data of each pattern kind; the pattern type says which one

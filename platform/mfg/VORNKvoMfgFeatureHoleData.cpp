@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgFeatureHoleData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureHoleData.h>
 
 VORNKvoMfgFeatureHoleData::~VORNKvoMfgFeatureHoleData() = default;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgFeatureData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureData.h>
 
 // Base of the five hole features: the entities that limit the hole at its top and
 // the entities that define it.

@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgFeatureSimpleHoleData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureSimpleHoleData.h>
 
 VORNKvoMfgFeatureSimpleHoleData::~VORNKvoMfgFeatureSimpleHoleData() = default;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgDataIter.h"
-#include "platform/mfg/VORNKvoMfgFeatureHoleData.h"
-#include "platform/mfg/VORNKvoMfgSimpleHoleData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgDataIter.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgSimpleHoleData.h>
 
 // A simple hole feature: the feature with its hole data.
 class KVOXML_EXPORT VORNKvoMfgFeatureSimpleHoleData : public VORNKvoMfgFeatureHoleData {

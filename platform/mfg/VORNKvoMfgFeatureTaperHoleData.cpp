@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgFeatureTaperHoleData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureTaperHoleData.h>
 
 VORNKvoMfgFeatureTaperHoleData::~VORNKvoMfgFeatureTaperHoleData() = default;

@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgFeatureThreadData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureThreadData.h>
 
 VORNKvoMfgFeatureThreadData::~VORNKvoMfgFeatureThreadData() = default;

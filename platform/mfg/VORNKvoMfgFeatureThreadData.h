@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgDataIter.h"
-#include "platform/mfg/VORNKvoMfgFeatureData.h"
-#include "platform/mfg/VORNKvoMfgThreadData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgDataIter.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgThreadData.h>
 
 // An internal or external thread feature: its thread data and the entities that
 // limit it laterally, at its top and at its bottom.

@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgFeatureUnclassifiedData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureUnclassifiedData.h>
 
 VORNKvoMfgFeatureUnclassifiedData::~VORNKvoMfgFeatureUnclassifiedData() = default;

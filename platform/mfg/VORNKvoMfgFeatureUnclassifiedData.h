@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgDataIter.h"
-#include "platform/mfg/VORNKvoMfgFeatureData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgDataIter.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgFeatureData.h>
 
 // A feature recognised in the source model without a kind of its own: a name, an
 // identifier and linked elements. Its pattern data is not written.

@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgHoleData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgHoleData.h>
 
 VORNKvoMfgHoleData::~VORNKvoMfgHoleData() = default;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/mfg/VORNKvoMfgHoleThreadData.h"
-#include "platform/mfg/VORNKvoMfgTypes.h"
-#include "platform/mfg/VORNKvoMfgValue.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgHoleThreadData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgTypes.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgValue.h>
 
 // Base of the five hole data classes: what every hole has. Directions and
 // positions are three doubles; angles are in degrees. Getters leave their

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgValue.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgValue.h>
 
 // The countersink at the exit of a hole: diameter and taper angle (degrees), each
 // with its tolerances. Getters leave their out-parameter unchanged and return

@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgHoleThreadData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgHoleThreadData.h>
 
 VORNKvoMfgHoleThreadData::~VORNKvoMfgHoleThreadData() = default;

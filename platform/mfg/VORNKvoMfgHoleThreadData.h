@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgThreadingData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgThreadingData.h>
 
 // The thread of a threaded hole: the threading data with the thread's standard
 // and the tolerances of its diameter.

@@ -1,4 +1,4 @@
-#include "platform/mfg/VORNKvoMfgObjectData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgObjectData.h>
 
 VORNKvoMfgObjectData::~VORNKvoMfgObjectData() = default;
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNPersistentID.h"
-#include "platform/base/VORNString.h"
-#include "platform/kvo/VORNKvoEntityPIDIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/kvo/VORNKvoEntityPIDIter.h>
 
 // Base of every manufacturing object (features and technological results): an
 // identifier text and the identifiers of the model entities the object is linked

@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgPatternCircularData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternCircularData.h>
 
 VORNKvoMfgPatternCircularData::~VORNKvoMfgPatternCircularData() = default;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgPatternCircularInstanceIndexData.h"
-#include "platform/mfg/VORNKvoMfgPatternIndexedData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternCircularInstanceIndexData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternIndexedData.h>
 
 // A circular pattern. The alignment triples are its centre and axis of rotation;
 // counts, spacings and instance indices are axial (angular spacing in degrees)

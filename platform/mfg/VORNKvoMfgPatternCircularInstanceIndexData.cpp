@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgPatternCircularInstanceIndexData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternCircularInstanceIndexData.h>
 
 VORNKvoMfgPatternCircularInstanceIndexData::~VORNKvoMfgPatternCircularInstanceIndexData() = default;

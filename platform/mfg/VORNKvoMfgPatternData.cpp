@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgPatternData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternData.h>
 
 VORNKvoMfgPatternData::~VORNKvoMfgPatternData() = default;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/mfg/VORNKvoMfgValue.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgValue.h>
 
 // Base of the three pattern data classes: the pattern's name and its anchor point.
 // Getters leave their out-parameters unchanged and return false when the value is unset.

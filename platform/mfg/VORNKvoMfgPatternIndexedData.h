@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/mfg/VORNKvoMfgDataIter.h"
-#include "platform/mfg/VORNKvoMfgPatternData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgDataIter.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternData.h>
 
 // What rectangular and circular patterns share: two alignment triples, two
 // instance counts and two spacings, the base instance, the simplified flag and

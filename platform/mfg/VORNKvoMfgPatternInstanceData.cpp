@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgPatternInstanceData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternInstanceData.h>
 
 VORNKvoMfgPatternInstanceData::~VORNKvoMfgPatternInstanceData() = default;

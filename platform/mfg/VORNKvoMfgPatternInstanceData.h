@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/kvo/VORNKvoEntityPIDIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/kvo/VORNKvoEntityPIDIter.h>
 
 // Base of every pattern instance record: whether it is the pattern's base
 // (original) instance, and the entities that limit it at its top and define it.

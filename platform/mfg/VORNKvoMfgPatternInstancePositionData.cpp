@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgPatternInstancePositionData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternInstancePositionData.h>
 
 VORNKvoMfgPatternInstancePositionData::~VORNKvoMfgPatternInstancePositionData() = default;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgDataIter.h"
-#include "platform/mfg/VORNKvoMfgPatternInstanceData.h"
-#include "platform/mfg/VORNKvoMfgValue.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgDataIter.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternInstanceData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgValue.h>
 
 // One instance of a user-defined pattern, placed by its position.
 class KVOXML_EXPORT VORNKvoMfgPatternInstancePositionData : public VORNKvoMfgPatternInstanceData {

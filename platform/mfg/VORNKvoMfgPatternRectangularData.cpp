@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgPatternRectangularData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternRectangularData.h>
 
 VORNKvoMfgPatternRectangularData::~VORNKvoMfgPatternRectangularData() = default;

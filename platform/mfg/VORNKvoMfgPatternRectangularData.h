@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgPatternIndexedData.h"
-#include "platform/mfg/VORNKvoMfgPatternRectangularInstanceIndexData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternIndexedData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternRectangularInstanceIndexData.h>
 
 // A rectangular pattern. The alignment triples are its first and second direction;
 // counts, spacings and instance indices run along those two directions.

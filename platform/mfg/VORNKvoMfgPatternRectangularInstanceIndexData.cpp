@@ -1,4 +1,4 @@
-#include "platform/mfg/VORNKvoMfgPatternRectangularInstanceIndexData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternRectangularInstanceIndexData.h>
 
 VORNKvoMfgPatternRectangularInstanceIndexData::~VORNKvoMfgPatternRectangularInstanceIndexData() =
     default;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgDataIter.h"
-#include "platform/mfg/VORNKvoMfgPatternInstanceData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgDataIter.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternInstanceData.h>
 
 // One instance of a rectangular pattern, placed by its two indices (first and second direction).
 class KVOXML_EXPORT VORNKvoMfgPatternRectangularInstanceIndexData

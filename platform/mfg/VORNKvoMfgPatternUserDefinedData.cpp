@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgPatternUserDefinedData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternUserDefinedData.h>
 
 VORNKvoMfgPatternUserDefinedData::~VORNKvoMfgPatternUserDefinedData() = default;

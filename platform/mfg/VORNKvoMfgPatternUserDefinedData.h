@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgPatternData.h"
-#include "platform/mfg/VORNKvoMfgPatternInstancePositionData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgPatternInstancePositionData.h>
 
 // A user-defined pattern: instances placed by position. Getters leave their
 // out-parameter unchanged and return false when the value is unset.

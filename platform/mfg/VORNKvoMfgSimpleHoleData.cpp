@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgSimpleHoleData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgSimpleHoleData.h>
 
 VORNKvoMfgSimpleHoleData::~VORNKvoMfgSimpleHoleData() = default;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgHoleData.h"
-#include "platform/mfg/VORNKvoMfgHoleExitCounterSinkInfo.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgHoleExitCounterSinkInfo.h>
 
 // A simple (cylindrical) hole, possibly with a countersink at its exit.
 class KVOXML_EXPORT VORNKvoMfgSimpleHoleData : public VORNKvoMfgHoleData {

@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgTaperHoleData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgTaperHoleData.h>
 
 VORNKvoMfgTaperHoleData::~VORNKvoMfgTaperHoleData() = default;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/mfg/VORNKvoMfgHoleData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgHoleData.h>
 
 // A tapered hole: the hole data with its taper angle in degrees. The getter leaves
 // its out-parameter unchanged and returns false when the angle is unset.

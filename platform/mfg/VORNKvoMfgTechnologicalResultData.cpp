@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgTechnologicalResultData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgTechnologicalResultData.h>
 
 VORNKvoMfgTechnologicalResultData::~VORNKvoMfgTechnologicalResultData() = default;

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/mfg/VORNKvoMfgCounterBoreHoleData.h"
-#include "platform/mfg/VORNKvoMfgCounterDrillHoleData.h"
-#include "platform/mfg/VORNKvoMfgCounterSinkHoleData.h"
-#include "platform/mfg/VORNKvoMfgDataIter.h"
-#include "platform/mfg/VORNKvoMfgObjectData.h"
-#include "platform/mfg/VORNKvoMfgSimpleHoleData.h"
-#include "platform/mfg/VORNKvoMfgTaperHoleData.h"
-#include "platform/mfg/VORNKvoMfgThreadData.h"
-#include "platform/mfg/VORNKvoMfgTypes.h"
-#include "platform/mfg/VORNKvoMfgValue.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgCounterBoreHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgCounterDrillHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgCounterSinkHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgDataIter.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgObjectData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgSimpleHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgTaperHoleData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgThreadData.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgTypes.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgValue.h>
 
 // The machining result of a feature: its name, the name of the feature it came
 // from, and the hole or thread data it stands for. The result's kind says which of

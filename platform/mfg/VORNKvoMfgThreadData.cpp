@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgThreadData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgThreadData.h>
 
 VORNKvoMfgThreadData::~VORNKvoMfgThreadData() = default;

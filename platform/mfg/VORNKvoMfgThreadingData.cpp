@@ -1,3 +1,3 @@
-#include "platform/mfg/VORNKvoMfgThreadingData.h"
+#include <kvoxml/platform/mfg/VORNKvoMfgThreadingData.h>
 
 VORNKvoMfgThreadingData::~VORNKvoMfgThreadingData() = default;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/mfg/VORNKvoMfgTypes.h"
-#include "platform/mfg/VORNKvoMfgValue.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgTypes.h>
+#include <kvoxml/platform/mfg/VORNKvoMfgValue.h>
 
 // Base of the thread data of holes and of thread features: diameter, depth,
 // pitch, hand and designation. Getters leave their out-parameter unchanged and

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "platform/base/VORNString.h"
-#include "platform/misc/VORNKvoMiscBimPropertyDataIter.h"
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/misc/VORNKvoMiscBimPropertyDataIter.h>
 
 // A named set of BIM properties.
 class VORNKvoMiscBimPropertiesData {

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "platform/misc/VORNKvoMiscBimPropertiesData.h"
-#include "platform/misc/VORNKvoMiscItemIter.h"
+#include <kvoxml/platform/misc/VORNKvoMiscBimPropertiesData.h>
+#include <kvoxml/platform/misc/VORNKvoMiscItemIter.h>
 
 // The BIM property sets of an owner, in order; CurrentBim gives the set Next moved to.
 class VORNKvoMiscBimPropertiesDataIter : public VORNKvoMiscItemIter<VORNKvoMiscBimPropertiesData> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/misc/VORNKvoMiscProperty.h"
+#include <kvoxml/platform/misc/VORNKvoMiscProperty.h>
 
 // A BIM property: a property with the physical meaning of its value and a unit text.
 class VORNKvoMiscBimPropertyData : public VORNKvoMiscProperty {

@@ -1,4 +1,4 @@
-#include "platform/misc/VORNKvoMiscDataImpl.h"
+#include <kvoxml/platform/misc/VORNKvoMiscDataImpl.h>
 
 bool VORNKvoMiscDataImpl::HasData() const {
   return !wcs_.empty() || !layers_.empty() || !layerFilters_.empty() || !selectionSets_.empty() ||

@@ -2,20 +2,20 @@
 
 #include <deque>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/misc/VORNKvoMiscBimPropertiesDataIter.h"
-#include "platform/misc/VORNKvoMiscDisplaySetData.h"
-#include "platform/misc/VORNKvoMiscGroup.h"
-#include "platform/misc/VORNKvoMiscItemIter.h"
-#include "platform/misc/VORNKvoMiscLayerData.h"
-#include "platform/misc/VORNKvoMiscLayerFilter.h"
-#include "platform/misc/VORNKvoMiscMaterial.h"
-#include "platform/misc/VORNKvoMiscNoteParameters.h"
-#include "platform/misc/VORNKvoMiscSelectionSet.h"
-#include "platform/misc/VORNKvoMiscSymmetryData.h"
-#include "platform/misc/VORNKvoMiscUserPropertiesDataIter.h"
-#include "platform/misc/VORNKvoMiscWCS.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/misc/VORNKvoMiscBimPropertiesDataIter.h>
+#include <kvoxml/platform/misc/VORNKvoMiscDisplaySetData.h>
+#include <kvoxml/platform/misc/VORNKvoMiscGroup.h>
+#include <kvoxml/platform/misc/VORNKvoMiscItemIter.h>
+#include <kvoxml/platform/misc/VORNKvoMiscLayerData.h>
+#include <kvoxml/platform/misc/VORNKvoMiscLayerFilter.h>
+#include <kvoxml/platform/misc/VORNKvoMiscMaterial.h>
+#include <kvoxml/platform/misc/VORNKvoMiscNoteParameters.h>
+#include <kvoxml/platform/misc/VORNKvoMiscSelectionSet.h>
+#include <kvoxml/platform/misc/VORNKvoMiscSymmetryData.h>
+#include <kvoxml/platform/misc/VORNKvoMiscUserPropertiesDataIter.h>
+#include <kvoxml/platform/misc/VORNKvoMiscWCS.h>
 
 using VORNKvoMiscWCSDataIter = VORNKvoMiscItemIter<VORNKvoMiscWCSData, VORNKvoMiscWCS>;
 using VORNKvoMiscLayerDataIter = VORNKvoMiscItemIter<VORNKvoMiscLayerData>;

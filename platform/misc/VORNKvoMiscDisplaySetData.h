@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/VORNPersistentID.h"
-#include "platform/base/VORNString.h"
-#include "platform/kvo/VORNKvoEntityPIDIter.h"
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/kvo/VORNKvoEntityPIDIter.h>
 
 // A display set: optional name, active flag and the entities it shows.
 class VORNKvoMiscDisplaySetData {

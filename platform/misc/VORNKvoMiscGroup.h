@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/VORNDynamicArray.h"
-#include "platform/misc/VORNKvoMiscGroupData.h"
+#include <kvoxml/platform/base/VORNDynamicArray.h>
+#include <kvoxml/platform/misc/VORNKvoMiscGroupData.h>
 
 // A group of the misc data, with the setters that build it.
 class VORNKvoMiscGroup : public VORNKvoMiscGroupData {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/base/VORNPersistentID.h"
+#include <kvoxml/platform/base/VORNPersistentID.h>
 
 // A group of entities as writers see it. VORNKvoMiscGroup adds the setters.
 class VORNKvoMiscGroupData {

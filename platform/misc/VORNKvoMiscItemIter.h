@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <deque>
 
-#include "platform/kvo/VORNKvoDataIterA.h"
+#include <kvoxml/platform/kvo/VORNKvoDataIterA.h>
 
 // Iterates the records of one list of the misc data, in the order the list holds
 // them, handing each out as an Item (a base of the stored type). The list must

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/VORNPersistentID.h"
-#include "platform/base/VORNString.h"
-#include "platform/kvo/VORNKvoEntityPIDIter.h"
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/kvo/VORNKvoEntityPIDIter.h>
 
 // A layer of the part: its number, optional name, colour and alpha, current flag
 // and the entities on it. A getter of an optional value returns false, leaving its

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/misc/VORNKvoMiscLayerFilterData.h"
+#include <kvoxml/platform/misc/VORNKvoMiscLayerFilterData.h>
 
 // A layer filter of the misc data, with the setters that build it.
 class VORNKvoMiscLayerFilter : public VORNKvoMiscLayerFilterData {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/base/VORNString.h"
-#include "platform/misc/VORNKvoMiscTypes.h"
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/misc/VORNKvoMiscTypes.h>
 
 // A layer filter as writers see it: name, type, active flag and the numbers of the
 // layers it selects. VORNKvoMiscLayerFilter adds the setters.

@@ -1,4 +1,4 @@
-#include "platform/misc/VORNKvoMiscMaterial.h"
+#include <kvoxml/platform/misc/VORNKvoMiscMaterial.h>
 
 VORNKvoMiscMaterial::~VORNKvoMiscMaterial() = default;
 

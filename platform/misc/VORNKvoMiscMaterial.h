@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/misc/VORNKvoMiscMaterialData.h"
-#include "platform/misc/VORNValue.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/misc/VORNKvoMiscMaterialData.h>
+#include <kvoxml/platform/misc/VORNValue.h>
 
 // A material of the misc data, with the setters that build it.
 //

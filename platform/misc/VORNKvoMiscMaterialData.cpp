@@ -1,4 +1,4 @@
-#include "platform/misc/VORNKvoMiscMaterialData.h"
+#include <kvoxml/platform/misc/VORNKvoMiscMaterialData.h>
 
 VORNKvoMiscMaterialData::~VORNKvoMiscMaterialData() = default;
 

@@ -4,15 +4,15 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNPersistentID.h"
-#include "platform/base/VORNString.h"
-#include "platform/misc/VORNKvoMiscMaterialPropertyDensityUnit.h"
-#include "platform/misc/VORNKvoMiscMaterialPropertyDimensionlessUnit.h"
-#include "platform/misc/VORNKvoMiscMaterialPropertyPressureUnit.h"
-#include "platform/misc/VORNKvoMiscMaterialPropertySpecificHeatUnit.h"
-#include "platform/misc/VORNKvoMiscMaterialPropertyThermalConductivityUnit.h"
-#include "platform/misc/VORNKvoMiscMaterialPropertyThermalExpansionUnit.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/misc/VORNKvoMiscMaterialPropertyDensityUnit.h>
+#include <kvoxml/platform/misc/VORNKvoMiscMaterialPropertyDimensionlessUnit.h>
+#include <kvoxml/platform/misc/VORNKvoMiscMaterialPropertyPressureUnit.h>
+#include <kvoxml/platform/misc/VORNKvoMiscMaterialPropertySpecificHeatUnit.h>
+#include <kvoxml/platform/misc/VORNKvoMiscMaterialPropertyThermalConductivityUnit.h>
+#include <kvoxml/platform/misc/VORNKvoMiscMaterialPropertyThermalExpansionUnit.h>
 
 // A material of the part as writers see it: name, level, physical properties with
 // their units, and the linked elements (the entities made of the material).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/misc/VORNKvoMiscMaterialPropertyUnit.h"
+#include <kvoxml/platform/misc/VORNKvoMiscMaterialPropertyUnit.h>
 
 // The unit of a density: mass, length and time components.
 class VORNKvoMiscMaterialPropertyDensityUnit : public VORNKvoMiscMaterialPropertyUnit {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/misc/VORNKvoMiscMaterialPropertyUnit.h"
+#include <kvoxml/platform/misc/VORNKvoMiscMaterialPropertyUnit.h>
 
 // The unit of a ratio: a text and a unit system, no components.
 class VORNKvoMiscMaterialPropertyDimensionlessUnit : public VORNKvoMiscMaterialPropertyUnit {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/misc/VORNKvoMiscMaterialPropertyUnit.h"
+#include <kvoxml/platform/misc/VORNKvoMiscMaterialPropertyUnit.h>
 
 // The unit of a pressure or modulus: mass, length and time components.
 class VORNKvoMiscMaterialPropertyPressureUnit : public VORNKvoMiscMaterialPropertyUnit {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/misc/VORNKvoMiscMaterialPropertyUnit.h"
+#include <kvoxml/platform/misc/VORNKvoMiscMaterialPropertyUnit.h>
 
 // The unit of a specific heat: mass, length, time and temperature components.
 class VORNKvoMiscMaterialPropertySpecificHeatUnit : public VORNKvoMiscMaterialPropertyUnit {

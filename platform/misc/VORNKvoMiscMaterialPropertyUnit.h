@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/VORNString.h"
-#include "platform/misc/VORNUnitTypes.h"
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/misc/VORNUnitTypes.h>
 
 // The unit of a material property: its text as the data model holds it ("kg/m^3"),
 // its unit system and, for compound units, the exponent and base unit of each base

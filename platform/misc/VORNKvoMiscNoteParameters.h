@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/misc/VORNKvoMiscNoteParametersData.h"
+#include <kvoxml/platform/misc/VORNKvoMiscNoteParametersData.h>
 
 // A note-parameter set of the misc data, with the setters that build it.
 class VORNKvoMiscNoteParameters : public VORNKvoMiscNoteParametersData {

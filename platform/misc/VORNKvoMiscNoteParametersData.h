@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "platform/base/VORNString.h"
-#include "platform/misc/VORNKvoMiscPropertyDataIter.h"
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/misc/VORNKvoMiscPropertyDataIter.h>
 
 // A named set of note parameters as writers see it. VORNKvoMiscNoteParameters adds
 // the setters.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/misc/VORNKvoMiscPropertyData.h"
+#include <kvoxml/platform/misc/VORNKvoMiscPropertyData.h>
 
 // A property record that is built empty and then set.
 class VORNKvoMiscProperty : public VORNKvoMiscPropertyData {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/VORNString.h"
-#include "platform/misc/VORNKvoMiscTypes.h"
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/misc/VORNKvoMiscTypes.h>
 
 // One property of a property set or note-parameter set: name, value text and type.
 // VORNKvoMiscProperty adds the setters.

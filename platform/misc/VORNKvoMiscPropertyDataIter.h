@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/misc/VORNKvoMiscItemIter.h"
-#include "platform/misc/VORNKvoMiscProperty.h"
+#include <kvoxml/platform/misc/VORNKvoMiscItemIter.h>
+#include <kvoxml/platform/misc/VORNKvoMiscProperty.h>
 
 // The properties of a user-property or note-parameter set.
 using VORNKvoMiscPropertyDataIter =

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/VORNDynamicArray.h"
-#include "platform/misc/VORNKvoMiscSelectionSetData.h"
+#include <kvoxml/platform/base/VORNDynamicArray.h>
+#include <kvoxml/platform/misc/VORNKvoMiscSelectionSetData.h>
 
 // A selection set of the misc data, with the setters that build it.
 class VORNKvoMiscSelectionSet : public VORNKvoMiscSelectionSetData {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/base/VORNPersistentID.h"
-#include "platform/base/VORNString.h"
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/base/VORNString.h>
 
 // A selection set as writers see it: name, active flag and the selected entities.
 // VORNKvoMiscSelectionSet adds the setters.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/VORNPersistentID.h"
-#include "platform/base/VORNResult.h"
-#include "platform/misc/VORNKvoMiscTypes.h"
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/misc/VORNKvoMiscTypes.h>
 
 // A symmetry definition: its transform mode, the transform (a 3 by 3 matrix given
 // as three triples, and a translation) and the element it refers to.

@@ -1,12 +1,11 @@
-#include "platform/misc/VORNKvoMiscTypesUtil.h"
-
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string_view>
 
-#include "platform/xml/NUVNumberText.h"
+#include <kvoxml/platform/misc/VORNKvoMiscTypesUtil.h>
+#include <kvoxml/platform/xml/NUVNumberText.h>
 
 namespace {
 

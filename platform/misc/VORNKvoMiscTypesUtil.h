@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/misc/VORNKvoMiscTypes.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/misc/VORNKvoMiscTypes.h>
 
 // Names of the misc enumerations, one table per enumeration (listed in
 // docs/misc-tables.md).

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/misc/VORNKvoMiscUserPropertiesData.h"
+#include <kvoxml/platform/misc/VORNKvoMiscUserPropertiesData.h>
 
 // A user-property set of the misc data, with the setters that build it.
 class VORNKvoMiscUserProperties : public VORNKvoMiscUserPropertiesData {

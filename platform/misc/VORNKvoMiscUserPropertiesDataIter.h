@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/misc/VORNKvoMiscItemIter.h"
-#include "platform/misc/VORNKvoMiscUserProperties.h"
+#include <kvoxml/platform/misc/VORNKvoMiscItemIter.h>
+#include <kvoxml/platform/misc/VORNKvoMiscUserProperties.h>
 
 // The user-property sets of an owner, in order.
 using VORNKvoMiscUserPropertiesDataIter =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/misc/VORNKvoMiscWCSData.h"
+#include <kvoxml/platform/misc/VORNKvoMiscWCSData.h>
 
 // A working coordinate system of the misc data, with the setters that build it.
 class VORNKvoMiscWCS : public VORNKvoMiscWCSData {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/VORNString.h"
+#include <kvoxml/platform/base/VORNString.h>
 
 // A working coordinate system as writers see it. VORNKvoMiscWCS adds the setters.
 class VORNKvoMiscWCSData {

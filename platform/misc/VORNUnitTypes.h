@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/VORNUnit.h"
+#include <kvoxml/platform/base/VORNUnit.h>
 
 // Units of measure of the base library. The numbers are stored by the data model
 // and must not be changed; VORNUnitUtils names them.
@@ -25,7 +25,6 @@ enum class VORNMassUnit : int {
   kOunce = 6,
   kSlug = 7,
 };
-
 
 enum class VORNTimeUnit : int {
   kUndefined = 0,

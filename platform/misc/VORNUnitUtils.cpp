@@ -1,7 +1,7 @@
-#include "platform/misc/VORNUnitUtils.h"
-
 #include <cstddef>
 #include <cwchar>
+
+#include <kvoxml/platform/misc/VORNUnitUtils.h>
 
 namespace {
 

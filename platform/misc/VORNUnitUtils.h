@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/misc/VORNUnitTypes.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/misc/VORNUnitTypes.h>
 
 // Names of units, one table per enumeration (listed in docs/misc-tables.md).
 //

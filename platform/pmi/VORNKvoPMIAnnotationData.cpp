@@ -1,9 +1,8 @@
-#include "platform/pmi/VORNKvoPMIAnnotationData.h"
-
 #include <algorithm>
 
-#include "platform/pmi/VORNKvoPMIDimensionData.h"
-#include "platform/pmi/VORNKvoPMISlots.h"
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIDimensionData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMISlots.h>
 
 VORNKvoPMIAnnotationData::VORNKvoPMIAnnotationData() = default;
 VORNKvoPMIAnnotationData::~VORNKvoPMIAnnotationData() = default;

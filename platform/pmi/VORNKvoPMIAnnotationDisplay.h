@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/pmi/NUVPMITypes.h"
-#include "platform/pmi/VORNKvoPMIAnnotationData.h"
-#include "platform/pmi/VORNKvoPMILeaderData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/pmi/NUVPMITypes.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMILeaderData.h>
 
 // Sets how an annotation is displayed: its position and its leaders. Built on an
 // annotation that must outlive it; it owns nothing.

@@ -1,6 +1,5 @@
-#include "platform/pmi/VORNKvoPMIAnnotationSetData.h"
-
-#include "platform/pmi/VORNKvoPMISlots.h"
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationSetData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMISlots.h>
 
 int VORNKvoPMIAnnotationSetData::GetAnnotationTotalCount() const {
   int count = 0;

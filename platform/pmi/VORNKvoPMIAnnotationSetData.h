@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/assembly/VORNKvoInputPSReference.h"
-#include "platform/assembly/VORNKvoInputProductStructure.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/pmi/VORNKvoPMIAnnotationViewData.h"
-#include "platform/pmi/VORNKvoPMICaptureData.h"
-#include "platform/pmi/VORNKvoPMIIter.h"
+#include <kvoxml/platform/assembly/VORNKvoInputPSReference.h>
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructure.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationViewData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMICaptureData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIIter.h>
 
 // An annotation set: its standard, hidden flag, the assembly reference it belongs
 // to (if any), and its views and captures, which it owns.

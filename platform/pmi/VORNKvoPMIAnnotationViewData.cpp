@@ -1,6 +1,5 @@
-#include "platform/pmi/VORNKvoPMIAnnotationViewData.h"
-
-#include "platform/pmi/VORNKvoPMISlots.h"
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationViewData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMISlots.h>
 
 VORNKvoPMIAnnotationViewData::VORNKvoPMIAnnotationViewData() = default;
 VORNKvoPMIAnnotationViewData::~VORNKvoPMIAnnotationViewData() = default;

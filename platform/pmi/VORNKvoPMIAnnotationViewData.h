@@ -3,15 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/pmi/VORNKvoPMIDatumData.h"
-#include "platform/pmi/VORNKvoPMIDatumTargetData.h"
-#include "platform/pmi/VORNKvoPMIDimensionData.h"
-#include "platform/pmi/VORNKvoPMIGDTData.h"
-#include "platform/pmi/VORNKvoPMIIter.h"
-#include "platform/pmi/VORNKvoPMINoteData.h"
-#include "platform/pmi/VORNKvoPMIObjectData.h"
-#include "platform/pmi/VORNKvoPMIRoughnessData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIDatumData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIDatumTargetData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIDimensionData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIGDTData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIIter.h>
+#include <kvoxml/platform/pmi/VORNKvoPMINoteData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIObjectData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIRoughnessData.h>
 
 // An annotation view: an optional plane and the annotations shown in it, one list
 // per kind. The view owns its annotations. Each annotation also has a position in

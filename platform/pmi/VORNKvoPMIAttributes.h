@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/pmi/VORNKvoPMIObjectData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIObjectData.h>
 
 // Sets the common attributes of a PMI object (view, capture or annotation). Built
 // on an object that must outlive it; it owns nothing.

@@ -1,6 +1,5 @@
-#include "platform/pmi/VORNKvoPMICaptureData.h"
-
-#include "platform/pmi/VORNKvoPMISlots.h"
+#include <kvoxml/platform/pmi/VORNKvoPMICaptureData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMISlots.h>
 
 namespace {
 

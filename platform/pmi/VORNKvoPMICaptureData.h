@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/pmi/NUVPMITypes.h"
-#include "platform/pmi/VORNKvoPMIAnnotationData.h"
-#include "platform/pmi/VORNKvoPMIIter.h"
-#include "platform/pmi/VORNKvoPMIObjectData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/pmi/NUVPMITypes.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIIter.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIObjectData.h>
 
 // A capture: a stored camera with an optional clipping plane and the annotations
 // it shows. The annotations are not owned: they belong to the views of the same

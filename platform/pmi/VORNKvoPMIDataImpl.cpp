@@ -1,6 +1,5 @@
-#include "platform/pmi/VORNKvoPMIDataImpl.h"
-
-#include "platform/pmi/VORNKvoPMISlots.h"
+#include <kvoxml/platform/pmi/VORNKvoPMIDataImpl.h>
+#include <kvoxml/platform/pmi/VORNKvoPMISlots.h>
 
 VORNKvoPMIDataImpl::VORNKvoPMIDataImpl() = default;
 VORNKvoPMIDataImpl::~VORNKvoPMIDataImpl() = default;

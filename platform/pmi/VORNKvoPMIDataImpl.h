@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/pmi/VORNKvoPMIAnnotationSetData.h"
-#include "platform/pmi/VORNKvoPMIIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationSetData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIIter.h>
 
 // The PMI of a part: its annotation sets, which it owns. Shared through
 // VORNUseCountedHolder. Records handed out by reference stay the container's and

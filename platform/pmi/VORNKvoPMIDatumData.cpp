@@ -1,6 +1,5 @@
-#include "platform/pmi/VORNKvoPMIDatumData.h"
-
-#include "platform/pmi/VORNKvoPMISlots.h"
+#include <kvoxml/platform/pmi/VORNKvoPMIDatumData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMISlots.h>
 
 void VORNKvoPMIDatumData::SetTargetCount(int count) { VORNKvoPMISlots::Reserve(targets_, count); }
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/pmi/VORNKvoPMIAnnotationData.h"
-#include "platform/pmi/VORNKvoPMIDatumTargetData.h"
-#include "platform/pmi/VORNKvoPMIIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIDatumTargetData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIIter.h>
 
 // A datum: a label and the datum targets that define it, which it owns.
 class KVOXML_EXPORT VORNKvoPMIDatumData : public VORNKvoPMIAnnotationData {

@@ -1,6 +1,5 @@
-#include "platform/pmi/VORNKvoPMIDatumRefData.h"
-
-#include "platform/pmi/VORNKvoPMISlots.h"
+#include <kvoxml/platform/pmi/VORNKvoPMIDatumRefData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMISlots.h>
 
 void VORNKvoPMIDatumRefData::SetDatumCount(int count) { VORNKvoPMISlots::Reserve(entries_, count); }
 

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/pmi/NUVPMITypes.h"
-#include "platform/pmi/VORNKvoPMIIter.h"
-#include "platform/pmi/VORNKvoPMIModifiedDatum.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/pmi/NUVPMITypes.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIIter.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIModifiedDatum.h>
 
 class VORNKvoPMIDatumData;
 

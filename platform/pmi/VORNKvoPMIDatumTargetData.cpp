@@ -1,4 +1,4 @@
-#include "platform/pmi/VORNKvoPMIDatumTargetData.h"
+#include <kvoxml/platform/pmi/VORNKvoPMIDatumTargetData.h>
 
 namespace {
 

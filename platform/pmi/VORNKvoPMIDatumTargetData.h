@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/pmi/NUVPMITypes.h"
-#include "platform/pmi/VORNKvoPMIAnnotationData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/pmi/NUVPMITypes.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationData.h>
 
 // A datum target: a label, its shape, whether it carries a diameter, the texts
 // above and below its line, and two positions in model space.

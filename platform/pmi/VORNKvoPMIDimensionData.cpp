@@ -1,4 +1,4 @@
-#include "platform/pmi/VORNKvoPMIDimensionData.h"
+#include <kvoxml/platform/pmi/VORNKvoPMIDimensionData.h>
 
 namespace {
 

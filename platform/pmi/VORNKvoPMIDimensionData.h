@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/pmi/NUVPMITypes.h"
-#include "platform/pmi/VORNKvoPMIAnnotationData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/pmi/NUVPMITypes.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationData.h>
 
 // A dimension: its measured value (or, for a coordinate dimension, three
 // coordinates) with unit and precision, optional tolerances and fake value, the

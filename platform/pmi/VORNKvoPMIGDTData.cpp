@@ -1,6 +1,5 @@
-#include "platform/pmi/VORNKvoPMIGDTData.h"
-
-#include "platform/pmi/VORNKvoPMISlots.h"
+#include <kvoxml/platform/pmi/VORNKvoPMIGDTData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMISlots.h>
 
 void VORNKvoPMIGDTData::SetToleranceInfo(NUVPMIToleranceType type, bool allAround,
                                          const VORNString& noteText) {

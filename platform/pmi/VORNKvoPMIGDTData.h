@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/pmi/NUVPMITypes.h"
-#include "platform/pmi/VORNKvoPMIAnnotationData.h"
-#include "platform/pmi/VORNKvoPMIGDTRow.h"
-#include "platform/pmi/VORNKvoPMIIter.h"
-#include "platform/pmi/VORNKvoPMIText.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/pmi/NUVPMITypes.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIGDTRow.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIIter.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIText.h>
 
 // A geometric tolerance: its type, the all-around flag, the texts around its frame
 // and its rows, which it owns.

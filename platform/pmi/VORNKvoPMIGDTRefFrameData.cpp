@@ -1,6 +1,5 @@
-#include "platform/pmi/VORNKvoPMIGDTRefFrameData.h"
-
-#include "platform/pmi/VORNKvoPMISlots.h"
+#include <kvoxml/platform/pmi/VORNKvoPMIGDTRefFrameData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMISlots.h>
 
 void VORNKvoPMIGDTRefFrameData::SetDatumRefCount(int count) {
   VORNKvoPMISlots::Reserve(references_, count);

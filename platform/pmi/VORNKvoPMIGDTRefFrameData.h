@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/pmi/VORNKvoPMIDatumRefData.h"
-#include "platform/pmi/VORNKvoPMIIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIDatumRefData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIIter.h>
 
 // The datum reference frame of a tolerance row: a label and its datum references,
 // which it owns.

@@ -1,4 +1,4 @@
-#include "platform/pmi/VORNKvoPMIGDTRow.h"
+#include <kvoxml/platform/pmi/VORNKvoPMIGDTRow.h>
 
 VORNKvoPMIGDTRow::VORNKvoPMIGDTRow(NUVPMIToleranceValueType valueType, double value,
                                    double refinement, double rateUnit1, double rateUnit2,

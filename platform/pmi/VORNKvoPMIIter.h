@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/kvo/VORNKvoDataIterA.h"
+#include <kvoxml/platform/kvo/VORNKvoDataIterA.h>
 
 // Iterates the records of one list of the PMI data model in order, skipping empty
 // entries. Holder is std::unique_ptr<T> for lists the owner owns and T* for lists of

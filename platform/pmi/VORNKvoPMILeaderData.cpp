@@ -1,4 +1,4 @@
-#include "platform/pmi/VORNKvoPMILeaderData.h"
+#include <kvoxml/platform/pmi/VORNKvoPMILeaderData.h>
 
 bool VORNKvoPMILeaderData::GetPoint(int index, float& u, float& v) const {
   if (index < 0 || index >= GetPointCount()) return false;

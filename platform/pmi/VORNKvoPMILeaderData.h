@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // A leader line of an annotation: its points in the annotation's plane (u, v) and,
 // where the source gives them, in model space (x, y, z). Both are stored contiguously.

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/pmi/VORNKvoPMIIter.h"
-#include "platform/pmi/VORNKvoPMIZoneModifier.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIIter.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIZoneModifier.h>
 
 class VORNKvoPMIDatumData;
 

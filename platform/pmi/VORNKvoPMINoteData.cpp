@@ -1,6 +1,5 @@
-#include "platform/pmi/VORNKvoPMINoteData.h"
-
-#include "platform/pmi/VORNKvoPMISlots.h"
+#include <kvoxml/platform/pmi/VORNKvoPMINoteData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMISlots.h>
 
 void VORNKvoPMINoteData::SetTextCount(int count) { VORNKvoPMISlots::Reserve(texts_, count); }
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/pmi/VORNKvoPMIAnnotationData.h"
-#include "platform/pmi/VORNKvoPMIIter.h"
-#include "platform/pmi/VORNKvoPMITextItemData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationData.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIIter.h>
+#include <kvoxml/platform/pmi/VORNKvoPMITextItemData.h>
 
 // A note: its flags and its text items in order.
 class KVOXML_EXPORT VORNKvoPMINoteData : public VORNKvoPMIAnnotationData {

@@ -1,3 +1,3 @@
-#include "platform/pmi/VORNKvoPMIObjectData.h"
+#include <kvoxml/platform/pmi/VORNKvoPMIObjectData.h>
 
 VORNKvoPMIObjectData::~VORNKvoPMIObjectData() = default;

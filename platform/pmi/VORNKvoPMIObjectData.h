@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
 
 // What every PMI object (view, capture, annotation) carries: a name, a hidden flag
 // and an identifier text by which captures and datum references name it.

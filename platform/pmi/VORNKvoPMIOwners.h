@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNPersistentID.h"
-#include "platform/pmi/VORNKvoPMIAnnotationData.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIAnnotationData.h>
 
 // Adds the model elements an annotation is linked to: the identifier in the
 // translated model (owner) and in the source model (source), one pair per

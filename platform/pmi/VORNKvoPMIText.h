@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
 
 // The texts placed around a geometric tolerance's frame. Each is either present
 // (possibly empty) or absent; a getter returns false, leaving its output

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/VORNString.h"
-#include "platform/pmi/NUVPMITypes.h"
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/pmi/NUVPMITypes.h>
 
 // One text of a note with its font and colour. A plain record: fields that were
 // not given stay zero, false or empty.

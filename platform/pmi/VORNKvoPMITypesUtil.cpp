@@ -1,9 +1,8 @@
-#include "platform/pmi/VORNKvoPMITypesUtil.h"
-
 #include <cstring>
 #include <string_view>
 
-#include "platform/xml/NUVNumberText.h"
+#include <kvoxml/platform/pmi/VORNKvoPMITypesUtil.h>
+#include <kvoxml/platform/xml/NUVNumberText.h>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/MOLUnicodeString.h"
-#include "platform/pmi/NUVPMITypes.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/MOLUnicodeString.h>
+#include <kvoxml/platform/pmi/NUVPMITypes.h>
 
 // Text forms of the PMI enumerations, one name table per enumeration (listed in
 // docs/pmi-tables.md). AsString gives the table's name of a value, or the value's

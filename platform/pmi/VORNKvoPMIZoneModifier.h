@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/pmi/NUVPMITypes.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/pmi/NUVPMITypes.h>
 
 // A modifier of a tolerance zone or of a datum entry, with an optional magnitude.
 class KVOXML_EXPORT VORNKvoPMIZoneModifier {

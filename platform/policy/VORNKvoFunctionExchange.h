@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/policy/VORNKvoParameterExchangeIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/policy/VORNKvoParameterExchangeIter.h>
 
 class VORNKvoParameterExchange;
 
@@ -45,4 +45,4 @@ class KVOXML_EXPORT VORNKvoFunctionExchange {
   std::vector<VORNKvoParameterExchange> parameters_;
 };
 
-#include "platform/policy/VORNKvoParameterExchange.h"
+#include <kvoxml/platform/policy/VORNKvoParameterExchange.h>

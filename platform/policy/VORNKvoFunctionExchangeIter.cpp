@@ -1,6 +1,5 @@
-#include "platform/policy/VORNKvoFunctionExchangeIter.h"
-
-#include "platform/policy/VORNKvoFunctionExchange.h"
+#include <kvoxml/platform/policy/VORNKvoFunctionExchange.h>
+#include <kvoxml/platform/policy/VORNKvoFunctionExchangeIter.h>
 
 bool VORNKvoFunctionExchangeIter::Next() {
   if (!items_ || next_ >= items_->size()) return false;

@@ -1,6 +1,6 @@
-#include "platform/policy/VORNKvoOptionExchange.h"
-
 #include <utility>
+
+#include <kvoxml/platform/policy/VORNKvoOptionExchange.h>
 
 namespace {
 

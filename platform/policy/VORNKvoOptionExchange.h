@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/policy/VORNKvoParameterExchange.h"
-#include "platform/policy/VORNKvoParameterExchangeIter.h"
-#include "platform/policy/VORNKvoStatusExchange.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/policy/VORNKvoParameterExchange.h>
+#include <kvoxml/platform/policy/VORNKvoParameterExchangeIter.h>
+#include <kvoxml/platform/policy/VORNKvoStatusExchange.h>
 
 // One option of a translation policy: its group type, format type and function
 // name, its parameters and its life-cycle status.

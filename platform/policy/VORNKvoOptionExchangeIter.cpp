@@ -1,6 +1,5 @@
-#include "platform/policy/VORNKvoOptionExchangeIter.h"
-
-#include "platform/policy/VORNKvoOptionExchange.h"
+#include <kvoxml/platform/policy/VORNKvoOptionExchange.h>
+#include <kvoxml/platform/policy/VORNKvoOptionExchangeIter.h>
 
 bool VORNKvoOptionExchangeIter::Next() {
   if (!items_ || next_ >= items_->size()) return false;

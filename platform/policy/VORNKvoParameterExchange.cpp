@@ -1,8 +1,7 @@
-#include "platform/policy/VORNKvoParameterExchange.h"
-
 #include <utility>
 
-#include "platform/policy/VORNKvoFunctionExchange.h"
+#include <kvoxml/platform/policy/VORNKvoFunctionExchange.h>
+#include <kvoxml/platform/policy/VORNKvoParameterExchange.h>
 
 namespace {
 

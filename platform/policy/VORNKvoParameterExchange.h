@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/policy/VORNKvoFunctionExchangeIter.h"
-#include "platform/policy/VORNKvoParameterExchangeIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/policy/VORNKvoFunctionExchangeIter.h>
+#include <kvoxml/platform/policy/VORNKvoParameterExchangeIter.h>
 
 class VORNKvoFunctionExchange;
 
@@ -55,4 +55,4 @@ class KVOXML_EXPORT VORNKvoParameterExchange {
   std::vector<VORNKvoFunctionExchange> classFunctions_;
 };
 
-#include "platform/policy/VORNKvoFunctionExchange.h"
+#include <kvoxml/platform/policy/VORNKvoFunctionExchange.h>

@@ -1,6 +1,5 @@
-#include "platform/policy/VORNKvoParameterExchangeIter.h"
-
-#include "platform/policy/VORNKvoParameterExchange.h"
+#include <kvoxml/platform/policy/VORNKvoParameterExchange.h>
+#include <kvoxml/platform/policy/VORNKvoParameterExchangeIter.h>
 
 bool VORNKvoParameterExchangeIter::Next() {
   if (!items_ || next_ >= items_->size()) return false;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/kvo/VORNKvoDataIterA.h"
+#include <kvoxml/platform/kvo/VORNKvoDataIterA.h>
 
 class VORNKvoParameterExchange;
 

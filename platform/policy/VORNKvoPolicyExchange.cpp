@@ -1,6 +1,6 @@
-#include "platform/policy/VORNKvoPolicyExchange.h"
-
 #include <utility>
+
+#include <kvoxml/platform/policy/VORNKvoPolicyExchange.h>
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/policy/VORNKvoOptionExchange.h"
-#include "platform/policy/VORNKvoOptionExchangeIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/policy/VORNKvoOptionExchange.h>
+#include <kvoxml/platform/policy/VORNKvoOptionExchangeIter.h>
 
 // A translation policy: its name, the product version it belongs to and its
 // options. Shared through VORNUseCountedHolder; a copy is a deep copy with no uses

@@ -1,4 +1,4 @@
-#include "platform/policy/VORNKvoStatusExchange.h"
+#include <kvoxml/platform/policy/VORNKvoStatusExchange.h>
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
 
 // The life cycle of a policy option: the versions that introduced and deprecated it
 // and the version it is to be removed in. Each version is present only once set.

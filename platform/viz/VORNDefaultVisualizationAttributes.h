@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationColor.h"
-#include "platform/viz/VORNDefaultVisualizationFont.h"
-#include "platform/viz/VORNDefaultVisualizationHidden.h"
-#include "platform/viz/VORNDefaultVisualizationLineAttribute.h"
-#include "platform/viz/VORNDefaultVisualizationMaterial.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationColor.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationFont.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationHidden.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationLineAttribute.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMaterial.h>
 
 // The display attributes of a scene node, face or edge. Each part is optional:
 // an empty handle means the translation gave none.

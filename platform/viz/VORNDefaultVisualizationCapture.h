@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNPersistentID.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationCamera.h"
-#include "platform/viz/VORNDefaultVisualizationEntityID.h"
-#include "platform/viz/VORNDefaultVisualizationPIDArray.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationCamera.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationEntityID.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPIDArray.h>
 
 // A capture of the visualization: a saved presentation state with a camera, an
 // optional clipping plane, the annotations and construction geometry it shows

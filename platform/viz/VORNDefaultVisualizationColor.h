@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // A display colour: an RGB triple and an alpha, each of which may be unset.
 // Components run from 0 to 65535.

@@ -1,6 +1,6 @@
-#include "platform/viz/VORNDefaultVisualizationCurve.h"
-
 #include <algorithm>
+
+#include <kvoxml/platform/viz/VORNDefaultVisualizationCurve.h>
 
 namespace {
 void Copy3(const double* from, double* to) { std::copy(from, from + 3, to); }

@@ -1,6 +1,6 @@
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
-
 #include <algorithm>
+
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
 
 VORNDefaultVisualizationExporter::VORNDefaultVisualizationExporter(VORNDocument* document)
     : document_(document) {}

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
-#include "platform/viz/VORNVisualizationDataSharing.h"
-#include "platform/viz/VORNVisualizationExporter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
+#include <kvoxml/platform/viz/VORNVisualizationDataSharing.h>
+#include <kvoxml/platform/viz/VORNVisualizationExporter.h>
 
 // The exporter that users fill to describe a part's visualization, and that the
 // reader fills from a document. It shares every object handed to it.

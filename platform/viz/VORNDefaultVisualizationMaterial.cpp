@@ -1,4 +1,4 @@
-#include "platform/viz/VORNDefaultVisualizationMaterial.h"
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMaterial.h>
 
 VORNResult VORNDefaultVisualizationMaterial::SetTextures(
     int list, const std::vector<VORNVisualizationTextureHandle>& textures) {

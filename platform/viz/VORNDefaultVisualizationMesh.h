@@ -3,15 +3,15 @@
 #include <map>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationEntityID.h"
-#include "platform/viz/VORNDefaultVisualizationNormalsArrayFloat.h"
-#include "platform/viz/VORNDefaultVisualizationPointsArrayFloat.h"
-#include "platform/viz/VORNDefaultVisualizationTessellationArray.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationEntityID.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationNormalsArrayFloat.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPointsArrayFloat.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationTessellationArray.h>
 
 // One face of a mesh body: its vertices, normals and polygons, its identifiers and
 // any number of named texture-coordinate sets.

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationBodyInfo.h"
-#include "platform/viz/VORNDefaultVisualizationMesh.h"
-#include "platform/viz/VORNDefaultVisualizationPolyline.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationBodyInfo.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMesh.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPolyline.h>
 
 // The tessellation of a body: its faces and its boundary edges.
 class KVOXML_EXPORT VORNDefaultVisualizationMeshBody : public VORNUseCounted,

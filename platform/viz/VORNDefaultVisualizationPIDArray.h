@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // A list of identifiers given as texts (the annotations a view shows, the
 // construction geometry of a capture), in order.

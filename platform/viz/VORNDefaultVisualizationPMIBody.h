@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNPersistentID.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationEntityID.h"
-#include "platform/viz/VORNDefaultVisualizationMeshBody.h"
-#include "platform/viz/VORNDefaultVisualizationPolyline.h"
-#include "platform/viz/VORNDefaultVisualizationText.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNPersistentID.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationEntityID.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMeshBody.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPolyline.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationText.h>
 
 // The display geometry of one annotation (note, datum, dimension, tolerance,
 // roughness): its identifiers, the model entities it is attached to, its display

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationBodyInfo.h"
-#include "platform/viz/VORNDefaultVisualizationPoints.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationBodyInfo.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPoints.h>
 
 // A point set body: a list of marker arrays.
 class KVOXML_EXPORT VORNDefaultVisualizationPointBody : public VORNUseCounted,

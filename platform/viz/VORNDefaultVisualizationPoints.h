@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationColor.h"
-#include "platform/viz/VORNDefaultVisualizationEntityID.h"
-#include "platform/viz/VORNDefaultVisualizationPointsArrayFloat.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationColor.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationEntityID.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPointsArrayFloat.h>
 
 // One array of markers: points, optional point indices, a colour and a marker style.
 class KVOXML_EXPORT VORNDefaultVisualizationPoints : public VORNUseCounted {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationCurve.h"
-#include "platform/viz/VORNDefaultVisualizationEntityID.h"
-#include "platform/viz/VORNDefaultVisualizationLineDefinitionArray.h"
-#include "platform/viz/VORNDefaultVisualizationPointsArrayFloat.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationCurve.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationEntityID.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationLineDefinitionArray.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPointsArrayFloat.h>
 
 // One edge: a tessellated polyline (points and polyline indices) and, optionally,
 // the exact curve it approximates and the identifier of its model entity.

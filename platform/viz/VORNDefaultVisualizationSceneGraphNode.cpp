@@ -1,6 +1,6 @@
-#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
-
 #include <algorithm>
+
+#include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
 
 VORNDefaultVisualizationSceneGraphNode::~VORNDefaultVisualizationSceneGraphNode() = default;
 

@@ -3,9 +3,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/viz/VORNVisualizationSceneGraphNode.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/viz/VORNVisualizationSceneGraphNode.h>
 
 // The scene graph node that users fill and that the reader builds.
 class KVOXML_EXPORT VORNDefaultVisualizationSceneGraphNode

@@ -1,4 +1,4 @@
-#include "platform/viz/VORNDefaultVisualizationTessellationArray.h"
+#include <kvoxml/platform/viz/VORNDefaultVisualizationTessellationArray.h>
 
 namespace {
 const std::vector<VORNVisualizationPolygonLoopHandle> kNoLoops;

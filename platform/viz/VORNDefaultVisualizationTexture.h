@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationTextureInMemoryImage.h"
-#include "platform/viz/VORNVisualizationTexture.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationTextureInMemoryImage.h>
+#include <kvoxml/platform/viz/VORNVisualizationTexture.h>
 
 // A texture of a visual material: its names, file, transform, alpha, how it is
 // applied and, optionally, its image in memory. Every value may be unset.

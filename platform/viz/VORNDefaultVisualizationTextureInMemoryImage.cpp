@@ -1,4 +1,4 @@
-#include "platform/viz/VORNDefaultVisualizationTextureInMemoryImage.h"
+#include <kvoxml/platform/viz/VORNDefaultVisualizationTextureInMemoryImage.h>
 
 VORNResult VORNDefaultVisualizationTextureInMemoryImage::SetMipmapsCount(int count) {
   if (count < 0) return VORN_NULL_ARGUMENT;

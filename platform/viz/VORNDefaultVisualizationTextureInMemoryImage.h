@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNVisualizationTextureInMemoryImage.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNVisualizationTextureInMemoryImage.h>
 
 // A texture image held in memory: its layout and its mipmap layers. Every value
 // may be unset. The layers' bytes are kept in one contiguous buffer.

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationEntityID.h"
-#include "platform/viz/VORNDefaultVisualizationPIDArray.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationEntityID.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPIDArray.h>
 
 // A view of the visualization: a named annotation plane with the annotations
 // shown in it. Every value but the display name may be unset.

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationBodyInfo.h"
-#include "platform/viz/VORNDefaultVisualizationPolyline.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationBodyInfo.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPolyline.h>
 
 // A wireframe body: a list of edges.
 class KVOXML_EXPORT VORNDefaultVisualizationWireBody : public VORNUseCounted,

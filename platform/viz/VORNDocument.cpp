@@ -1,4 +1,4 @@
-#include "platform/viz/VORNDocument.h"
+#include <kvoxml/platform/viz/VORNDocument.h>
 
 VORNDocument::~VORNDocument() = default;
 

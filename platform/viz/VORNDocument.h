@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/viz/VORNFileHandle.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/viz/VORNFileHandle.h>
 
 // A document of the translation: the file it is stored in and its name. The
 // visualization writer takes the output path from the target's document and the

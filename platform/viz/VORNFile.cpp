@@ -1,4 +1,4 @@
-#include "platform/viz/VORNFile.h"
+#include <kvoxml/platform/viz/VORNFile.h>
 
 VORNFile::~VORNFile() = default;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNFilePath.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNUseCounted.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNFilePath.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
 
 // A file of the file system, known by its path. Shared through VORNFileHandle.
 class KVOXML_EXPORT VORNFile : public VORNUseCounted {

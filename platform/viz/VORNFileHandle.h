@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNFile.h"
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNFile.h>
 
 // A shared use of a VORNFile, or nothing.
 class VORNFileHandle : public VORNUseCountedHolder<VORNFile> {

@@ -1,3 +1,3 @@
-#include "platform/viz/VORNKvoVisualizationDataImpl.h"
+#include <kvoxml/platform/viz/VORNKvoVisualizationDataImpl.h>
 
 VORNKvoVisualizationDataImpl::~VORNKvoVisualizationDataImpl() = default;

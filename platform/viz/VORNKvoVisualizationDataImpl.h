@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/viz/VORNKvoVizCaptureIterImpl.h"
-#include "platform/viz/VORNKvoVizChildIterImpl.h"
-#include "platform/viz/VORNKvoVizNodeIterImpl.h"
-#include "platform/viz/VORNKvoVizViewIterImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/viz/VORNKvoVizCaptureIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizChildIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizViewIterImpl.h>
 
 // The visualization of a part as the writer reads it. Shared through
 // VORNUseCountedHolder. Iterators handed out are new and belong to the caller.

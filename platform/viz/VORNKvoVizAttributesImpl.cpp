@@ -1,4 +1,4 @@
-#include "platform/viz/VORNKvoVizAttributesImpl.h"
+#include <kvoxml/platform/viz/VORNKvoVizAttributesImpl.h>
 
 bool VORNKvoVizAttributesImpl::GetHidden(bool& hidden) const {
   if (!attributes_ || !attributes_->GetHidden()) return false;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationAttributes.h"
-#include "platform/viz/VORNKvoVizFontImpl.h"
-#include "platform/viz/VORNKvoVizLineAttributeImpl.h"
-#include "platform/viz/VORNKvoVizMaterialIterImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationAttributes.h>
+#include <kvoxml/platform/viz/VORNKvoVizFontImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizLineAttributeImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizMaterialIterImpl.h>
 
 // The display attributes of a scene node, face or edge as the writer reads them.
 // Bool getters return false, outputs unchanged, when the value is absent; objects

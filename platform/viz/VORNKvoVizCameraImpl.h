@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationCamera.h"
-#include "platform/viz/VORNKvoVizUnset.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationCamera.h>
+#include <kvoxml/platform/viz/VORNKvoVizUnset.h>
 
 // The camera of a capture as the writer reads it. Bool getters return false,
 // outputs unchanged, when the value is absent.

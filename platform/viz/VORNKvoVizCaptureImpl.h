@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/kvo/VORNKvoEntityPIDIter.h"
-#include "platform/viz/VORNDefaultVisualizationCapture.h"
-#include "platform/viz/VORNKvoVizCameraImpl.h"
-#include "platform/viz/VORNKvoVizPIDIterImpl.h"
-#include "platform/viz/VORNKvoVizUnset.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/kvo/VORNKvoEntityPIDIter.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationCapture.h>
+#include <kvoxml/platform/viz/VORNKvoVizCameraImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizPIDIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizUnset.h>
 
 // A capture as the writer reads it. Bool getters return false, outputs unchanged,
 // when the value is absent; cameras and iterators are new, belong to the caller

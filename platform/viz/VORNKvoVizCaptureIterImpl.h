@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizCaptureImpl.h"
-#include "platform/viz/VORNVisualizationCaptureArray.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizCaptureImpl.h>
+#include <kvoxml/platform/viz/VORNVisualizationCaptureArray.h>
 
 // Iterates the captures of a visualization. Call Next first; Current makes a new
 // capture, owned by the caller.

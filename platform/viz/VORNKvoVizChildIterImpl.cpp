@@ -1,4 +1,4 @@
-#include "platform/viz/VORNKvoVizChildIterImpl.h"
+#include <kvoxml/platform/viz/VORNKvoVizChildIterImpl.h>
 
 VORNKvoVizChildIterImpl::~VORNKvoVizChildIterImpl() = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizNodeImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeImpl.h>
 
 // Iterates the children of a scene node, or a single node given as the only
 // child of the scene root. Call Next first; Current makes a new node, owned by

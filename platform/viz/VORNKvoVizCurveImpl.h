@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNDefaultVisualizationCurve.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationCurve.h>
 
 // The exact curve of an edge as the writer reads it. The data getters leave their
 // outputs unchanged when the curve is of another type; arrays stay owned by the

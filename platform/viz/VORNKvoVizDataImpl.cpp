@@ -1,6 +1,6 @@
-#include "platform/viz/VORNKvoVizDataImpl.h"
-
 #include <algorithm>
+
+#include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
 
 VORNKvoVizDataImpl::VORNKvoVizDataImpl() = default;
 VORNKvoVizDataImpl::~VORNKvoVizDataImpl() = default;

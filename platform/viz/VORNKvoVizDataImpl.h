@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVisualizationDataImpl.h"
-#include "platform/base/VORNUnit.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUnit.h>
+#include <kvoxml/platform/viz/VORNKvoVisualizationDataImpl.h>
 
 // The visualization data the writer is given, filled from an exporter.
 class KVOXML_EXPORT VORNKvoVizDataImpl : public VORNKvoVisualizationDataImpl {

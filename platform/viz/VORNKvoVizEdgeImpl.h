@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationPolyline.h"
-#include "platform/viz/VORNKvoVizCurveImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPolyline.h>
+#include <kvoxml/platform/viz/VORNKvoVizCurveImpl.h>
 
 // One edge as the writer reads it. Arrays stay owned by the model's polyline.
 class KVOXML_EXPORT VORNKvoVizEdgeImpl {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizEdgeImpl.h"
-#include "platform/viz/VORNKvoVizListIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizEdgeImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizListIter.h>
 
 // Iterates the edges of a mesh body, wire body or polygon loop.
 class KVOXML_EXPORT VORNKvoVizEdgeIterImpl

@@ -3,10 +3,10 @@
 #include <map>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationMesh.h"
-#include "platform/viz/VORNKvoVizPolygonIterImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMesh.h>
+#include <kvoxml/platform/viz/VORNKvoVizPolygonIterImpl.h>
 
 // One face of a mesh as the writer reads it. Vertex, normal and texture arrays
 // stay owned by the model's face and are handed out by pointer.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizFaceImpl.h"
-#include "platform/viz/VORNKvoVizListIter.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizFaceImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizListIter.h>
 
 // Iterates the faces of a mesh body.
 class KVOXML_EXPORT VORNKvoVizFaceIterImpl

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNDefaultVisualizationLineAttribute.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationLineAttribute.h>
 
 // A line attribute as the visualization writer reads it. Getters return false,
 // outputs unchanged, when the value is absent.

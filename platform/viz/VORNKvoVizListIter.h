@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // The shared working of the visualization data's list iterators: walks the
 // handles of a list held by an owner object, which the iterator keeps alive.

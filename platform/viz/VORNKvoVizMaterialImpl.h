@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationMaterial.h"
-#include "platform/viz/VORNKvoVizTextureIterImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMaterial.h>
+#include <kvoxml/platform/viz/VORNKvoVizTextureIterImpl.h>
 
 // A visual material as the writer reads it. Bool getters return false, outputs
 // unchanged, when the value is absent; iterators are new, belong to the caller

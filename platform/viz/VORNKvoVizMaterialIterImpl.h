@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizListIter.h"
-#include "platform/viz/VORNKvoVizMaterialImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizListIter.h>
+#include <kvoxml/platform/viz/VORNKvoVizMaterialImpl.h>
 
 // Iterates the visual materials of a node's attributes; GetCount gives their number.
 class KVOXML_EXPORT VORNKvoVizMaterialIterImpl

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationMeshBody.h"
-#include "platform/viz/VORNKvoVizEdgeIterImpl.h"
-#include "platform/viz/VORNKvoVizFaceIterImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMeshBody.h>
+#include <kvoxml/platform/viz/VORNKvoVizEdgeIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizFaceIterImpl.h>
 
 // The mesh of a mesh scene node as the writer reads it. Bool getters return
 // false, outputs unchanged, when the value is absent; iterators belong to the caller.

@@ -1,9 +1,8 @@
-#include "platform/viz/VORNKvoVizNodeImpl.h"
-
-#include "platform/viz/VORNKvoVizChildIterImpl.h"
-#include "platform/viz/VORNKvoVizEdgeImpl.h"
-#include "platform/viz/VORNKvoVizFaceImpl.h"
-#include "platform/viz/VORNKvoVizNodeTypesUtil.h"
+#include <kvoxml/platform/viz/VORNKvoVizChildIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizEdgeImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizFaceImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeTypesUtil.h>
 
 namespace {
 VORNKvoVizAttributesImpl* Wrap(const VORNVisualizationAttributesHandle& attributes) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizAttributesImpl.h"
-#include "platform/viz/VORNKvoVizMeshImpl.h"
-#include "platform/viz/VORNKvoVizPMIImpl.h"
-#include "platform/viz/VORNKvoVizPointSetImpl.h"
-#include "platform/viz/VORNKvoVizWireImpl.h"
-#include "platform/viz/VORNVisualizationSceneGraphNode.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizAttributesImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizMeshImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizPMIImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizPointSetImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizWireImpl.h>
+#include <kvoxml/platform/viz/VORNVisualizationSceneGraphNode.h>
 
 class VORNKvoVizChildIterImpl;
 class VORNKvoVizFaceImpl;

@@ -1,4 +1,4 @@
-#include "platform/viz/VORNKvoVizNodeIterImpl.h"
+#include <kvoxml/platform/viz/VORNKvoVizNodeIterImpl.h>
 
 namespace {
 // As deep as the readers go; a deeper graph cannot be read back anyway.

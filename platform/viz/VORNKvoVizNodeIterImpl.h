@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizNodeImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeImpl.h>
 
 // Iterates every node of a scene graph in flat order: a node, then the nodes
 // below it, depth first, children in order. The node Current yields belongs to

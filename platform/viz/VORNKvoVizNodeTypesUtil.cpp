@@ -1,8 +1,8 @@
-#include "platform/viz/VORNKvoVizNodeTypesUtil.h"
-
 #include <array>
 #include <string>
 #include <unordered_map>
+
+#include <kvoxml/platform/viz/VORNKvoVizNodeTypesUtil.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
 
 // Converts scene node types (VORNKvoVizNodeImpl::VORNKvoVizNodeType) to the texts
 // of the "Type" attribute and to the node names of the visualization model, and

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationPIDArray.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPIDArray.h>
 
 // Iterates identifiers given as texts, by value and in order. Keeps the list it
 // walks alive. Call Next first.

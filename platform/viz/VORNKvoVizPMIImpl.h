@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/kvo/VORNKvoEntityPIDIter.h"
-#include "platform/viz/VORNDefaultVisualizationPMIBody.h"
-#include "platform/viz/VORNKvoVizEdgeIterImpl.h"
-#include "platform/viz/VORNKvoVizMeshImpl.h"
-#include "platform/viz/VORNKvoVizTextIterImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/kvo/VORNKvoEntityPIDIter.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPMIBody.h>
+#include <kvoxml/platform/viz/VORNKvoVizEdgeIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizMeshImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizTextIterImpl.h>
 
 // The visual PMI of an annotation scene node as the writer reads it. Bool getters
 // return false, outputs unchanged, when the value is absent. Objects handed out by

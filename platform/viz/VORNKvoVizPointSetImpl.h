@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationPointBody.h"
-#include "platform/viz/VORNKvoVizPointsIterImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPointBody.h>
+#include <kvoxml/platform/viz/VORNKvoVizPointsIterImpl.h>
 
 // The point set of a point set scene node as the writer reads it. Bool getters
 // return false, outputs unchanged, when the value is absent.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNDefaultVisualizationPoints.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPoints.h>
 
 // One marker array as the writer reads it. Arrays stay owned by the model object.
 class KVOXML_EXPORT VORNKvoVizPointsImpl {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizListIter.h"
-#include "platform/viz/VORNKvoVizPointsImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizListIter.h>
+#include <kvoxml/platform/viz/VORNKvoVizPointsImpl.h>
 
 // Iterates the marker arrays of a point set.
 class KVOXML_EXPORT VORNKvoVizPointsIterImpl

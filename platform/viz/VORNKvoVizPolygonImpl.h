@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNDefaultVisualizationTessellationArray.h"
-#include "platform/viz/VORNKvoVizPolygonLoopIterImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationTessellationArray.h>
+#include <kvoxml/platform/viz/VORNKvoVizPolygonLoopIterImpl.h>
 
 // Polygon types of the visualization; the numbers are stored in documents.
 enum NUVPartVisualizationPolygonType : int {

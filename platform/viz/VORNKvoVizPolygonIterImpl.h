@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizPolygonImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizPolygonImpl.h>
 
 // Iterates the polygons of a face. Call Next first; Current makes a new polygon,
 // owned by the caller.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNDefaultVisualizationPolygonLoop.h"
-#include "platform/viz/VORNKvoVizEdgeIterImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPolygonLoop.h>
+#include <kvoxml/platform/viz/VORNKvoVizEdgeIterImpl.h>
 
 // One loop of an edge-loop polygon as the writer reads it.
 class KVOXML_EXPORT VORNKvoVizPolygonLoopImpl {

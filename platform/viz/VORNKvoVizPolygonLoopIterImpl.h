@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizListIter.h"
-#include "platform/viz/VORNKvoVizPolygonLoopImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizListIter.h>
+#include <kvoxml/platform/viz/VORNKvoVizPolygonLoopImpl.h>
 
 // Iterates the loops of an edge-loop polygon.
 class KVOXML_EXPORT VORNKvoVizPolygonLoopIterImpl

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationText.h"
-#include "platform/viz/VORNKvoVizFontImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationText.h>
+#include <kvoxml/platform/viz/VORNKvoVizFontImpl.h>
 
 // One text of a visual annotation as the writer reads it.
 class KVOXML_EXPORT VORNKvoVizTextImpl {

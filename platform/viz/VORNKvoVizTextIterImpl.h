@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizListIter.h"
-#include "platform/viz/VORNKvoVizTextImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizListIter.h>
+#include <kvoxml/platform/viz/VORNKvoVizTextImpl.h>
 
 // Iterates the texts of a visual annotation.
 class KVOXML_EXPORT VORNKvoVizTextIterImpl

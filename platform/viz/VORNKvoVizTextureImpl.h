@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationTexture.h"
-#include "platform/viz/VORNKvoVizTextureInMemoryImageImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationTexture.h>
+#include <kvoxml/platform/viz/VORNKvoVizTextureInMemoryImageImpl.h>
 
 // A texture as the writer reads it. Getters return false, outputs unchanged,
 // when the value is absent.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNDefaultVisualizationTextureInMemoryImage.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationTextureInMemoryImage.h>
 
 // A texture image as the writer reads it. Getters return false, outputs
 // unchanged, when the value is absent.

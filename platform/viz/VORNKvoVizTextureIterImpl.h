@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizListIter.h"
-#include "platform/viz/VORNKvoVizTextureImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizListIter.h>
+#include <kvoxml/platform/viz/VORNKvoVizTextureImpl.h>
 
 // Iterates one texture list of a material.
 class KVOXML_EXPORT VORNKvoVizTextureIterImpl

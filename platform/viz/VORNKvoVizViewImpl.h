@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationView.h"
-#include "platform/viz/VORNKvoVizPIDIterImpl.h"
-#include "platform/viz/VORNKvoVizUnset.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationView.h>
+#include <kvoxml/platform/viz/VORNKvoVizPIDIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizUnset.h>
 
 // A view as the writer reads it. Bool getters return false, outputs unchanged,
 // when the value is absent; iterators are new and belong to the caller.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/viz/VORNKvoVizViewImpl.h"
-#include "platform/viz/VORNVisualizationViewArray.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/viz/VORNKvoVizViewImpl.h>
+#include <kvoxml/platform/viz/VORNVisualizationViewArray.h>
 
 // Iterates the views of a visualization. Call Next first; Current makes a new
 // view, owned by the caller.

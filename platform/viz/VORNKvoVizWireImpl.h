@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/viz/VORNDefaultVisualizationWireBody.h"
-#include "platform/viz/VORNKvoVizEdgeIterImpl.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationWireBody.h>
+#include <kvoxml/platform/viz/VORNKvoVizEdgeIterImpl.h>
 
 // The wire of a wireframe scene node as the writer reads it. Bool getters return
 // false, outputs unchanged, when the value is absent; iterators belong to the caller.

@@ -1,3 +1,3 @@
-#include "platform/viz/VORNRepresentation.h"
+#include <kvoxml/platform/viz/VORNRepresentation.h>
 
 VORNRepresentation::~VORNRepresentation() = default;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDocument.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDocument.h>
 
 // A representation of a part that is to be written: its document names the
 // output file.

@@ -1,4 +1,4 @@
-#include "platform/viz/VORNVisualizationExporter.h"
+#include <kvoxml/platform/viz/VORNVisualizationExporter.h>
 
 VORNVisualizationExporter::~VORNVisualizationExporter() = default;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/viz/VORNDocument.h"
-#include "platform/base/VORNUnit.h"
-#include "platform/viz/VORNVisualizationCaptureArray.h"
-#include "platform/viz/VORNVisualizationSceneGraphNode.h"
-#include "platform/viz/VORNVisualizationViewArray.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUnit.h>
+#include <kvoxml/platform/viz/VORNDocument.h>
+#include <kvoxml/platform/viz/VORNVisualizationCaptureArray.h>
+#include <kvoxml/platform/viz/VORNVisualizationSceneGraphNode.h>
+#include <kvoxml/platform/viz/VORNVisualizationViewArray.h>
 
 // What a translator hands the visualization writer: the scene graph of a part,
 // its unit, views and captures, and the source document. Objects handed out by

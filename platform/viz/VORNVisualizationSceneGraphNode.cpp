@@ -1,3 +1,3 @@
-#include "platform/viz/VORNVisualizationSceneGraphNode.h"
+#include <kvoxml/platform/viz/VORNVisualizationSceneGraphNode.h>
 
 VORNVisualizationSceneGraphNode::~VORNVisualizationSceneGraphNode() = default;

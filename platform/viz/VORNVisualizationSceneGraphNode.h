@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNString.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationAttributes.h"
-#include "platform/viz/VORNDefaultVisualizationMesh.h"
-#include "platform/viz/VORNDefaultVisualizationMeshBody.h"
-#include "platform/viz/VORNDefaultVisualizationPMIBody.h"
-#include "platform/viz/VORNDefaultVisualizationPointBody.h"
-#include "platform/viz/VORNDefaultVisualizationPolyline.h"
-#include "platform/viz/VORNDefaultVisualizationWireBody.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationAttributes.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMesh.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMeshBody.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPMIBody.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPointBody.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPolyline.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationWireBody.h>
 
 class VORNVisualizationSceneGraphNode;
 using VORNVisualizationSceneGraphNodeHandle = VORNUseCountedHolder<VORNVisualizationSceneGraphNode>;

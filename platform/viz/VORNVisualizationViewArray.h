@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNUseCounted.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/viz/VORNDefaultVisualizationView.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUseCounted.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationView.h>
 
 // The views of a visualization, in order.
 class KVOXML_EXPORT VORNVisualizationViewArray : public VORNUseCounted {

@@ -1,9 +1,9 @@
-#include "platform/xml/NUVNumberText.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <system_error>
+
+#include <kvoxml/platform/xml/NUVNumberText.h>
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // The text forms of numbers in every document: shortest round-trip text written
 // with std::to_chars and read with std::from_chars, independent of the locale.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/MOLUnicodeString.h"
-#include "platform/base/VORNFilePath.h"
-#include "platform/base/VORNString.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/MOLUnicodeString.h>
+#include <kvoxml/platform/base/VORNFilePath.h>
+#include <kvoxml/platform/base/VORNString.h>
 
 // Conversions between the data model's strings and the XML layer's.
 class KVOXML_EXPORT NUVStringUtilities {

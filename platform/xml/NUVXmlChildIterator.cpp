@@ -1,6 +1,6 @@
-#include "platform/xml/NUVXmlChildIterator.h"
-
 #include <pugixml.hpp>
+
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/MOLUnicodeString.h"
-#include "platform/xml/MOLIDOMElement_var.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/MOLUnicodeString.h>
+#include <kvoxml/platform/xml/MOLIDOMElement_var.h>
 
 // Visits the child elements of one element that carry one name (every child
 // element when the name is empty or null), in document order:

@@ -1,13 +1,12 @@
-#include "platform/xml/NUVXmlDocReader.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <pugixml.hpp>
 
-#include "platform/xml/NUVNumberText.h"
-#include "platform/xml/NUVXmlHeaderText.h"
-#include "platform/xml/NUVXmlRestoratorA.h"
+#include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlHeaderText.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 namespace {
 

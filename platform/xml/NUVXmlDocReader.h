@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/MOLUnicodeString.h"
-#include "platform/base/VORNResult.h"
-#include "platform/xml/MOLIDOMElement_var.h"
-#include "platform/xml/NUVXmlDocumentInfo.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/MOLUnicodeString.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/xml/MOLIDOMElement_var.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
 
 class NUVXmlRestoratorA;
 

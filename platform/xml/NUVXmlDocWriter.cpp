@@ -1,5 +1,3 @@
-#include "platform/xml/NUVXmlDocWriter.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,9 +10,10 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/xml/NUVNumberText.h"
-#include "platform/xml/NUVXmlGeneratorA.h"
-#include "platform/xml/NUVXmlHeaderText.h"
+#include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
+#include <kvoxml/platform/xml/NUVXmlHeaderText.h>
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "platform/xml/NUVXmlDocumentInfo.h"
-
-#include "platform/xml/NUVXmlVersion.h"
+#include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
+#include <kvoxml/platform/xml/NUVXmlVersion.h>
 
 NUVXmlDocumentInfo NUVXmlDocumentInfo::BuildXMLMProcInfoFromString(
     const MOLUnicodeString& documentName) {

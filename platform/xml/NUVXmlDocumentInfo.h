@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/MOLUnicodeString.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/MOLUnicodeString.h>
 
 // The header record of a document: its name, a version key with the version text,
 // and the document version identifier. The writer puts it before the root element

@@ -1,4 +1,4 @@
-#include "platform/xml/NUVXmlFaultHook.h"
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 
 namespace {
 NUVXmlFaultHook::Predicate& Hook() {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // Makes chosen calls of the XML layer fail, so that tests can show how a failure
 // travels through a writer. While a hook is installed, AddNode, AddNodeAttribute

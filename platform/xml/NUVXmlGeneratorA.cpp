@@ -1,9 +1,8 @@
-#include "platform/xml/NUVXmlGeneratorA.h"
-
 #include <pugixml.hpp>
 
-#include "platform/xml/NUVNumberText.h"
-#include "platform/xml/NUVXmlFaultHook.h"
+#include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "platform/xml/NUVXmlHeaderText.h"
-
 #include <pugixml.hpp>
 #include <sstream>
+
+#include <kvoxml/platform/xml/NUVXmlHeaderText.h>
 
 // The pairs are written and read as the attributes of a one-element document, so
 // that the XML library does the escaping. '>' is escaped as well, which keeps "?>"

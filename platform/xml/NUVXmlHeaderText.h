@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/base/KvoxmlExport.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
 
 // The content of the header processing instructions: name="value" pairs, escaped
 // so that the text can never end the instruction early.

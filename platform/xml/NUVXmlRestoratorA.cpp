@@ -1,9 +1,8 @@
-#include "platform/xml/NUVXmlRestoratorA.h"
-
 #include <cstring>
 #include <pugixml.hpp>
 
-#include "platform/xml/NUVNumberText.h"
+#include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 namespace {
 

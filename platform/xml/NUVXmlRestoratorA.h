@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "platform/base/Gk_ROString.h"
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/MOLUnicodeString.h"
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNString.h"
-#include "platform/xml/MOLIDOMElement_var.h"
+#include <kvoxml/platform/base/Gk_ROString.h>
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/MOLUnicodeString.h>
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNString.h>
+#include <kvoxml/platform/xml/MOLIDOMElement_var.h>
 
 // Abstract base of every restorator: a restorator reads one main element of a
 // document back into the objects it was made over.

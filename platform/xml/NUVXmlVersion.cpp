@@ -1,4 +1,4 @@
-#include "platform/xml/NUVXmlVersion.h"
+#include <kvoxml/platform/xml/NUVXmlVersion.h>
 
 #ifndef KVOXML_VERSION_TEXT
 #define KVOXML_VERSION_TEXT "0.0.0"

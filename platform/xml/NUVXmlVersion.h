@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/KvoxmlExport.h"
-#include "platform/base/MOLUnicodeString.h"
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/MOLUnicodeString.h>
 
 // The library's product version and the document version identifier.
 class KVOXML_EXPORT NUVXmlVersion {

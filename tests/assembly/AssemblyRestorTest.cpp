@@ -6,20 +6,21 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "assembly/NUVXmlGeneratorVisuXMLAsm.h"
-#include "assembly/NUVXmlGeneratorVizAsm.h"
-#include "assembly/NUVXmlRestoratorVisuXMLAsm.h"
-#include "assembly/NUVXmlRestoratorVisuXMLAssembly.h"
-#include "platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h"
-#include "platform/assembly/VORNDefaultVisualizationAsmExporter.h"
-#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
-#include "platform/assembly/VORNKvoInputProductStructure.h"
-#include "platform/viz/VORNDefaultVisualizationMeshBody.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
 #include "tools/SampleAssembly.h"
-#include "visualization/NUVXmlRestoratorVisuXML.h"
+
+#include <kvoxml/assembly/NUVXmlGeneratorVisuXMLAsm.h>
+#include <kvoxml/assembly/NUVXmlGeneratorVizAsm.h>
+#include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAsm.h>
+#include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAssembly.h>
+#include <kvoxml/platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmExporter.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructure.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMeshBody.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 
 namespace {
 

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "assembly/NUVXmlGeneratorVizAsm.h"
-#include "platform/assembly/VORNKvoInputProductStructure.h"
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleAssembly.h"
+
+#include <kvoxml/assembly/NUVXmlGeneratorVizAsm.h>
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructure.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 
 namespace {
 

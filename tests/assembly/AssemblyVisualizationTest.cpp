@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "assembly/NUVXmlGeneratorVisuXMLAsm.h"
-#include "assembly/NUVXmlGeneratorVizAsm.h"
-#include "platform/assembly/NUVTkCompatCtx.h"
-#include "platform/assembly/NUVTkCompatError.h"
-#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
-#include "platform/assembly/VORNKvoInputProductStructure.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "platform/xml/NUVXmlFaultHook.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleAssembly.h"
+
+#include <kvoxml/assembly/NUVXmlGeneratorVisuXMLAsm.h>
+#include <kvoxml/assembly/NUVXmlGeneratorVizAsm.h>
+#include <kvoxml/platform/assembly/NUVTkCompatCtx.h>
+#include <kvoxml/platform/assembly/NUVTkCompatError.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructure.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/assembly/MOLError.h"
-#include "platform/assembly/VORNDefaultVisualizationAsmReference.h"
-#include "platform/assembly/VORNKvoInputProductStructure.h"
-#include "platform/assembly/VORNKvoPSInstanceMiscDataImpl.h"
-#include "platform/assembly/VORNKvoPSReferenceMiscDataImpl.h"
-#include "platform/assembly/VORNVisualizationAsmReferenceArray.h"
+#include <kvoxml/platform/assembly/MOLError.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructure.h>
+#include <kvoxml/platform/assembly/VORNKvoPSInstanceMiscDataImpl.h>
+#include <kvoxml/platform/assembly/VORNKvoPSReferenceMiscDataImpl.h>
+#include <kvoxml/platform/assembly/VORNVisualizationAsmReferenceArray.h>
 
 namespace {
 

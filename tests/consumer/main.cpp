@@ -1,3 +1,3 @@
-#include "platform/xml/NUVXmlGeneratorA.h"
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 int main() { return NUVXmlGeneratorA::AsString(0.5) == "0.5" ? 0 : 1; }

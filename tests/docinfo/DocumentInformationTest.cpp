@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "docinfo/NUVXmlGeneratorAsmDocumentInformation.h"
-#include "docinfo/NUVXmlGeneratorPartDocumentInformation.h"
-#include "platform/assembly/VORNKvoInputProductStructure.h"
-#include "platform/docinfo/VORNKvoDocumentInformation.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "platform/xml/NUVXmlFaultHook.h"
+
+#include <kvoxml/docinfo/NUVXmlGeneratorAsmDocumentInformation.h>
+#include <kvoxml/docinfo/NUVXmlGeneratorPartDocumentInformation.h>
+#include <kvoxml/platform/assembly/VORNKvoInputProductStructure.h>
+#include <kvoxml/platform/docinfo/VORNKvoDocumentInformation.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 
 namespace {
 

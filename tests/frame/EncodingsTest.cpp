@@ -1,14 +1,14 @@
-#include "frame/NUVXmlEncodings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "TestSupport.h"
-#include "frame/NUVXmlLocaleBracket.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "platform/xml/NUVXmlFaultHook.h"
+
+#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 
 namespace {
 
@@ -107,7 +107,8 @@ TEST(EncodingsTest, NumbersCarryAPointUnderACommaLocaleWhichIsRestored) {
 }
 
 TEST_F(ReadFixture, FilledCoordinatesStoreWhatWasReadAndZeroForTheRest) {
-  const MOLIDOMElement_var main = Load(R"(<R><Main><P X="1.5" Y="2"/><Q X="1" Y="2" Z="3"/></Main></R>)");
+  const MOLIDOMElement_var main =
+      Load(R"(<R><Main><P X="1.5" Y="2"/><Q X="1" Y="2" Z="3"/></Main></R>)");
   float f[3] = {9, 9, 9};
   EXPECT_EQ(NUVXmlEncodings::GetCoord3DFilled(restorator_, main, "P", f), VORN_NO_DATA);
   EXPECT_EQ(f[0], 1.5f);
@@ -143,7 +144,8 @@ TEST_F(ReadFixture, PlaneWithoutUVectorFailsButStoresTheRest) {
 }
 
 TEST_F(ReadFixture, TransformTripleNeedsAllThree) {
-  const MOLIDOMElement_var main = Load(R"(<R><Main><T X="1" Y="2" Z="3"/><U X="1" Z="x"/></Main></R>)");
+  const MOLIDOMElement_var main =
+      Load(R"(<R><Main><T X="1" Y="2" Z="3"/><U X="1" Z="x"/></Main></R>)");
   MOLIDOMElement_var t, u;
   ASSERT_TRUE(restorator_.GetNode(main, "T", t));
   ASSERT_TRUE(restorator_.GetNode(main, "U", u));
@@ -159,8 +161,14 @@ TEST(EncodingsTest, PresizeIsBoundedByTheChildrenPresent) {
     int children;
     int size;
   } cases[] = {
-      {-1, 3, 3},          {-5, 0, 0},       {5, 2, 5},          {1, 3, 3},
-      {400000000, 0, 65536}, {0, 0, 0},       {100000, 90000, 90000}, {65536, 1, 65536},
+      {-1, 3, 3},
+      {-5, 0, 0},
+      {5, 2, 5},
+      {1, 3, 3},
+      {400000000, 0, 65536},
+      {0, 0, 0},
+      {100000, 90000, 90000},
+      {65536, 1, 65536},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NUVXmlEncodings::BoundPresize(c.count, c.children), c.size)

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "assembly/NUVXmlRestoratorVisuXMLAsm.h"
-#include "assembly/NUVXmlRestoratorVisuXMLAssembly.h"
-#include "platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h"
-#include "platform/assembly/VORNDefaultVisualizationAsmExporter.h"
-#include "platform/xml/NUVXmlDocReader.h"
 #include "tests/fuzz/HostileInputSupport.h"
+
+#include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAsm.h>
+#include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAssembly.h>
+#include <kvoxml/platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmExporter.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
 
 // The two assembly visualization readers over the hostile table, through the list
 // of references; the part visualizations inside the references and the rewriting

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/VORNResult.h"
+#include <kvoxml/platform/base/VORNResult.h>
 
 // The table of hostile documents, built for each reader from the layout of its
 // documents, and the checks every reader must pass on it.

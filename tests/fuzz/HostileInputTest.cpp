@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "frame/VORNKvoNuvXmlDocReader.h"
-#include "frame/VORNKvoNuvXmlDocWriter.h"
-#include "platform/policy/VORNKvoPolicyExchange.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "policy/NUVXmlGeneratorPolicyExchange.h"
-#include "policy/NUVXmlRestoratorPolicyExchange.h"
 #include "tests/fuzz/HostileInputSupport.h"
+
+#include <kvoxml/frame/VORNKvoNuvXmlDocReader.h>
+#include <kvoxml/frame/VORNKvoNuvXmlDocWriter.h>
+#include <kvoxml/platform/policy/VORNKvoPolicyExchange.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/policy/NUVXmlGeneratorPolicyExchange.h>
+#include <kvoxml/policy/NUVXmlRestoratorPolicyExchange.h>
 
 namespace {
 

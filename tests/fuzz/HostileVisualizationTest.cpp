@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
-#include "platform/viz/VORNVisualizationViewArray.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
 #include "tests/fuzz/HostileInputSupport.h"
-#include "visualization/NUVXmlGeneratorVisuXML.h"
-#include "visualization/NUVXmlRestoratorVisuXML.h"
+
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
+#include <kvoxml/platform/viz/VORNVisualizationViewArray.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 
 // The visualization reader over the hostile table; its own file, as its headers do
 // not mix with the part-data reader's.

@@ -1,8 +1,9 @@
-#include "frame/VORNKvoNuvXmlDocWriter.h"
-#include "policy/VORNKvoNuvPolicyExchangeXmlDoc.h"
 #include "tests/fuzz/SafeSaveSupport.h"
 #include "tools/SampleData.h"
 #include "tools/SamplePolicy.h"
+
+#include <kvoxml/frame/VORNKvoNuvXmlDocWriter.h>
+#include <kvoxml/policy/VORNKvoNuvPolicyExchangeXmlDoc.h>
 
 // The part-data and policy writers; the visualization entry point has its own
 // file, as its headers do not mix with the misc data's.

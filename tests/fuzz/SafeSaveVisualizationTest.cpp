@@ -1,11 +1,12 @@
-#include "assembly/NUVXmlGeneratorVisuXMLAsm.h"
-#include "platform/assembly/VORNVisualizationAsmExporter.h"
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
-#include "platform/viz/VORNDocument.h"
-#include "platform/viz/VORNFile.h"
-#include "platform/viz/VORNRepresentation.h"
 #include "tests/fuzz/SafeSaveSupport.h"
-#include "visualization/NUVXmlGeneratorVisuXML.h"
+
+#include <kvoxml/assembly/NUVXmlGeneratorVisuXMLAsm.h>
+#include <kvoxml/platform/assembly/VORNVisualizationAsmExporter.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
+#include <kvoxml/platform/viz/VORNDocument.h>
+#include <kvoxml/platform/viz/VORNFile.h>
+#include <kvoxml/platform/viz/VORNRepresentation.h>
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 
 namespace {
 

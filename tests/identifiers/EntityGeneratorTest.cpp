@@ -5,11 +5,11 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "identifiers/NUVXmlGeneratorEntity.h"
-#include "platform/base/VORNKvoPersistentIDInstanceName.h"
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "platform/xml/NUVXmlFaultHook.h"
+#include <kvoxml/identifiers/NUVXmlGeneratorEntity.h>
+#include <kvoxml/platform/base/VORNKvoPersistentIDInstanceName.h>
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "identifiers/VORNKvoEntityStrings.h"
+#include <kvoxml/identifiers/VORNKvoEntityStrings.h>
 
 namespace {
 

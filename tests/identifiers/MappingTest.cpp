@@ -3,18 +3,19 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "frame/VORNKvoNuvXmlDocReader.h"
-#include "frame/VORNKvoNuvXmlDocWriter.h"
-#include "identifiers/NUVXmlGeneratorMapping.h"
-#include "identifiers/NUVXmlRestoratorMapping.h"
-#include "platform/base/VORNKvoPersistentIDInstanceName.h"
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/base/VORNPersistentIDParasolid.h"
-#include "platform/base/VORNPersistentIDRuxo.h"
-#include "platform/base/VORNPersistentIDSource.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "platform/xml/NUVXmlFaultHook.h"
+
+#include <kvoxml/frame/VORNKvoNuvXmlDocReader.h>
+#include <kvoxml/frame/VORNKvoNuvXmlDocWriter.h>
+#include <kvoxml/identifiers/NUVXmlGeneratorMapping.h>
+#include <kvoxml/identifiers/NUVXmlRestoratorMapping.h>
+#include <kvoxml/platform/base/VORNKvoPersistentIDInstanceName.h>
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/base/VORNPersistentIDParasolid.h>
+#include <kvoxml/platform/base/VORNPersistentIDRuxo.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 
 namespace {
 
@@ -95,8 +96,9 @@ TEST(MappingTest, PartDataDocumentHoldsEveryIdentifierKindExactly) {
   EXPECT_EQ(ChildNames(pair), "OriginalID");
 
   // An instance nested twice: three elements of the same name.
-  const pugi::xml_node outer = list.child("Mapping").next_sibling().next_sibling().next_sibling()
-                                   .next_sibling().child("PersistentID");
+  const pugi::xml_node outer =
+      list.child("Mapping").next_sibling().next_sibling().next_sibling().next_sibling().child(
+          "PersistentID");
   const pugi::xml_node inner = outer.child("PersistentID");
   EXPECT_EQ(Attributes(inner), "Instance=inner");
   EXPECT_EQ(ChildNames(inner), "PersistentID");
@@ -131,7 +133,8 @@ TEST(MappingTest, EmptyContainerWritesCountZeroAndNoContainerWritesNothing) {
   pugi::xml_document document;
   kvoxml_test::Parse(WriteMappingDocument(new VORNKvoMappingDataImpl, &result), document);
   EXPECT_TRUE(result.IsSuccess());
-  const pugi::xml_node list = document.child("Data").child("MappingData").child("MappingToOriginal");
+  const pugi::xml_node list =
+      document.child("Data").child("MappingData").child("MappingToOriginal");
   EXPECT_EQ(Attributes(list), "Count=0");
   EXPECT_EQ(ChildNames(list), "");
 
@@ -156,7 +159,8 @@ TEST(MappingTest, AFailedPairStopsItsOwnBranchOnly) {
   pugi::xml_document document;
   kvoxml_test::Parse(WriteMappingDocument(MakeMapping(), &result), document);
   EXPECT_TRUE(result.IsFailure());
-  const pugi::xml_node list = document.child("Data").child("MappingData").child("MappingToOriginal");
+  const pugi::xml_node list =
+      document.child("Data").child("MappingData").child("MappingToOriginal");
   // The failed pair still counts; the pairs after it are written.
   EXPECT_EQ(Attributes(list), "Count=6");
   EXPECT_EQ(ChildNames(list), "Mapping Mapping Mapping Mapping Mapping");
@@ -206,8 +210,8 @@ TEST(MappingTest, PartFormReaderTestsTheValueAttributesInOrder) {
     const VORNResult result = ReadMapping(text, mapping);
     EXPECT_EQ(result.IsSuccess(), c.ok) << c.element;
     VORNPersistentID original;
-    ASSERT_TRUE(mapping.FindOriginalId(VORNPersistentID(new VORNPersistentIDSource("x", L"t")),
-                                       original))
+    ASSERT_TRUE(
+        mapping.FindOriginalId(VORNPersistentID(new VORNPersistentIDSource("x", L"t")), original))
         << c.element;
     EXPECT_EQ(original.GetPIDType(), c.kind) << c.element;
   }
@@ -238,11 +242,14 @@ TEST(MappingTest, CountPresizesWithinWhatTheDocumentHolds) {
   struct Case {
     const char* count;
     int reserved;
-  } cases[] = {{"", 2}, {R"( Count="-1")", 2}, {R"( Count="x")", 2}, {R"( Count="40")", 40},
+  } cases[] = {{"", 2},
+               {R"( Count="-1")", 2},
+               {R"( Count="x")", 2},
+               {R"( Count="40")", 40},
                {R"( Count="400000000")", 65536}};
   for (const auto& c : cases) {
-    const std::string text = std::string("<Data><MappingData><MappingToOriginal") + c.count +
-                             ">" + pair + pair + "</MappingToOriginal></MappingData></Data>";
+    const std::string text = std::string("<Data><MappingData><MappingToOriginal") + c.count + ">" +
+                             pair + pair + "</MappingToOriginal></MappingData></Data>";
     VORNKvoMappingDataImpl mapping;
     ReadMapping(text, mapping);
     EXPECT_EQ(mapping.GetReservedCount(), c.reserved) << c.count;
@@ -254,7 +261,8 @@ TEST(MappingTest, DeeplyNestedInstancesStopAtTheDepthLimit) {
   const int depth = 100000;
   for (int i = 0; i < depth; ++i) text += R"(<PersistentID Instance="i">)";
   for (int i = 0; i < depth; ++i) text += "</PersistentID>";
-  text += R"(<OriginalID Description="x" String="o"/></Mapping></MappingToOriginal></MappingData></Data>)";
+  text +=
+      R"(<OriginalID Description="x" String="o"/></Mapping></MappingToOriginal></MappingData></Data>)";
   VORNKvoMappingDataImpl mapping;
   EXPECT_EQ(ReadMapping(text, mapping), VORN_NO_DATA);
   EXPECT_EQ(mapping.GetCount(), 1);

@@ -4,9 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "mfg/VORNKvoMfgStrings.h"
-#include "platform/xml/NUVXmlFaultHook.h"
 #include "tests/mfg/MfgTestSupport.h"
+
+#include <kvoxml/mfg/VORNKvoMfgStrings.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 
 namespace {
 

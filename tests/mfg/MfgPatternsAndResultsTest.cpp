@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/xml/NUVXmlFaultHook.h"
 #include "tests/mfg/MfgTestSupport.h"
+
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "mfg/NUVXmlGeneratorMfg.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/xml/NUVXmlDocWriter.h"
+#include <kvoxml/mfg/NUVXmlGeneratorMfg.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 
 namespace mfgtest {
 

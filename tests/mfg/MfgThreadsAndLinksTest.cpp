@@ -3,10 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/base/VORNPersistentIDSource.h"
-#include "platform/xml/NUVXmlFaultHook.h"
 #include "tests/mfg/MfgTestSupport.h"
+
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 
 namespace {
 

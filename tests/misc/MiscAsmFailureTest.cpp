@@ -2,9 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/xml/NUVXmlFaultHook.h"
 #include "tests/TestSupport.h"
 #include "tests/misc/MiscAsmTestSupport.h"
+
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 
 namespace {
 

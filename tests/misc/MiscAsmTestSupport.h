@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "misc/NUVXmlGeneratorMiscAsm.h"
-#include "platform/xml/NUVXmlDocWriter.h"
 #include "tests/misc/MiscTestSupport.h"
+
+#include <kvoxml/misc/NUVXmlGeneratorMiscAsm.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 
 // Writes the assembly misc data of a structure under the root "Asm" and parses it.
 struct WrittenMiscAsm {

@@ -2,11 +2,12 @@
 #include <cstring>
 #include <iterator>
 
-#include "frame/VORNKvoNuvXmlDocWriter.h"
-#include "misc/VORNKvoMiscStrings.h"
-#include "platform/base/VORNPersistentIDSource.h"
-#include "platform/xml/NUVXmlFaultHook.h"
 #include "tests/misc/MiscTestSupport.h"
+
+#include <kvoxml/frame/VORNKvoNuvXmlDocWriter.h>
+#include <kvoxml/misc/VORNKvoMiscStrings.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include <string>
 
-#include "misc/NUVXmlRestoratorMisc.h"
-#include "platform/base/VORNPersistentIDSource.h"
-#include "platform/xml/NUVXmlDocReader.h"
 #include "tests/misc/MiscTestSupport.h"
+
+#include <kvoxml/misc/NUVXmlRestoratorMisc.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/VORNKvoNuvXmlDocReader.h"
+#include <kvoxml/frame/VORNKvoNuvXmlDocReader.h>
 
 namespace {
 

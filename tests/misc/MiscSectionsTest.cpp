@@ -1,8 +1,9 @@
 #include <cstring>
 
-#include "platform/base/VORNPersistentIDSource.h"
-#include "platform/xml/NUVXmlFaultHook.h"
 #include "tests/misc/MiscTestSupport.h"
+
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/misc/VORNKvoMiscTypesUtil.h"
-#include "platform/misc/VORNUnitUtils.h"
+#include <kvoxml/platform/misc/VORNKvoMiscTypesUtil.h>
+#include <kvoxml/platform/misc/VORNUnitUtils.h>
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "misc/NUVXmlGeneratorMisc.h"
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/xml/NUVXmlDocWriter.h"
+#include <kvoxml/misc/NUVXmlGeneratorMisc.h>
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 
 // Writes misc data through a document writer and parses what was written.
 struct WrittenMisc {

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "platform/xml/NUVNumberText.h"
+#include <kvoxml/platform/xml/NUVNumberText.h>
 
 namespace {
 

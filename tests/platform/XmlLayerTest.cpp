@@ -8,11 +8,12 @@
 #include <thread>
 
 #include "TestSupport.h"
-#include "platform/xml/NUVXmlChildIterator.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "platform/xml/NUVXmlGeneratorA.h"
-#include "platform/xml/NUVXmlRestoratorA.h"
+
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 namespace {
 
@@ -80,8 +81,8 @@ TEST(XmlLayerTest, TextsAndColoursReadBackAsWritten) {
   EXPECT_EQ(r.text, VORNString(L"a\"<&>\tb\nc"));
 
   int c[4] = {-1, -1, -1, -1};
-  EXPECT_TRUE(NUVXmlRestoratorA::ColorFromString(NUVXmlGeneratorA::ColorAsString(65535, 0, 256, 127),
-                                                 c[0], c[1], c[2], c[3])
+  EXPECT_TRUE(NUVXmlRestoratorA::ColorFromString(
+                  NUVXmlGeneratorA::ColorAsString(65535, 0, 256, 127), c[0], c[1], c[2], c[3])
                   .IsSuccess());
   EXPECT_EQ(c[0], 65535);
   EXPECT_EQ(c[2], 256);

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/VORNKvoNuvXmlDocWriter.h"
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/base/VORNPersistentIDSource.h"
-#include "platform/kvo/VORNKvoPartImportResult.h"
-#include "platform/xml/NUVXmlFaultHook.h"
 #include "tests/pmi/PMITestSupport.h"
+
+#include <kvoxml/frame/VORNKvoNuvXmlDocWriter.h>
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
+#include <kvoxml/platform/kvo/VORNKvoPartImportResult.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 
 using pmitest::Attr;
 using pmitest::AttributeNames;

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/base/VORNPersistentIDSource.h"
-#include "platform/kvo/VORNKvoMappingDataImpl.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "pmi/NUVXmlRestoratorPMI.h"
 #include "tests/pmi/PMITestSupport.h"
+
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
+#include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/pmi/NUVXmlRestoratorPMI.h>
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/VORNResult.h"
-#include "platform/base/VORNUseCountedHolder.h"
-#include "platform/kvo/VORNKvoMappingDataImpl.h"
-#include "platform/pmi/VORNKvoPMIDataImpl.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "pmi/NUVXmlGeneratorPMI.h"
-#include "pmi/NUVXmlRestoratorPMI.h"
+#include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
+#include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
+#include <kvoxml/platform/pmi/VORNKvoPMIDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/pmi/NUVXmlGeneratorPMI.h>
+#include <kvoxml/pmi/NUVXmlRestoratorPMI.h>
 
 namespace pmitest {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/pmi/VORNKvoPMITypesUtil.h"
+#include <kvoxml/platform/pmi/VORNKvoPMITypesUtil.h>
 
 namespace {
 

@@ -5,11 +5,12 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "platform/base/VORNZelSystem.h"
-#include "platform/xml/NUVXmlFaultHook.h"
-#include "platform/xml/NUVXmlVersion.h"
-#include "policy/PolicyTestSupport.h"
-#include "policy/VORNKvoNuvPolicyExchangeXmlDoc.h"
+#include "tests/policy/PolicyTestSupport.h"
+
+#include <kvoxml/platform/base/VORNZelSystem.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
+#include <kvoxml/platform/xml/NUVXmlVersion.h>
+#include <kvoxml/policy/VORNKvoNuvPolicyExchangeXmlDoc.h>
 
 using policytest::DescribePolicy;
 

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "frame/NUVXmlLimits.h"
-#include "policy/PolicyTestSupport.h"
+#include "tests/policy/PolicyTestSupport.h"
+
+#include <kvoxml/frame/NUVXmlLimits.h>
 
 using policytest::DescribePolicy;
 using policytest::RestoreText;

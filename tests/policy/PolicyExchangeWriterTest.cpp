@@ -5,9 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/xml/NUVXmlFaultHook.h"
-#include "policy/PolicyTestSupport.h"
-#include "policy/VORNKvoPolicyExchangeStrings.h"
+#include "tests/policy/PolicyTestSupport.h"
+
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
+#include <kvoxml/policy/VORNKvoPolicyExchangeStrings.h>
 
 using policytest::GeneratePolicyLine;
 

@@ -3,11 +3,11 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "platform/policy/VORNKvoPolicyExchange.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "policy/NUVXmlGeneratorPolicyExchange.h"
-#include "policy/NUVXmlRestoratorPolicyExchange.h"
+#include <kvoxml/platform/policy/VORNKvoPolicyExchange.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/policy/NUVXmlGeneratorPolicyExchange.h>
+#include <kvoxml/policy/NUVXmlRestoratorPolicyExchange.h>
 
 namespace policytest {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "policy/PolicyTestSupport.h"
+#include "tests/policy/PolicyTestSupport.h"
 
 namespace {
 

@@ -15,15 +15,16 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "platform/viz/VORNDefaultVisualizationAttributes.h"
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
-#include "platform/viz/VORNDefaultVisualizationMeshBody.h"
-#include "platform/viz/VORNDefaultVisualizationPointBody.h"
-#include "platform/viz/VORNDefaultVisualizationWireBody.h"
 #include "tools/GltfExport.h"
 #include "tools/GltfExportDocument.h"
 #include "tools/SampleVisualization.h"
-#include "visualization/NUVXmlGeneratorVisuXML.h"
+
+#include <kvoxml/platform/viz/VORNDefaultVisualizationAttributes.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMeshBody.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationPointBody.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationWireBody.h>
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 
 namespace {
 

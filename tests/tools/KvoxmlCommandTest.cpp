@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "platform/xml/NUVXmlVersion.h"
+
+#include <kvoxml/platform/xml/NUVXmlVersion.h>
 
 namespace {
 

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/VORNKvoPersistentIDInstanceName.h"
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/base/VORNPersistentIDRuxo.h"
-#include "platform/base/VORNPersistentIDSource.h"
 #include "tests/visualization/VizTestSupport.h"
+
+#include <kvoxml/platform/base/VORNKvoPersistentIDInstanceName.h>
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/base/VORNPersistentIDRuxo.h>
+#include <kvoxml/platform/base/VORNPersistentIDSource.h>
 
 namespace {
 

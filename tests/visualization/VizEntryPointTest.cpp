@@ -7,7 +7,8 @@
 #include <string>
 
 #include "tests/visualization/VizTestSupport.h"
-#include "visualization/NUVXmlGeneratorVisuXML.h"
+
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 
 namespace {
 

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/viz/VORNDefaultVisualizationMaterial.h"
-#include "platform/xml/NUVXmlFaultHook.h"
 #include "tests/visualization/VizTestSupport.h"
 #include "tools/SampleVisualization.h"
-#include "visualization/NUVXmlGeneratorVisuXML.h"
-#include "visualization/VORNKvoVizTextureTypesUtil.h"
+
+#include <kvoxml/platform/viz/VORNDefaultVisualizationMaterial.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
+#include <kvoxml/visualization/VORNKvoVizTextureTypesUtil.h>
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/xml/NUVNumberText.h"
 #include "tests/visualization/VizTestSupport.h"
+
+#include <kvoxml/platform/xml/NUVNumberText.h>
 
 namespace {
 

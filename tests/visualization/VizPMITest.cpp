@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/VORNPersistentIDNuv.h"
 #include "tests/visualization/VizTestSupport.h"
+
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
 
 namespace {
 

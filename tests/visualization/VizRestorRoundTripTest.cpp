@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "platform/viz/VORNKvoVizDataImpl.h"
-#include "platform/xml/NUVXmlDocWriter.h"
 #include "tests/visualization/VizRestorTestSupport.h"
 #include "tools/SampleVisualization.h"
-#include "visualization/NUVXmlGeneratorVisuXML.h"
+
+#include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
-#include "platform/xml/NUVXmlDocReader.h"
-#include "visualization/NUVXmlRestoratorVisuXML.h"
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 
 namespace vizrestor {
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/xml/NUVXmlDocWriter.h"
 #include "tests/visualization/VizRestorTestSupport.h"
 #include "tools/SampleVisualization.h"
-#include "visualization/NUVXmlGeneratorVisuXML.h"
+
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 
 namespace {
 

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/viz/VORNKvoVizNodeTypesUtil.h"
-#include "platform/xml/NUVXmlFaultHook.h"
 #include "tests/visualization/VizTestSupport.h"
-#include "visualization/VORNKvoVizStrings.h"
+
+#include <kvoxml/platform/viz/VORNKvoVizNodeTypesUtil.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 namespace {
 

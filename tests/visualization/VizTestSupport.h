@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/viz/VORNDefaultVisualizationExporter.h"
-#include "platform/viz/VORNDefaultVisualizationSceneGraphNode.h"
-#include "platform/viz/VORNKvoVizDataImpl.h"
-#include "platform/xml/NUVXmlDocWriter.h"
-#include "visualization/NUVXmlGeneratorViz.h"
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
+#include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/visualization/NUVXmlGeneratorViz.h>
 
 namespace viztest {
 

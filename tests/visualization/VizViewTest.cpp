@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/Gk_Func.h"
-#include "platform/base/VORNPersistentIDNuv.h"
-#include "platform/xml/NUVXmlFaultHook.h"
 #include "tests/visualization/VizTestSupport.h"
 #include "tools/SampleVisualization.h"
-#include "visualization/NUVXmlGeneratorVisuXML.h"
+
+#include <kvoxml/platform/base/Gk_Func.h>
+#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/xml/NUVXmlFaultHook.h>
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 
 namespace {
 
