@@ -182,7 +182,7 @@ VORNResult NUVXmlRestoratorPMI::RestoreCapture(const MOLIDOMElement_var& element
     int index = 0;
     while (ids.Next()) {
       VORNString annotationId;
-      if (!GetValueNode(ids.Current(), annotationId) || annotationId.IsEmpty()) {
+      if (!GetValueNode(ids.Current(), annotationId)) {
         linksResult &= VORN_NO_DATA;
         continue;
       }

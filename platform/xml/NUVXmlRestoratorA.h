@@ -59,7 +59,8 @@ class KVOXML_EXPORT NUVXmlRestoratorA {
   bool GetNodeAttributeText(const MOLIDOMElement_var& element, const char* name,
                             std::string_view& text) const;
 
-  // The text content of element.
+  // The text content of element. An element without text content (<V/>, <V></V>, or
+  // only white space) reads as absent, also for the text forms.
   bool GetValueNode(const MOLIDOMElement_var& element, int& value) const;
   bool GetValueNode(const MOLIDOMElement_var& element, double& value) const;
   bool GetValueNode(const MOLIDOMElement_var& element, VORNString& value) const;
