@@ -16,7 +16,7 @@
 // the asked type. On false the output is left unchanged, so callers preset it to
 // their default. Numbers are read over the whole attribute text: a sign where the
 // type has none, trailing characters, empty text or an out-of-range value read as
-// absent.
+// absent (NUVNumberText::Parse states the range of each type).
 class KVOXML_EXPORT NUVXmlRestoratorA {
  public:
   NUVXmlRestoratorA(const NUVXmlRestoratorA& other) = default;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -356,6 +357,32 @@ TEST(AssemblyRestorInstances, PlacementColumnsBecomeMatrixColumns) {
   EXPECT_EQ(m.GetElement(0, 1), 0.0f);
   EXPECT_EQ(m.GetElement(2, 3), 30.0f);
   EXPECT_EQ(m.GetElement(4, 0), 0.0f);
+}
+
+// Placements travel as doubles and are read as floats: a component too small for a
+// float reads as the nearest one, a component too large fails its instance.
+TEST(AssemblyRestorInstances, PlacementComponentsOutsideTheFloatRange) {
+  const std::string tiny =
+      "<U X=\"1\" Y=\"1e-50\" Z=\"-1e-50\"/><V X=\"0\" Y=\"1\" Z=\"0\"/>"
+      "<W X=\"0\" Y=\"0\" Z=\"1\"/><T X=\"1e-40\" Y=\"0\" Z=\"0\"/>";
+  const std::string huge =
+      "<U X=\"1\" Y=\"0\" Z=\"0\"/><V X=\"0\" Y=\"1\" Z=\"0\"/>"
+      "<W X=\"0\" Y=\"0\" Z=\"1\"/><T X=\"1e300\" Y=\"0\" Z=\"0\"/>";
+  NameExporter exporter;
+  NUVXmlRestoratorVisuXMLAssembly restorator(&exporter);
+  EXPECT_EQ(RestoreText(Document(References({"A"}) + "<PSInstances>" +
+                                 Instance("small", "A", tiny.c_str()) +
+                                 Instance("large", "A", huge.c_str()) + "</PSInstances>"),
+                        restorator),
+            VORN_NO_DATA);
+  ASSERT_EQ(Names(exporter.GetAsmInstances()), "small");
+  VORNVectorf u, v, w;
+  VORNPointf t;
+  exporter.GetAsmInstances()[0].second.GetComponents(u, v, w, t);
+  EXPECT_EQ(u, VORNVectorf(1, 0, 0));
+  EXPECT_FALSE(std::signbit(u.y));
+  EXPECT_TRUE(std::signbit(u.z));
+  EXPECT_EQ(t, VORNPointf(1e-40f, 0, 0));
 }
 
 // Placements are read with a point as decimal separator whatever the host's
