@@ -19,10 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/DiffReport.h"
 #include "tools/DocumentKind.h"
 #include "tools/DocumentSummary.h"
 #include "tools/GltfExportDocument.h"
 
+#include <kvoxml/frame/NUVXmlDocDiff.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/platform/xml/NUVXmlVersion.h>
 
@@ -344,6 +346,69 @@ int Export(const std::string& in, const std::string& out, const GltfExportOption
   return kExitSuccess;
 }
 
+constexpr const char* kDiffHelp =
+    "Compares the documents as data: attribute order, number spelling and indentation do\n"
+    "not count. Elements are matched by path and position, and by their identifier where\n"
+    "they have one (an \"ID\" or \"Index\" attribute, an identifier element such as\n"
+    "\"PersistentID\", or the \"ID\" of an only child such as an annotation's), so that an\n"
+    "inserted element is one insertion. Values that read as numbers on both sides compare\n"
+    "as numbers: integers exactly, others as doubles, bit for bit unless a tolerance is\n"
+    "given (1 equals 1.0, 1e3 equals 1000, -0 differs from 0); two texts that read as\n"
+    "bools (true, True, false, False) compare as bools; everything else as text. Element\n"
+    "texts and the header fields compare the same way.\n\n"
+    "Output, one line per difference, then one line per element name:\n"
+    "  PATH: ATTRIBUTE: OLD -> NEW    a changed attribute, header field or text()\n"
+    "  + PATH                         an element only in NEW\n"
+    "  - PATH                         an element only in OLD\n"
+    "  Vertex: 12 changed, 1 inserted\n"
+    "PATH is /Root/Child[2][@ID=\"x\"]/...: positions among siblings of the same name (in\n"
+    "NEW, and in OLD for the removed element), with the identifier where it matched.\n"
+    "An attribute missing on one side shows as (absent). Control characters and\n"
+    "backslashes of document text are escaped (\\x1b, \\\\). Nothing is printed when the\n"
+    "documents are equal. --json prints one JSON document instead: {\"old\", \"new\",\n"
+    "\"equal\", \"truncated\", \"differences\": [{\"change\", \"path\", \"element\",\n"
+    "\"attribute\", \"old\", \"new\"}], \"summary\": [{\"element\", \"changed\", \"inserted\",\n"
+    "\"removed\"}]}, with null for an absent value.\n\n"
+    "Exit status (as diff and cmp):\n"
+    "  0  the documents are equal as data\n"
+    "  1  they differ\n"
+    "  2  wrong usage, a document that cannot be read, or documents of different kinds";
+
+// Compares two documents of one kind; the exit status tells equal, different or
+// not comparable.
+int Diff(const std::string& a, const std::string& b, const NUVXmlDocDiffOptions& options,
+         bool json) {
+  NUVXmlDocReader oldDocument, newDocument;
+  const DocumentKind* oldKind = nullptr;
+  const DocumentKind* newKind = nullptr;
+  Progress progress(a), progressB(b);
+  if (!Load(a, oldDocument, oldKind, progress) || !Load(b, newDocument, newKind, progressB)) {
+    return kExitUsage;
+  }
+  if (oldKind != newKind) {
+    Fail(a + " is a " + oldKind->Name() + " document and " + b + " a " + newKind->Name() +
+         " document: only documents of one kind are compared");
+    return kExitUsage;
+  }
+  progress.Stage("comparing");
+  NUVXmlDocDiffResult result;
+  const VORNResult compared = NUVXmlDocDiff(options).Compare(oldDocument, newDocument, result);
+  progress.Clear();
+  if (compared.IsFailure()) {
+    Fail(a + " and " + b + ": " + result.error);
+    return kExitUsage;
+  }
+  if (json) {
+    PrintDiffJson(std::cout, a, b, result);
+  } else {
+    PrintDiffText(std::cout, result);
+  }
+  if (result.truncated) {
+    std::cerr << "kvoxml: stopped after " << result.differences.size() << " differences\n";
+  }
+  return result.IsEqual() ? kExitSuccess : kExitBadInput;
+}
+
 std::string KindsFooter() {
   std::string text = "Document kinds (kinds marked * can be read back by roundtrip and check):\n ";
   for (const DocumentKind* kind : DocumentKinds()) {
@@ -412,6 +477,26 @@ int Run(int argc, char** argv) {
                      "Write the geometry of hidden nodes, faces and edges too");
   exporter->footer(kExitCodes);
 
+  std::string diffOld, diffNew;
+  NUVXmlDocDiffOptions diffOptions;
+  bool diffJson = false;
+  CLI::App* diff = app.add_subcommand("diff", "Compare two documents of one kind as data.");
+  diff->add_option("OLD", diffOld, "The first document")->required();
+  diff->add_option("NEW", diffNew, "The second document")->required();
+  diff->add_option("--tolerance", diffOptions.absoluteTolerance,
+                   "Floating-point values within ABS of each other are equal")
+      ->type_name("ABS")
+      ->check(CLI::NonNegativeNumber);
+  diff->add_option("--relative", diffOptions.relativeTolerance,
+                   "Floating-point values within REL times the larger magnitude are equal")
+      ->type_name("REL")
+      ->check(CLI::NonNegativeNumber);
+  diff->add_option("--max", diffOptions.maxDifferences, "Stop after N differences")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
+  diff->add_flag("--json", diffJson, "Print the differences as one JSON document");
+  diff->footer(kDiffHelp);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -423,6 +508,7 @@ int Run(int argc, char** argv) {
   if (*info) return Info(file, json);
   if (*roundtrip) return Roundtrip(in, out);
   if (*check) return Check(file);
+  if (*diff) return Diff(diffOld, diffNew, diffOptions, diffJson);
   if (*exporter) {
     exportOptions.zUp = !yUp;
     return Export(in, out, exportOptions);
