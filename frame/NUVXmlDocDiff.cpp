@@ -145,26 +145,64 @@ struct Key {
   Node element;                // the identifier element
 };
 
+// One text for every spelling of a value that compares equal without a tolerance,
+// so that the identifiers "1" and "1.0" are one identifier.
+void AppendCanonicalValue(std::string& out, std::string_view text) {
+  bool flag = false;
+  if (NUVNumberText::Parse(text, flag)) {
+    out += flag ? "\x01"
+                  "true"
+                : "\x01"
+                  "false";
+    return;
+  }
+  const Number n = ReadNumber(text);
+  char number[NUVNumberText::kBufferSize];
+  if (n.type == Number::Type::kInteger && !IsExact(n)) {
+    out += '\x02';
+    if (n.negative) out += '-';
+    NUVNumberText::Format(number, n.magnitude);
+    out += number;
+  } else if (n.type != Number::Type::kNone) {
+    // The bits, not a text: NaNs of different bits differ.
+    out += '\x03';
+    NUVNumberText::Format(number, static_cast<unsigned long long>(Bits(n.value)));
+    out += number;
+  } else {
+    out += text;
+  }
+}
+
+// Identifiers compare as values, without a tolerance.
+bool SameKeyValue(std::string_view x, std::string_view y) {
+  if (x == y) return true;
+  std::string cx, cy;
+  AppendCanonicalValue(cx, x);
+  AppendCanonicalValue(cy, y);
+  return cx == cy;
+}
+
 // The content of an identifier element in one canonical text: attributes sorted by
 // name, children in order.
 void AppendCanonical(Node element, std::string& out, int depth) {
   out += element.name();
   std::vector<std::pair<std::string_view, std::string_view>> attributes;
-  for (const pugi::xml_attribute a : element.attributes())
+  for (const pugi::xml_attribute a : element.attributes()) {
     attributes.emplace_back(a.name(), a.value());
+  }
   std::sort(attributes.begin(), attributes.end());
   for (const auto& a : attributes) {
     out += '\x1f';
     out += a.first;
     out += '=';
-    out += a.second;
+    AppendCanonicalValue(out, a.second);
   }
   out += '{';
   for (const Node child : element.children()) {
     if (child.type() == pugi::node_element && depth < NUVXmlLimits::kMaxNestingDepth) {
       AppendCanonical(child, out, depth + 1);
     } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-      out += child.value();
+      AppendCanonicalValue(out, child.value());
     }
   }
   out += '}';
@@ -182,10 +220,10 @@ bool SameKey(const Key& x, const Key& y) {
     case Key::Type::kNone:
       return true;
     case Key::Type::kAttribute:
-      return std::strcmp(x.name, y.name) == 0 && x.value == y.value;
+      return std::strcmp(x.name, y.name) == 0 && SameKeyValue(x.value, y.value);
     case Key::Type::kChildAttribute:
       return std::strcmp(x.name, y.name) == 0 && std::strcmp(x.attribute, y.attribute) == 0 &&
-             x.value == y.value;
+             SameKeyValue(x.value, y.value);
     case Key::Type::kElement:
       return Canonical(x.element) == Canonical(y.element);
   }
@@ -202,7 +240,7 @@ std::string KeyText(const Key& key) {
   if (key.type == Key::Type::kElement) {
     text += Canonical(key.element);
   } else {
-    text += key.value;
+    AppendCanonicalValue(text, key.value);
   }
   return text;
 }

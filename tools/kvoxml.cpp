@@ -404,7 +404,8 @@ int Diff(const std::string& a, const std::string& b, const NUVXmlDocDiffOptions&
     PrintDiffText(std::cout, result);
   }
   if (result.truncated) {
-    std::cerr << "kvoxml: stopped after " << result.differences.size() << " differences\n";
+    std::cerr << "kvoxml: stopped after " << result.differences.size()
+              << (result.differences.size() == 1 ? " difference\n" : " differences\n");
   }
   return result.IsEqual() ? kExitSuccess : kExitBadInput;
 }
