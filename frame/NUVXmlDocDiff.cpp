@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <string_view>
 #include <unordered_map>
@@ -397,8 +399,32 @@ struct Frame {
   mutable int many = 0;
   bool keyed = false;  // matched by its identifier, where it has one
   const char* instruction = nullptr;
-  std::uint64_t id = 0;
   mutable bool counted = false;  // in the summary as changed
+
+  // What paths need, found once per element however many differences lie below:
+  // the identifier of b, and how often each name occurs among the children (the
+  // larger count of the two sides).
+  mutable std::optional<Key> key;
+  mutable std::unique_ptr<std::unordered_map<std::string_view, std::size_t>> childNames;
+
+  std::size_t ChildCount(const char* name) const {
+    if (!childNames) {
+      childNames = std::make_unique<std::unordered_map<std::string_view, std::size_t>>();
+      std::unordered_map<std::string_view, std::size_t> other;
+      for (const Node c : a.children()) {
+        if (c.type() == pugi::node_element) ++other[c.name()];
+      }
+      for (const Node c : b.children()) {
+        if (c.type() == pugi::node_element) ++(*childNames)[c.name()];
+      }
+      for (const auto& entry : other) {
+        std::size_t& count = (*childNames)[entry.first];
+        count = std::max(count, entry.second);
+      }
+    }
+    const auto found = childNames->find(name);
+    return found == childNames->end() ? 0 : found->second;
+  }
 };
 
 // What to do with one sibling of a group: compare a pair, or report an element
@@ -532,13 +558,10 @@ class Comparison {
     }
   }
 
-  static bool HasLaterNamed(Node element) {
-    return element && element.next_sibling(element.name());
-  }
-
   static bool Many(const Frame& f) {
     if (f.many < 0) {
-      f.many = f.positionA > 1 || f.positionB > 1 || HasLaterNamed(f.a) || HasLaterNamed(f.b);
+      f.many = f.positionA > 1 || f.positionB > 1 ||
+               (f.up && f.up->ChildCount((f.b ? f.b : f.a).name()) > 1);
     }
     return f.many > 0;
   }
@@ -566,7 +589,14 @@ class Comparison {
         path += number;
         path += ']';
       }
-      if (f.keyed && Many(f)) AppendKey(path, keys_.Of(node));
+      if (f.keyed && Many(f)) {
+        if (firstSide) {
+          AppendKey(path, keys_.Of(node));
+        } else {
+          if (!f.key) f.key = keys_.Of(node);
+          AppendKey(path, *f.key);
+        }
+      }
     }
     return path;
   }
@@ -599,7 +629,6 @@ class Comparison {
         frame.instruction = entry.name;
         frame.many = entry.Many() ? 1 : 0;
         frame.positionA = frame.positionB = i + 1;
-        frame.id = ++serial_;
         if (i >= sideA.size()) {
           OneSided(frame, Kind::kInserted);
         } else if (i >= sideB.size()) {
@@ -692,7 +721,6 @@ class Comparison {
            Path(frame, false));
       return false;
     }
-    frame.id = ++serial_;
     bool equal = attributesEqual || Attributes(frame, record);
     if ((!equal && !record) || stop_) return false;
     Node x = frame.a.first_child(), y = frame.b.first_child();
@@ -867,7 +895,6 @@ class Comparison {
       if (s.a == Step::kNone || s.b == Step::kNone) {
         if (!record) return false;
         equal = false;
-        child.id = ++serial_;
         OneSided(child, s.a == Step::kNone ? Kind::kInserted : Kind::kRemoved);
       } else if (!s.knownEqual && !Elements(child, record, depth + 1)) {
         equal = false;
@@ -1070,7 +1097,6 @@ class Comparison {
   KeyRule keys_;
   NUVXmlDocDiffResult& result_;
   std::unordered_map<std::string, std::size_t> counts_;
-  std::uint64_t serial_ = 0;
   bool stop_ = false;
 };
 

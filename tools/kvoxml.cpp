@@ -395,7 +395,8 @@ int Diff(const std::string& a, const std::string& b, const NUVXmlDocDiffOptions&
   const VORNResult compared = NUVXmlDocDiff(options).Compare(oldDocument, newDocument, result);
   progress.Clear();
   if (compared.IsFailure()) {
-    Fail(a + " and " + b + ": " + result.error);
+    // The reason may quote names from the documents.
+    Fail(a + " and " + b + ": " + EscapeForTerminal(result.error));
     return kExitUsage;
   }
   if (json) {
