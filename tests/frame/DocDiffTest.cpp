@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <kvoxml/frame/NUVXmlDocDiff.h>
@@ -273,6 +274,31 @@ TEST(DocDiffTest, FailuresAreCodesWithReasons) {
   EXPECT_EQ(NUVXmlDocDiff().CompareFiles("/nonexistent/a.xml", "/nonexistent/b.xml", result),
             VORN_IO_ERROR);
   EXPECT_NE(result.error.find("/nonexistent/a.xml"), std::string::npos) << result.error;
+}
+
+TEST(DocDiffTest, ThreadsCompareTheSameDocumentsAtOnce) {
+  std::string a = "<R>", b = "<R>";
+  for (int i = 0; i < 2000; ++i) {
+    const std::string index = std::to_string(i);
+    a += "<V Index=\"" + index + "\" X=\"" + index + "\"/>";
+    b += "<V Index=\"" + index + "\" X=\"" + (i % 100 == 0 ? "-1" : index) + "\"/>";
+  }
+  a += "</R>";
+  b += "</R>";
+  NUVXmlDocReader x, y;
+  ASSERT_TRUE(x.InitializeFromMemory(a.data(), a.size()).IsSuccess());
+  ASSERT_TRUE(y.InitializeFromMemory(b.data(), b.size()).IsSuccess());
+  const NUVXmlDocDiff diff;
+  std::vector<NUVXmlDocDiffResult> results(4);
+  std::vector<std::thread> threads;
+  for (NUVXmlDocDiffResult& result : results) {
+    threads.emplace_back([&] { diff.Compare(x, y, result); });
+  }
+  for (std::thread& t : threads) t.join();
+  for (const NUVXmlDocDiffResult& result : results) {
+    EXPECT_EQ(Lines(result), Lines(results.front()));
+    EXPECT_EQ(result.differences.size(), 20u);
+  }
 }
 
 }  // namespace
