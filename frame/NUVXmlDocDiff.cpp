@@ -255,7 +255,8 @@ class KeyRule {
   int Rank(const char* name) const {
     for (std::size_t i = 0; i < options_.identifierAttributes.size(); ++i) {
       const std::string& candidate = options_.identifierAttributes[i];
-      if (!candidate.empty() && candidate[0] == name[0] && candidate == name) {
+      if (!candidate.empty() && candidate[0] == name[0] &&
+          std::strcmp(candidate.c_str(), name) == 0) {
         return static_cast<int>(i);
       }
     }
@@ -278,7 +279,7 @@ class KeyRule {
     for (Node child = element.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
       for (const std::string& name : options_.identifierElements) {
-        if (name == child.name()) {
+        if (std::strcmp(name.c_str(), child.name()) == 0) {
           key.type = Key::Type::kElement;
           key.name = child.name();
           key.element = child;
@@ -808,8 +809,10 @@ class Comparison {
       const char* u = p.value();
       const char* v = q.value();
       if (std::strcmp(u, v) != 0 && !values_.Same(u, v)) return false;
-      const int r = keys_.Rank(name);
-      if (r >= 0 && (rank < 0 || r < rank)) rank = r;
+      if (rank != 0) {
+        const int r = keys_.Rank(name);
+        if (r >= 0 && (rank < 0 || r < rank)) rank = r;
+      }
     }
     return !p && !q;
   }
