@@ -152,10 +152,8 @@ struct Key {
 void AppendCanonicalValue(std::string& out, std::string_view text) {
   bool flag = false;
   if (NUVNumberText::Parse(text, flag)) {
-    out += flag ? "\x01"
-                  "true"
-                : "\x01"
-                  "false";
+    out += '\x01';
+    out += flag ? "true" : "false";
     return;
   }
   const Number n = ReadNumber(text);
@@ -323,7 +321,6 @@ class NameTable {
   struct Entry {
     const char* name;
     std::size_t count[2] = {0, 0};
-    std::size_t seen[2] = {0, 0};  // running positions while pairing
     bool Many() const { return count[0] > 1 || count[1] > 1; }
   };
 
@@ -332,9 +329,7 @@ class NameTable {
     ++entries_[i].count[side];
     return i;
   }
-  // The entry of a name already added, and its index.
-  Entry& operator[](const char* name) { return entries_[Find(name, false)]; }
-  std::size_t Index(const char* name) { return Find(name, false); }
+
   std::vector<Entry>& Entries() { return entries_; }
 
  private:
@@ -878,7 +873,7 @@ class Comparison {
              std::size_t offsetB, const std::vector<Node>& a, const std::vector<Node>& b,
              bool record, int depth) {
     std::vector<Step> steps;
-    Match(a, b, steps, depth);
+    Match(frame, a, b, steps, depth);
     if (stop_) return false;
     bool equal = true;
     for (const Step& s : steps) {
@@ -910,8 +905,8 @@ class Comparison {
   // Pairs the siblings a and b of one name: by identifier where it is unique on both
   // sides, the others by Align. The steps come out in document order: those of b
   // in its order, each element only in a after the last pair before it.
-  void Match(const std::vector<Node>& a, const std::vector<Node>& b, std::vector<Step>& steps,
-             int depth) {
+  void Match(const Frame& frame, const std::vector<Node>& a, const std::vector<Node>& b,
+             std::vector<Step>& steps, int depth) {
     if (a.size() == 1 && b.size() == 1) {
       steps.push_back(Step{0, 0});
       return;
@@ -959,7 +954,7 @@ class Comparison {
       matchA[i] = found->second;
       matchB[found->second] = i;
     }
-    Align(a, b, looseA, looseB, matchA, matchB, knownEqual, depth);
+    Align(frame, a, b, looseA, looseB, matchA, matchB, knownEqual, depth);
     if (stop_) return;
 
     for (std::size_t j = 0; j < b.size(); ++j) {
@@ -992,7 +987,7 @@ class Comparison {
   // that occur once on each side and in the same order (the longest such sequence),
   // and what lies between them pairs by position; the rest are insertions and
   // removals.
-  void Align(const std::vector<Node>& a, const std::vector<Node>& b,
+  void Align(const Frame& frame, const std::vector<Node>& a, const std::vector<Node>& b,
              const std::vector<std::size_t>& x, const std::vector<std::size_t>& y,
              std::vector<std::size_t>& matchA, std::vector<std::size_t>& matchB,
              std::vector<bool>& knownEqual, int depth) {
@@ -1007,12 +1002,12 @@ class Comparison {
       return;
     }
     std::size_t head = 0, tail = 0;
-    while (head < n && head < m && Equal(a[x[head]], b[y[head]], depth)) {
+    while (head < n && head < m && Equal(frame, a[x[head]], b[y[head]], depth)) {
       pair(head, head, true);
       ++head;
     }
     while (tail < n - head && tail < m - head &&
-           Equal(a[x[n - 1 - tail]], b[y[m - 1 - tail]], depth)) {
+           Equal(frame, a[x[n - 1 - tail]], b[y[m - 1 - tail]], depth)) {
       pair(n - 1 - tail, m - 1 - tail, true);
       ++tail;
     }
@@ -1069,9 +1064,10 @@ class Comparison {
     }
   }
 
-  // Whether two elements are equal, without recording anything.
-  bool Equal(Node a, Node b, int depth) {
+  // Whether two children of frame are equal, without recording anything.
+  bool Equal(const Frame& frame, Node a, Node b, int depth) {
     Frame probe;
+    probe.up = &frame;
     probe.a = a;
     probe.b = b;
     return Elements(probe, false, depth + 1);
