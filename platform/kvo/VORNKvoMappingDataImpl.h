@@ -32,6 +32,9 @@ class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
   // The capacity reserved so far, for tests of presizing.
   int GetReservedCount() const { return static_cast<int>(targets_.capacity()); }
 
+ protected:
+  ~VORNKvoMappingDataImpl() override = default;
+
  private:
   std::vector<VORNPersistentID> targets_;
   std::unordered_map<VORNPersistentID, VORNPersistentID> originals_;

@@ -117,6 +117,9 @@ class KVOXML_EXPORT VORNKvoMiscDataImpl : public VORNUseCounted {
   void SetMaterialsCount(int count) { (void)count; }
   VORNKvoMiscMaterial* GetOrCreateMaterial(int index) { return GetOrCreate(materials_, index); }
 
+ protected:
+  ~VORNKvoMiscDataImpl() override = default;
+
  private:
   template <typename T>
   static T* GetOrCreate(std::deque<T>& items, int index) {

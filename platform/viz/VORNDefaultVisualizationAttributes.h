@@ -64,6 +64,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationAttributes : public VORNUseCounted {
     return true;
   }
 
+ protected:
+  ~VORNDefaultVisualizationAttributes() override = default;
+
  private:
   VORNVisualizationColorHandle color_;
   VORNVisualizationHiddenHandle hidden_;

@@ -64,6 +64,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationCamera : public VORNUseCounted {
     return true;
   }
 
+ protected:
+  ~VORNDefaultVisualizationCamera() override = default;
+
  private:
   VORNString name_;
   bool hasName_ = false;

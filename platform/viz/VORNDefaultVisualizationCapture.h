@@ -139,6 +139,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationCapture : public VORNUseCounted {
   const VORNVisualizationPIDArrayHandle& GetFTACGPIDs() const { return constructions_; }
   const VORNVisualizationEntityIDHandle& GetEntityID() const { return entity_; }
 
+ protected:
+  ~VORNDefaultVisualizationCapture() override = default;
+
  private:
   VORNString name_;
   bool hidden_ = false, hasHidden_ = false;

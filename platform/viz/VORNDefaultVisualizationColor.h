@@ -38,6 +38,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationColor : public VORNUseCounted {
     return true;
   }
 
+ protected:
+  ~VORNDefaultVisualizationColor() override = default;
+
  private:
   unsigned short rgb_[3] = {0, 0, 0};
   unsigned short alpha_ = 0;

@@ -38,6 +38,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationCurve : public VORNUseCounted {
                       const double*& weights, int& weightCount, const double*& knots,
                       int& knotCount) const;
 
+ protected:
+  ~VORNDefaultVisualizationCurve() override = default;
+
  private:
   bool GetEllipseDataOf(double center[3], double& majorRadius, double& minorRadius,
                         double normal[3], double refAxis[3], double& startParam,

@@ -19,6 +19,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationEntityID : public VORNUseCounted {
   }
   const VORNString& GetStringEntityID() const { return id_; }
 
+ protected:
+  ~VORNDefaultVisualizationEntityID() override = default;
+
  private:
   VORNString id_;
 };

@@ -31,6 +31,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationFont : public VORNUseCounted {
   bool GetSpacingFactor(double& value) const { return Get(kSpacing, spacing_, value); }
   bool GetWidthScalingFactor(double& value) const { return Get(kWidth, width_, value); }
 
+ protected:
+  ~VORNDefaultVisualizationFont() override = default;
+
  private:
   enum : unsigned { kPitch = 1, kHeight = 2, kSpacing = 4, kWidth = 8 };
   template <typename T>

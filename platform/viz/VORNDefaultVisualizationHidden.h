@@ -17,6 +17,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationHidden : public VORNUseCounted {
   }
   bool IsHidden() const { return hidden_; }
 
+ protected:
+  ~VORNDefaultVisualizationHidden() override = default;
+
  private:
   bool hidden_ = false;
 };

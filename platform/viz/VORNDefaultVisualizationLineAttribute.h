@@ -50,6 +50,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationLineAttribute : public VORNUseCounte
     return hasStyle_;
   }
 
+ protected:
+  ~VORNDefaultVisualizationLineAttribute() override = default;
+
  private:
   double weight_ = 0;
   int style_ = 0;

@@ -28,6 +28,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationLineDefinitionArray : public VORNUse
   // The indices, owned by the array; null when there are none.
   const int* GetIndices() const { return indices_.empty() ? nullptr : indices_.data(); }
 
+ protected:
+  ~VORNDefaultVisualizationLineDefinitionArray() override = default;
+
  private:
   int format_ = kUnknown;
   std::vector<int> indices_;

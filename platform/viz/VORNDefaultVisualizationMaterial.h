@@ -105,6 +105,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationMaterial : public VORNUseCounted {
     return &lists_[list].textures;
   }
 
+ protected:
+  ~VORNDefaultVisualizationMaterial() override = default;
+
  private:
   struct Color {
     unsigned short rgb[3] = {0, 0, 0};

@@ -58,6 +58,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationMesh : public VORNUseCounted {
   // The texture-coordinate sets by name, in ascending order of name.
   const std::map<VORNString, std::vector<float>>& GetTextureUVSets() const { return uvSets_; }
 
+ protected:
+  ~VORNDefaultVisualizationMesh() override = default;
+
  private:
   VORNVisualizationPointsArrayHandle points_;
   VORNVisualizationNormalsArrayHandle normals_;

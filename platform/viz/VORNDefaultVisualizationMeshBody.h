@@ -30,6 +30,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationMeshBody : public VORNUseCounted,
   const std::vector<VORNVisualizationMeshHandle>& GetFaces() const { return faces_; }
   const std::vector<VORNVisualizationPolylineHandle>& GetEdges() const { return edges_; }
 
+ protected:
+  ~VORNDefaultVisualizationMeshBody() override = default;
+
  private:
   std::vector<VORNVisualizationMeshHandle> faces_;
   std::vector<VORNVisualizationPolylineHandle> edges_;

@@ -32,6 +32,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationNormalsArrayFloat : public VORNUseCo
   // Three floats per normal, owned by the array; null when it is empty.
   const float* GetData() const { return values_.empty() ? nullptr : values_.data(); }
 
+ protected:
+  ~VORNDefaultVisualizationNormalsArrayFloat() override = default;
+
  private:
   std::vector<float> values_;
 };

@@ -21,6 +21,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPIDArray : public VORNUseCounted {
   int GetCount() const { return static_cast<int>(ids_.size()); }
   const std::vector<VORNString>& GetPIDs() const { return ids_; }
 
+ protected:
+  ~VORNDefaultVisualizationPIDArray() override = default;
+
  private:
   std::vector<VORNString> ids_;
 };

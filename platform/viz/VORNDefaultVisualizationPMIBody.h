@@ -68,6 +68,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPMIBody : public VORNUseCounted {
   // May be empty.
   const VORNVisualizationMeshBodyHandle& GetMesh() const { return mesh_; }
 
+ protected:
+  ~VORNDefaultVisualizationPMIBody() override = default;
+
  private:
   static VORNResult Set(VORNString& field, bool& flag, const VORNString& value) {
     field = value;

@@ -22,6 +22,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPointBody : public VORNUseCounted,
   }
   const std::vector<VORNVisualizationPointsHandle>& GetPointSets() const { return pointSets_; }
 
+ protected:
+  ~VORNDefaultVisualizationPointBody() override = default;
+
  private:
   std::vector<VORNVisualizationPointsHandle> pointSets_;
 };

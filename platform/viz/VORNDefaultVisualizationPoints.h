@@ -53,6 +53,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPoints : public VORNUseCounted {
     return hasMarkerStyle_;
   }
 
+ protected:
+  ~VORNDefaultVisualizationPoints() override = default;
+
  private:
   VORNVisualizationPointsArrayHandle points_;
   std::vector<int> indices_;

@@ -32,6 +32,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPointsArrayFloat : public VORNUseCou
   // Three floats per point, owned by the array; null when it is empty.
   const float* GetData() const { return values_.empty() ? nullptr : values_.data(); }
 
+ protected:
+  ~VORNDefaultVisualizationPointsArrayFloat() override = default;
+
  private:
   std::vector<float> values_;
 };

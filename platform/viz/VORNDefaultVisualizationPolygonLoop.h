@@ -25,6 +25,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPolygonLoop : public VORNUseCounted 
   int GetType() const { return type_; }
   const std::vector<VORNVisualizationPolylineHandle>& GetEdges() const { return edges_; }
 
+ protected:
+  ~VORNDefaultVisualizationPolygonLoop() override = default;
+
  private:
   int type_;
   std::vector<VORNVisualizationPolylineHandle> edges_;

@@ -38,6 +38,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPolyline : public VORNUseCounted {
   const VORNVisualizationEntityIDHandle& GetEntityID() const { return entity_; }
   const VORNVisualizationCurveHandle& GetCurve() const { return curve_; }
 
+ protected:
+  ~VORNDefaultVisualizationPolyline() override = default;
+
  private:
   VORNVisualizationPointsArrayHandle points_;
   VORNVisualizationLineDefinitionArrayHandle lines_;

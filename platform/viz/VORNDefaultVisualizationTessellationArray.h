@@ -33,6 +33,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationTessellationArray : public VORNUseCo
   // The loops of an edge-loop polygon; empty for the other formats.
   const std::vector<VORNVisualizationPolygonLoopHandle>& GetLoops(int polygon) const;
 
+ protected:
+  ~VORNDefaultVisualizationTessellationArray() override = default;
+
  private:
   struct Polygon {
     int format;

@@ -71,6 +71,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationText : public VORNUseCounted {
   // Empty when unset.
   const VORNVisualizationEntityIDHandle& GetEntityID() const { return entity_; }
 
+ protected:
+  ~VORNDefaultVisualizationText() override = default;
+
  private:
   VORNString text_;
   float anchor_[3] = {0, 0, 0};

@@ -43,6 +43,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationTextProperties : public VORNUseCount
   // Empty when unset.
   const VORNVisualizationFontHandle& GetFont() const { return font_; }
 
+ protected:
+  ~VORNDefaultVisualizationTextProperties() override = default;
+
  private:
   double anchor_[3] = {0, 0, 0};
   double direction_[3] = {1, 0, 0};

@@ -106,6 +106,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationTexture : public VORNUseCounted,
     return image_;
   }
 
+ protected:
+  ~VORNDefaultVisualizationTexture() override = default;
+
  private:
   enum : unsigned {
     kName = 1,

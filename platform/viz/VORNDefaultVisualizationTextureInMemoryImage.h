@@ -49,6 +49,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationTextureInMemoryImage
   // their number. False, outputs unchanged, when the layer was not set.
   bool GetMipmap(int layer, const unsigned char*& bytes, int& length) const;
 
+ protected:
+  ~VORNDefaultVisualizationTextureInMemoryImage() override = default;
+
  private:
   enum Field : int {
     kFormat,

@@ -77,6 +77,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationView : public VORNUseCounted {
   const VORNVisualizationPIDArrayHandle& GetAnnotationPIDs() const { return annotations_; }
   const VORNVisualizationEntityIDHandle& GetEntityID() const { return entity_; }
 
+ protected:
+  ~VORNDefaultVisualizationView() override = default;
+
  private:
   VORNString name_;
   bool hidden_ = false;

@@ -22,6 +22,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationWireBody : public VORNUseCounted,
   }
   const std::vector<VORNVisualizationPolylineHandle>& GetWires() const { return wires_; }
 
+ protected:
+  ~VORNDefaultVisualizationWireBody() override = default;
+
  private:
   std::vector<VORNVisualizationPolylineHandle> wires_;
 };

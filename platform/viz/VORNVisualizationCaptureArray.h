@@ -27,6 +27,9 @@ class KVOXML_EXPORT VORNVisualizationCaptureArray : public VORNUseCounted {
     return items_[static_cast<std::size_t>(index)];
   }
 
+ protected:
+  ~VORNVisualizationCaptureArray() override = default;
+
  private:
   std::vector<VORNVisualizationCaptureHandle> items_;
 };

@@ -27,6 +27,9 @@ class KVOXML_EXPORT VORNVisualizationViewArray : public VORNUseCounted {
     return items_[static_cast<std::size_t>(index)];
   }
 
+ protected:
+  ~VORNVisualizationViewArray() override = default;
+
  private:
   std::vector<VORNVisualizationViewHandle> items_;
 };
