@@ -20,6 +20,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationTexture : public VORNUseCounted,
   // The name of the texture coordinate set the texture uses.
   VORNResult SetTextureUVName(const VORNString& name) { return SetText(kUVName, uvName_, name); }
   VORNResult SetTextureFilePath(const VORNString& path) { return SetText(kFile, file_, path); }
+  VORNResult SetTextureFilePath(const std::string& utf8Path) {
+    return SetTextureFilePath(VORNString::FromUtf8(utf8Path));
+  }
   VORNResult SetTextureTranslation(float u, float v) {
     translation_[0] = u;
     translation_[1] = v;
