@@ -11,6 +11,9 @@
 // The mapping from identifiers of the translated model (targets) to identifiers
 // of the source model (originals). Each target has at most one original; targets
 // keep the order in which they were first added.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
  public:
   VORNKvoMappingDataImpl() = default;

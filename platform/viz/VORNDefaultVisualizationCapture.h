@@ -15,6 +15,8 @@
 // A capture of the visualization: a saved presentation state with a camera, an
 // optional clipping plane, the annotations and construction geometry it shows
 // and the bodies it manages. Every value but the display name may be unset.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationCapture : public VORNUseCounted {
  public:
   VORNDefaultVisualizationCapture() = default;

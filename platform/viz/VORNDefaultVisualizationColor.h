@@ -7,6 +7,8 @@
 
 // A display colour: an RGB triple and an alpha, each of which may be unset.
 // Components run from 0 to 65535.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationColor : public VORNUseCounted {
  public:
   VORNDefaultVisualizationColor() = default;

@@ -8,7 +8,9 @@
 #include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // The exact curve an edge was tessellated from: a line, circle, ellipse or
-// B-spline. Set one kind; the getters of the other kinds return false.
+// B-spline. Set one kind; the getters of the other kinds return false. The writer
+// writes the curve only into a dump (NUVXmlGeneratorViz::SetIsVisuDataDump), and
+// there in place of the edge's points and indices.
 class KVOXML_EXPORT VORNDefaultVisualizationCurve : public VORNUseCounted {
  public:
   // Curve types; the numbers are stored in documents.

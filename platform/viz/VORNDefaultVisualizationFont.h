@@ -7,6 +7,8 @@
 #include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // The font of a text or node. Every value but the name may be unset.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationFont : public VORNUseCounted {
  public:
   // Font pitches; the numbers are stored in documents.

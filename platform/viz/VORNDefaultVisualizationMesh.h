@@ -40,6 +40,7 @@ class KVOXML_EXPORT VORNDefaultVisualizationMesh : public VORNUseCounted {
     if (entity) entity_ = entity;
     return VORN_SUCCESS;
   }
+  // Optional, as is the identifier text below.
   VORNResult SetEntityID(const VORNVisualizationEntityIDHandle& entity) {
     entity_ = entity;
     return VORN_SUCCESS;
@@ -50,7 +51,8 @@ class KVOXML_EXPORT VORNDefaultVisualizationMesh : public VORNUseCounted {
     hasPid_ = true;
     return VORN_SUCCESS;
   }
-  // Adds or replaces the set named name; uv holds u, v pairs.
+  // Adds or replaces the set named name; uv holds u, v pairs. Optional, but a set
+  // without a pair fails the whole document with VORN_NULL_ARGUMENT.
   VORNResult SetTextureUVSet(const VORNString& name, std::vector<float> uv) {
     uvSets_[name] = std::move(uv);
     return VORN_SUCCESS;

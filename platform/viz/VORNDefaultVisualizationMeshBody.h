@@ -10,7 +10,9 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationMesh.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationPolyline.h>
 
-// The tessellation of a body: its faces and its boundary edges.
+// The tessellation of a body: its faces and its boundary edges. A body may have
+// neither; each face and edge needs what the writer needs of it (see
+// VORNDefaultVisualizationMesh and VORNDefaultVisualizationPolyline).
 class KVOXML_EXPORT VORNDefaultVisualizationMeshBody : public VORNUseCounted,
                                                        public VORNDefaultVisualizationBodyInfo {
  public:

@@ -7,7 +7,8 @@
 #include <kvoxml/platform/base/VORNUseCounted.h>
 #include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
-// Normals stored contiguously as x, y, z floats.
+// Normals stored contiguously as x, y, z floats. A face needs at least one
+// (VORNDefaultVisualizationMesh::SetMeshData refuses an empty array).
 class KVOXML_EXPORT VORNDefaultVisualizationNormalsArrayFloat : public VORNUseCounted {
  public:
   VORNDefaultVisualizationNormalsArrayFloat() = default;

@@ -10,6 +10,8 @@
 
 // A list of identifiers given as texts (the annotations a view shows, the
 // construction geometry of a capture), in order.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationPIDArray : public VORNUseCounted {
  public:
   VORNDefaultVisualizationPIDArray() = default;

@@ -9,7 +9,8 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationBodyInfo.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationPoints.h>
 
-// A point set body: a list of marker arrays.
+// A point set body: a list of marker arrays. It may have none; each array needs
+// its points and indices (VORNDefaultVisualizationPoints).
 class KVOXML_EXPORT VORNDefaultVisualizationPointBody : public VORNUseCounted,
                                                         public VORNDefaultVisualizationBodyInfo {
  public:

@@ -7,7 +7,8 @@
 #include <kvoxml/platform/base/VORNUseCounted.h>
 #include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
-// Points stored contiguously as x, y, z floats.
+// Points stored contiguously as x, y, z floats. A face, an edge and a marker
+// array each need at least one.
 class KVOXML_EXPORT VORNDefaultVisualizationPointsArrayFloat : public VORNUseCounted {
  public:
   VORNDefaultVisualizationPointsArrayFloat() = default;

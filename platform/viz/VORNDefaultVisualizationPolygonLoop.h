@@ -8,7 +8,8 @@
 #include <kvoxml/platform/base/VORNUseCountedHolder.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationPolyline.h>
 
-// One boundary loop of an edge-loop polygon: its kind and its edges.
+// One boundary loop of an edge-loop polygon: its kind and its edges. A loop may
+// have no edge; each edge needs its points and indices as any edge does.
 class KVOXML_EXPORT VORNDefaultVisualizationPolygonLoop : public VORNUseCounted {
  public:
   // Loop types; the numbers are stored in documents.

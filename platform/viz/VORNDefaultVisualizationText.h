@@ -14,6 +14,8 @@
 
 // One text of a visual annotation: its string, its placement (anchor point, writing
 // direction and normal of the text plane), and an optional colour and font.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationText : public VORNUseCounted {
  public:
   VORNDefaultVisualizationText() = default;

@@ -10,6 +10,8 @@
 
 // A texture of a visual material: its names, file, transform, alpha, how it is
 // applied and, optionally, its image in memory. Every value may be unset.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationTexture : public VORNUseCounted,
                                                       public VORNVisualizationTexture {
  public:

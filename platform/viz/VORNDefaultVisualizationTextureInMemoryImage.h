@@ -11,6 +11,8 @@
 
 // A texture image held in memory: its layout and its mipmap layers. Every value
 // may be unset. The layers' bytes are kept in one contiguous buffer.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationTextureInMemoryImage
     : public VORNUseCounted,
       public VORNVisualizationTextureInMemoryImage {

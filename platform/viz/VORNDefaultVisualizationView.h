@@ -10,6 +10,8 @@
 
 // A view of the visualization: a named annotation plane with the annotations
 // shown in it. Every value but the display name may be unset.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationView : public VORNUseCounted {
  public:
   VORNDefaultVisualizationView() = default;

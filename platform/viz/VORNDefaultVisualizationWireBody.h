@@ -9,7 +9,8 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationBodyInfo.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationPolyline.h>
 
-// A wireframe body: a list of edges.
+// A wireframe body: a list of edges. It may have none; each edge needs its points
+// and indices (VORNDefaultVisualizationPolyline).
 class KVOXML_EXPORT VORNDefaultVisualizationWireBody : public VORNUseCounted,
                                                        public VORNDefaultVisualizationBodyInfo {
  public:

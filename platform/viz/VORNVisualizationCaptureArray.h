@@ -9,6 +9,8 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationCapture.h>
 
 // The captures of a visualization, in order.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNVisualizationCaptureArray : public VORNUseCounted {
  public:
   VORNVisualizationCaptureArray() = default;

@@ -9,6 +9,8 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationView.h>
 
 // The views of a visualization, in order.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNVisualizationViewArray : public VORNUseCounted {
  public:
   VORNVisualizationViewArray() = default;
