@@ -51,11 +51,12 @@ VORNVisualizationMeshHandle Face(std::vector<float> xyz, std::vector<float> norm
   VORNVisualizationTessellationArrayHandle polygons(
       new VORNDefaultVisualizationTessellationArray());
   polygons->AddTessellationData(format, indices.data(), static_cast<int>(indices.size()));
-  VORNVisualizationNormalsArrayHandle n;
-  if (!normals.empty()) {
-    n = VORNVisualizationNormalsArrayHandle(new VORNDefaultVisualizationNormalsArrayFloat());
-    n->SetNormals(std::move(normals));
+  // A face needs normals; without any given, each vertex gets +Z.
+  if (normals.empty()) {
+    for (std::size_t i = 0; i < xyz.size() / 3; ++i) normals.insert(normals.end(), {0, 0, 1});
   }
+  VORNVisualizationNormalsArrayHandle n(new VORNDefaultVisualizationNormalsArrayFloat());
+  n->SetNormals(std::move(normals));
   VORNVisualizationMeshHandle face(new VORNDefaultVisualizationMesh());
   face->SetMeshData(Points(std::move(xyz)), n, polygons, {});
   return face;

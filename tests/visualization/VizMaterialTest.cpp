@@ -7,6 +7,7 @@
 #include "tools/SampleVisualization.h"
 
 #include <kvoxml/platform/viz/VORNDefaultVisualizationMaterial.h>
+#include <kvoxml/platform/viz/VORNKvoVizMaterialIterImpl.h>
 #include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 #include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 #include <kvoxml/visualization/VORNKvoVizTextureTypesUtil.h>

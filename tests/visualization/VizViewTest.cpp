@@ -10,6 +10,8 @@
 
 #include <kvoxml/platform/base/Gk_Func.h>
 #include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/viz/VORNKvoVizCaptureIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizViewIterImpl.h>
 #include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 #include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 
