@@ -211,7 +211,10 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreFace(const MOLIDOMElement_var& face, 
     result &= attributes->SetColor(color);
     result &= node.SetFaceAttributes(made, attributes);
   }
-  if (result.IsSuccess()) mesh = made;
+  if (result.IsSuccess()) {
+    OnFace(face, node, *made);
+    mesh = made;
+  }
   return result;
 }
 
