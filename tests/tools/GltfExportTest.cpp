@@ -139,8 +139,8 @@ class GltfExportTest : public ::testing::Test {
   void Export(const Scene& scene, tinygltf::Model& model,
               const GltfExportOptions& options = GltfExportOptions()) {
     std::string error;
-    ASSERT_TRUE(ExportPartVisualizationToGlb(scene.exporter, "part", dir_ / "out.glb", options,
-                                             &figures_, error))
+    ASSERT_TRUE(ExportPartVisualizationToGltf(scene.exporter, "part", dir_ / "out.glb", options,
+                                              &figures_, error))
         << error;
     Load(dir_ / "out.glb", model);
   }
@@ -263,7 +263,7 @@ TEST_F(GltfExportTest, FacesWithCoordinatesThatAreNotNumbersAreLeftOut) {
                        Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
   tinygltf::Model model;
   Export(scene, model);
-  EXPECT_EQ(figures_.droppedFaces, 1);
+  EXPECT_EQ(figures_.nonFinitePrimitives, 1);
   ASSERT_EQ(model.meshes.size(), 1u);
   EXPECT_EQ(Positions(model, model.meshes[0].primitives[0]), kSquare);
 }
@@ -358,7 +358,7 @@ TEST_F(GltfExportTest, ColoursAreInheritedPartByPartAndBecomeMaterials) {
 
   // Without any colour the default material of glTF applies.
   std::string error;
-  ASSERT_TRUE(ExportPartVisualizationToGlb(bare, "bare", dir_ / "bare.glb", {}, nullptr, error));
+  ASSERT_TRUE(ExportPartVisualizationToGltf(bare, "bare", dir_ / "bare.glb", {}, nullptr, error));
   tinygltf::Model plainModel;
   Load(dir_ / "bare.glb", plainModel);
   EXPECT_TRUE(plainModel.materials.empty());
@@ -436,103 +436,48 @@ TEST_F(GltfExportTest, NodeTransformsBecomeColumnMajorMatrices) {
   EXPECT_TRUE(unturned.nodes[0].rotation.empty());
 }
 
-TEST_F(GltfExportTest, APartPlacedTwiceSharesItsMeshes) {
+TEST_F(GltfExportTest, InstancesOfAReferenceAreOneNodeEachUsingItsOneMesh) {
   Scene scene;
   NodeHandle body = AddNode(scene.root, L"Body");
   SetMesh(body, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
+  // A placement inside the reference is applied to its mesh.
+  NodeHandle moved = AddNode(scene.root, L"Moved");
+  const float shift[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, up[3] = {0, 0, 2};
+  moved->SetTransform(shift, up);
+  SetMesh(moved, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
   GltfExport gltf;
-  const int part = gltf.AddPart(scene.exporter, "bolt");
-  const double flip[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1}, left[3] = {-5, 0, 0}, right[3] = {5, 0, 0};
   // Names that are not UTF-8 get replacement characters.
-  const int group = gltf.AddGroup(-1, "pair\xff", nullptr, nullptr);
-  const int first = gltf.AddInstance(part, group, "bolt.1", nullptr, left);
-  const int second = gltf.AddInstance(part, group, "bolt.2", flip, right);
-  EXPECT_EQ(gltf.AddInstance(part + 1, group, "none", nullptr, nullptr), -1);
-  EXPECT_EQ(gltf.AddInstance(part, 99, "none", nullptr, nullptr), -1);
+  gltf.SetName("pair\xff");
+  const int bolt = gltf.AddReference(scene.exporter, "bolt");
+  const double flip[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1}, left[3] = {-5, 0, 0}, right[3] = {5, 0, 0};
+  const double nan = std::numeric_limits<double>::quiet_NaN(), broken[3] = {0, nan, 0};
+  EXPECT_TRUE(gltf.AddInstance(bolt, "bolt.1", nullptr, left));
+  EXPECT_TRUE(gltf.AddInstance(bolt, "bolt.2", flip, right));
+  EXPECT_FALSE(gltf.AddInstance(bolt + 1, "none", nullptr, nullptr));
+  EXPECT_FALSE(gltf.AddInstance(bolt, "broken", nullptr, broken));
   std::string error;
-  ASSERT_TRUE(gltf.WriteBinary(dir_ / "pair.glb", error)) << error;
+  ASSERT_TRUE(gltf.Write(dir_ / "pair.glb", error)) << error;
+  EXPECT_EQ(gltf.GetFigures().unknownInstances, 1);
+  EXPECT_EQ(gltf.GetFigures().nonFinitePlacements, 1);
+  EXPECT_EQ(gltf.GetFigures().instances, 2);
 
   tinygltf::Model model;
   Load(dir_ / "pair.glb", model);
   ASSERT_EQ(model.meshes.size(), 1u);
-  ASSERT_EQ(model.nodes[group].children, (std::vector<int>{first, second}));
-  EXPECT_EQ(model.nodes[group].name, "pair\xef\xbf\xbd");
-  EXPECT_EQ(model.nodes[0].name, "bolt");
-  EXPECT_EQ(model.nodes[first].matrix,
+  EXPECT_EQ(model.nodes.size(), 3u);
+  EXPECT_EQ(model.nodes[0].name, "pair\xef\xbf\xbd");
+  ASSERT_EQ(model.nodes[0].children, (std::vector<int>{1, 2}));
+  EXPECT_EQ(model.nodes[1].name, "bolt.1");
+  EXPECT_EQ(model.nodes[1].matrix,
             (std::vector<double>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -5, 0, 0, 1}));
-  EXPECT_EQ(model.nodes[second].matrix,
+  EXPECT_EQ(model.nodes[2].matrix,
             (std::vector<double>{1, 0, 0, 0, 0, -1, 0, 0, 0, 0, -1, 0, 5, 0, 0, 1}));
-  int meshNodes = 0;
-  for (const int instance : {first, second}) {
-    const auto& root = model.nodes[model.nodes[instance].children.at(0)];
-    EXPECT_EQ(root.name, "Root");
-    const auto& leaf = model.nodes[root.children.at(0)];
-    EXPECT_EQ(leaf.name, "Body");
-    EXPECT_EQ(leaf.mesh, 0);
-    ++meshNodes;
-  }
-  EXPECT_EQ(meshNodes, 2);
-}
-
-TEST_F(GltfExportTest, AnAssemblyPlacesEachReferenceOnceAsMeshesAtEachInstance) {
-  Scene bolt, plate, unplaced;
-  SetMesh(AddNode(bolt.root, L"Shank"), {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
-  SetMesh(AddNode(plate.root, L"Slab"), {Face(kSquare, {}, Format::kTriStrip, {0, 1, 3, 2})});
-  SetMesh(unplaced.root, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
-  const std::vector<GltfAssemblyReference> references = {
-      {"Bolt", &bolt.exporter}, {"Plate", &plate.exporter}, {"Spare", &unplaced.exporter}};
-  std::vector<GltfAssemblyInstance> instances(4);
-  instances[0].name = "Bolt.1";
-  instances[0].reference = "Bolt";
-  instances[0].t[0] = 5;
-  instances[1].name = "Plate.1";
-  instances[1].reference = "Plate";
-  instances[2].name = "Bolt.2";
-  instances[2].reference = "Bolt";
-  // A quarter turn about z: x goes to y, y to -x.
-  const double u[3] = {0, 1, 0}, v[3] = {-1, 0, 0}, t[3] = {0, 0, 7};
-  std::copy(u, u + 3, instances[2].u);
-  std::copy(v, v + 3, instances[2].v);
-  std::copy(t, t + 3, instances[2].t);
-  instances[3].name = "Nut.1";
-  instances[3].reference = "Nut";
-
-  std::string error;
-  int unknown = -1;
-  ASSERT_TRUE(ExportAssemblyToGlb(references, instances, "Pump", dir_ / "pump.glb", {}, &figures_,
-                                  &unknown, error))
-      << error;
-  EXPECT_EQ(unknown, 1);
-  tinygltf::Model model;
-  Load(dir_ / "pump.glb", model);
-  // Two references placed: two meshes; the spare reference adds none.
-  ASSERT_EQ(model.meshes.size(), 2u);
-  EXPECT_EQ(figures_.triangles, 3);
-  const tinygltf::Node& top = model.nodes[0];
-  EXPECT_EQ(top.name, "Pump");
-  ASSERT_EQ(top.children.size(), 3u);
-  const struct {
-    const char* name;
-    std::vector<double> matrix;
-    const char* leaf;
-  } expected[] = {
-      {"Bolt.1", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1}, "Shank"},
-      {"Plate.1", {}, "Slab"},
-      {"Bolt.2", {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 7, 1}, "Shank"},
-  };
-  std::vector<int> leafMeshes;
-  for (std::size_t i = 0; i < 3; ++i) {
-    SCOPED_TRACE(expected[i].name);
-    const tinygltf::Node& instance = model.nodes[top.children[i]];
-    EXPECT_EQ(instance.name, expected[i].name);
-    EXPECT_EQ(instance.matrix, expected[i].matrix);
-    const tinygltf::Node& root = model.nodes[instance.children.at(0)];
-    const tinygltf::Node& leaf = model.nodes[root.children.at(0)];
-    EXPECT_EQ(leaf.name, expected[i].leaf);
-    leafMeshes.push_back(leaf.mesh);
-  }
-  EXPECT_EQ(leafMeshes[0], leafMeshes[2]);
-  EXPECT_NE(leafMeshes[0], leafMeshes[1]);
+  EXPECT_EQ(model.nodes[1].mesh, 0);
+  EXPECT_EQ(model.nodes[2].mesh, 0);
+  const auto& primitive = model.meshes[0].primitives.at(0);
+  std::vector<float> expected = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0.5f, 0.5f, 0,
+                                 0, 0, 2, 1, 0, 2, 1, 1, 2, 0, 1, 2, 0.5f, 0.5f, 2};
+  EXPECT_EQ(Positions(model, primitive), expected);
 }
 
 TEST_F(GltfExportTest, ASceneGraphDeeperThanTheNestingLimitIsCutThere) {
@@ -553,7 +498,7 @@ TEST_F(GltfExportTest, AnUnwritableFileIsReportedAndLeavesNothing) {
   Scene scene;
   std::string error;
   const std::string path = dir_ / "missing/out.glb";
-  EXPECT_FALSE(ExportPartVisualizationToGlb(scene.exporter, "part", path, {}, nullptr, error));
+  EXPECT_FALSE(ExportPartVisualizationToGltf(scene.exporter, "part", path, {}, nullptr, error));
   EXPECT_EQ(error, path + ": cannot be written");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -644,7 +589,7 @@ TEST_F(GltfSampleTest, TheExportHasTheGeometryAndPlacementsOfTheDocument) {
   ToolWarnings warnings;
   GltfExportFigures figures;
   std::string error;
-  ASSERT_TRUE(ExportDocumentToGlb(source_, glb_, GltfExportOptions(), &figures, warnings, error))
+  ASSERT_TRUE(ExportDocumentToGltf(source_, glb_, GltfExportOptions(), &figures, warnings, error))
       << error;
   tinygltf::Model model;
   Load(glb_, model);
@@ -745,7 +690,7 @@ TEST_F(GltfSampleTest, TransformsArePairedWithTheNodesTheReaderKept) {
 
   ToolWarnings warnings;
   std::string error;
-  ASSERT_TRUE(ExportDocumentToGlb(source_, glb_, GltfExportOptions(), nullptr, warnings, error))
+  ASSERT_TRUE(ExportDocumentToGltf(source_, glb_, GltfExportOptions(), nullptr, warnings, error))
       << error;
   for (const auto& item : warnings.items) {
     EXPECT_EQ(item.operation.find("pairing"), std::string::npos) << item.operation;
@@ -784,7 +729,7 @@ TEST_F(GltfSampleTest, AnAssemblyDocumentPlacesEachReferenceOnceAtEachInstance) 
   ToolWarnings warnings;
   GltfExportFigures figures;
   std::string error;
-  ASSERT_TRUE(ExportDocumentToGlb(source, glb_, GltfExportOptions(), &figures, warnings, error))
+  ASSERT_TRUE(ExportDocumentToGltf(source, glb_, GltfExportOptions(), &figures, warnings, error))
       << error;
   tinygltf::Model model;
   Load(glb_, model);
@@ -876,8 +821,8 @@ TEST_F(GltfSampleTest, TheExportCommandWritesTheFileOrFailsWithStatusOne) {
   ToolWarnings warnings;
   GltfExportFigures figures;
   std::string error;
-  ASSERT_TRUE(ExportDocumentToGlb(source_, dir_ / "again.glb", GltfExportOptions(), &figures,
-                                  warnings, error));
+  ASSERT_TRUE(ExportDocumentToGltf(source_, dir_ / "again.glb", GltfExportOptions(), &figures,
+                                   warnings, error));
   EXPECT_EQ(run.out, glb_ + ": " + std::to_string(figures.vertices) + " vertices, " +
                          std::to_string(figures.triangles) + " triangles, " +
                          std::to_string(figures.segments) + " line segments, " +
@@ -921,7 +866,7 @@ TEST_F(GltfSampleTest, TheValidatorFindsNoErrorInTheSampleExport) {
     GltfExportOptions options;
     options.includeHidden = hidden;
     files.push_back(dir_ / (hidden ? "with-hidden.glb" : "part.glb"));
-    ASSERT_TRUE(ExportDocumentToGlb(source_, files.back(), options, nullptr, warnings, error))
+    ASSERT_TRUE(ExportDocumentToGltf(source_, files.back(), options, nullptr, warnings, error))
         << error;
   }
   // The sample part placed twice as the reference of an assembly.
@@ -936,12 +881,12 @@ TEST_F(GltfSampleTest, TheValidatorFindsNoErrorInTheSampleExport) {
   {
     ToolWarnings warnings;
     ASSERT_TRUE(
-        ExportDocumentToGlb(WriteSampleAssembly(dir_), files.back(), {}, nullptr, warnings, error))
+        ExportDocumentToGltf(WriteSampleAssembly(dir_), files.back(), {}, nullptr, warnings, error))
         << error;
   }
   files.push_back(dir_ / "assembly.glb");
-  ASSERT_TRUE(ExportAssemblyToGlb({{"Housing", &part}}, instances, "Pump", files.back(), {},
-                                  nullptr, nullptr, error))
+  ASSERT_TRUE(ExportAssemblyToGltf({{"Housing", &part}}, instances, "Pump", files.back(), {},
+                                   nullptr, error))
       << error;
 
   for (const std::string& file : files) {
