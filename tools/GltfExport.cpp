@@ -134,6 +134,14 @@ bool Finite(const float* values, std::size_t count) {
   return true;
 }
 
+// Finite and not the largest float, which readers preset for a value not read.
+bool Usable(const double v[3]) {
+  for (int k = 0; k < 3; ++k) {
+    if (!std::isfinite(v[k]) || std::abs(v[k]) >= 3.4e38) return false;
+  }
+  return true;
+}
+
 double Length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
 void Cross(const double a[3], const double b[3], double out[3]) {
@@ -927,7 +935,12 @@ struct GltfExport::Impl {
         const auto capture = captures->Get(i);
         if (!capture) continue;
         double origin[3], u[3], v[3];
-        if (capture->GetClippingPlane(origin, u, v)) ++figures.clippingPlanes;
+        // A reader hands out a plane for every capture; only a plane of real
+        // numbers is one the document holds.
+        if (capture->GetClippingPlane(origin, u, v) && Usable(origin) && Usable(u) && Usable(v) &&
+            Length(u) > 0 && Length(v) > 0) {
+          ++figures.clippingPlanes;
+        }
         const auto& camera = capture->GetCamera();
         if (!camera) continue;
         PendingCamera pending;
