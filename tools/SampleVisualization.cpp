@@ -378,7 +378,17 @@ void AddMeshes(const NodeHandle& meshes) {
   body->SetDisplayName(L"Bracket");
   body->SetMechanicalID(L"Body.1");
   body->SetGeometryType(VORNDefaultVisualizationBodyInfo::kBody);
-  body->AddFace(MakeFace(kBottom, Bottom()));
+  // The bottom carries the texture coordinates of the coat's two textures.
+  const FaceData bottom = Bottom();
+  VORNVisualizationMeshHandle bottomFace = MakeFace(kBottom, bottom);
+  std::vector<float> uv, peel;
+  for (std::size_t i = 0; i < bottom.xyz.size(); i += 3) {
+    uv.insert(uv.end(), {bottom.xyz[i] / float(kLength), bottom.xyz[i + 1] / float(kWidth)});
+    peel.insert(peel.end(), {bottom.xyz[i] / 10, bottom.xyz[i + 1] / 10});
+  }
+  bottomFace->SetTextureUVSet(L"diffuse", uv);
+  bottomFace->SetTextureUVSet(L"bump", peel);
+  body->AddFace(bottomFace);
   body->AddFace(Top());
   for (int face : {kFront, kBack, kRight, kLeft}) body->AddFace(MakeFace(face, Side(face)));
   VORNVisualizationPolylineHandle outline = Polyline(
