@@ -507,58 +507,94 @@ TEST_F(GltfExportTest, AnUnwritableFileIsReportedAndLeavesNothing) {
 
 // What the sample document holds, counted from its elements: the visible faces
 // with triangles, their vertices, triangles and bounds, the edges of wireframes as
-// segments, the points of point sets, and the scene node types in document order.
+// segments, the points of point sets, and the scene node types in document order
+// (annotations by their display names), which are the glTF nodes' names.
 struct Expected {
   long long vertices = 0, triangles = 0, segments = 0, points = 0;
   double low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
   std::vector<std::string> types;
-  std::vector<std::string> meshNames;  // display names of the visible bodies drawn
+  std::vector<std::string> meshNames;  // names of the glTF meshes, in order
 };
+
+void Bound(const pugi::xml_node& point, Expected& expected) {
+  ++expected.vertices;
+  const double xyz[3] = {point.attribute("X").as_double(), point.attribute("Y").as_double(),
+                         point.attribute("Z").as_double()};
+  for (int k = 0; k < 3; ++k) {
+    expected.low[k] = std::min(expected.low[k], xyz[k]);
+    expected.high[k] = std::max(expected.high[k], xyz[k]);
+  }
+}
+
+// Counts the faces below faces; false when none has a triangle. An edge-loop
+// polygon of n points in h + 1 loops is clipped into n + 2h - 2 triangles over its
+// loops' points (the sample's loops have no collinear points).
+bool CountFaces(const pugi::xml_node& faces, Expected& expected) {
+  bool any = false;
+  for (const auto& face : faces.children("Face")) {
+    long long triangles = 0;
+    for (const auto& polygon : face.child("Polygons").children("Polygon")) {
+      const std::string format = polygon.attribute("Type").value();
+      const long long n = polygon.child("Indices").attribute("IndexCount").as_llong();
+      if (format == "Triangle") triangles += n / 3;
+      if ((format == "TriStrip" || format == "TriFan") && n > 2) triangles += n - 2;
+      if (format != "EdgeLoop") continue;
+      long long loops = 0, points = 0;
+      for (const auto& loop : polygon.child("PolygonLoops").children("PolygonLoop")) {
+        ++loops;
+        for (const auto& point : loop.select_nodes(".//Points/Point")) {
+          ++points;
+          Bound(point.node(), expected);
+        }
+      }
+      expected.triangles += points + 2 * (loops - 1) - 2;
+      any = true;
+    }
+    if (triangles == 0) continue;
+    any = true;
+    expected.triangles += triangles;
+    for (const auto& vertex : face.child("Vertices").children("Vertex")) Bound(vertex, expected);
+  }
+  return any;
+}
+
+bool CountEdges(const pugi::xml_node& edges, Expected& expected) {
+  bool any = false;
+  for (const auto& edge : edges.children("Edge")) {
+    const std::string format = edge.attribute("Type").value();
+    long long n = edge.child("Indices").attribute("IndexCount").as_llong();
+    if (n == 0) n = edge.attribute("PointCount").as_llong();
+    if (n > 1) expected.segments += n - 1;
+    if ((format == "LineLoop" || format == "LineLoopFilled") && n > 2) ++expected.segments;
+    any = any || n > 1;
+  }
+  return any;
+}
 
 void Count(const pugi::xml_node& sceneNode, bool hidden, Expected& expected) {
   hidden = hidden || sceneNode.attribute("IsHidden").as_bool();
   const std::string type = sceneNode.attribute("Type").value();
-  // Visual PMI holds no geometry the export writes.
-  if (type == "PMI") return;
-  expected.types.push_back(type);
-  if (!hidden && type == "Mesh") {
-    for (const auto& face : sceneNode.child("Mesh").child("Faces").children("Face")) {
-      long long triangles = 0;
-      for (const auto& polygon : face.child("Polygons").children("Polygon")) {
-        const std::string format = polygon.attribute("Type").value();
-        const long long n = polygon.child("Indices").attribute("IndexCount").as_llong();
-        if (format == "Triangle") triangles += n / 3;
-        if ((format == "TriStrip" || format == "TriFan") && n > 2) triangles += n - 2;
-      }
-      if (triangles == 0) continue;
-      if (expected.meshNames.empty() ||
-          expected.meshNames.back() != sceneNode.child("Mesh").attribute("DisplayName").value()) {
-        expected.meshNames.push_back(sceneNode.child("Mesh").attribute("DisplayName").value());
-      }
-      expected.triangles += triangles;
-      for (const auto& vertex : face.child("Vertices").children("Vertex")) {
-        ++expected.vertices;
-        const double xyz[3] = {vertex.attribute("X").as_double(), vertex.attribute("Y").as_double(),
-                               vertex.attribute("Z").as_double()};
-        for (int k = 0; k < 3; ++k) {
-          expected.low[k] = std::min(expected.low[k], xyz[k]);
-          expected.high[k] = std::max(expected.high[k], xyz[k]);
-        }
-      }
+  const pugi::xml_node annotation = sceneNode.child("PMI");
+  expected.types.push_back(annotation ? annotation.attribute("DisplayName").value() : type);
+  if (!hidden && annotation) {
+    const bool faces = CountFaces(annotation.child("Mesh").child("Faces"), expected);
+    const bool edges = CountEdges(annotation.child("Mesh").child("Edges"), expected);
+    if (CountEdges(annotation.child("Edges"), expected) || faces || edges) {
+      expected.meshNames.push_back(annotation.attribute("DisplayName").value());
     }
   }
-  if (!hidden && type == "Wireframe") {
-    expected.meshNames.push_back(sceneNode.child("Wire").attribute("DisplayName").value());
-    for (const auto& edge : sceneNode.child("Wire").child("Edges").children("Edge")) {
-      const std::string format = edge.attribute("Type").value();
-      long long n = edge.child("Indices").attribute("IndexCount").as_llong();
-      if (n == 0) n = edge.attribute("PointCount").as_llong();
-      if (n > 1) expected.segments += n - 1;
-      if ((format == "LineLoop" || format == "LineLoopFilled") && n > 2) ++expected.segments;
+  if (!hidden && type == "Mesh") {
+    const bool faces = CountFaces(sceneNode.child("Mesh").child("Faces"), expected);
+    if (CountEdges(sceneNode.child("Mesh").child("Edges"), expected) || faces) {
+      expected.meshNames.push_back(type);
     }
+  }
+  if (!hidden && type == "Wireframe" &&
+      CountEdges(sceneNode.child("Wire").child("Edges"), expected)) {
+    expected.meshNames.push_back(type);
   }
   if (!hidden && type == "PointSet") {
-    expected.meshNames.push_back(sceneNode.child("PointSet").attribute("DisplayName").value());
+    expected.meshNames.push_back(type);
     for (const auto& array : sceneNode.child("PointSet").child("Points").children("PointArray")) {
       const long long indices = array.child("Indices").attribute("IndexCount").as_llong();
       expected.points +=
@@ -637,19 +673,38 @@ TEST_F(GltfSampleTest, TheExportHasTheGeometryAndPlacementsOfTheDocument) {
     EXPECT_EQ(high[k], expected.high[k]) << k;
   }
 
-  // The scene graph below the top node, in document order (the PMI group, when the
-  // reader restores it, comes after), with the transform of the hidden mesh ("T" of
-  // its element: 0, 0, 10).
+  // The scene graph below the top node, in document order (the PMI group comes
+  // after), with the transform of the one placed node, the hidden stock (its "T").
   std::vector<std::string> names;
   for (std::size_t i = 1; i < model.nodes.size() && names.size() < expected.types.size(); ++i) {
     names.push_back(model.nodes[i].name);
   }
   EXPECT_EQ(names, expected.types);
+  const pugi::xml_node t = document.select_node("//SceneNode[T]/T").node();
+  ASSERT_TRUE(t);
+  const std::vector<double> placement = {1,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         1,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         1,
+                                         0,
+                                         t.attribute("X").as_double(),
+                                         t.attribute("Y").as_double(),
+                                         t.attribute("Z").as_double(),
+                                         1};
   int moved = 0;
-  for (const auto& node : model.nodes) {
-    if (node.matrix.empty()) continue;
+  for (std::size_t i = 1; i < model.nodes.size(); ++i) {
+    const tinygltf::Node& node = model.nodes[i];
+    // Cameras are placed at their eyes.
+    if (node.matrix.empty() || node.camera >= 0) continue;
     ++moved;
-    EXPECT_EQ(node.matrix, (std::vector<double>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 10, 1}));
+    EXPECT_EQ(node.matrix, placement);
     EXPECT_TRUE(node.extras.Get("hidden").Get<bool>());
   }
   EXPECT_EQ(moved, 1);
@@ -675,6 +730,10 @@ TEST_F(GltfSampleTest, TransformsArePairedWithTheNodesTheReaderKept) {
   ASSERT_TRUE(document.load_file(source_.c_str(), pugi::parse_default | pugi::parse_pi));
   pugi::xml_node root =
       document.child("Visu").child("VisuData").child("SceneGraph").child("SceneNode");
+  // The one node the sample places (the hidden stock).
+  const pugi::xml_node t = document.select_node("//SceneNode[T]/T").node();
+  const double stock[3] = {t.attribute("X").as_double(), t.attribute("Y").as_double(),
+                           t.attribute("Z").as_double()};
   const pugi::xml_node geometry = root.find_child_by_attribute("SceneNode", "Type", "Geometry");
   // A node of a type the reader does not accept, before the geometry: the reader
   // skips it, and its transform must go to no other node.
@@ -699,13 +758,13 @@ TEST_F(GltfSampleTest, TransformsArePairedWithTheNodesTheReaderKept) {
   Load(glb_, model);
   std::vector<std::pair<std::string, std::vector<double>>> moved;
   for (const auto& node : model.nodes) {
-    if (!node.matrix.empty()) {
+    if (!node.matrix.empty() && node.camera < 0) {
       moved.emplace_back(node.name,
                          std::vector<double>(node.matrix.begin() + 12, node.matrix.end()));
     }
   }
   const std::vector<std::pair<std::string, std::vector<double>>> expected = {
-      {"Mesh", {0, 0, 10, 1}}, {"Wireframe", {0, 5, 0, 1}}};
+      {"Mesh", {stock[0], stock[1], stock[2], 1}}, {"Wireframe", {0, 5, 0, 1}}};
   EXPECT_EQ(moved, expected);
 }
 
@@ -776,9 +835,9 @@ TEST_F(GltfSampleTest, AnAssemblyDocumentPlacesEachReferenceOnceAtEachInstance) 
     const tinygltf::Node& node = model.nodes.at(top.children[i]);
     EXPECT_EQ(node.name, placed[i].name);
     EXPECT_EQ(node.matrix, placed[i].matrix);
-    // Every mesh below the instance, and its vertices.
+    // Every mesh of the instance and below it, and its vertices.
     long long vertices = 0;
-    std::vector<int> stack(node.children.begin(), node.children.end());
+    std::vector<int> stack = {top.children[i]};
     while (!stack.empty()) {
       const tinygltf::Node& below = model.nodes.at(stack.back());
       stack.pop_back();
@@ -826,7 +885,9 @@ TEST_F(GltfSampleTest, TheExportCommandWritesTheFileOrFailsWithStatusOne) {
   EXPECT_EQ(run.out, glb_ + ": " + std::to_string(figures.vertices) + " vertices, " +
                          std::to_string(figures.triangles) + " triangles, " +
                          std::to_string(figures.segments) + " line segments, " +
-                         std::to_string(figures.points) + " points\n");
+                         std::to_string(figures.points) + " points, " +
+                         std::to_string(figures.materials) + " materials, " +
+                         std::to_string(figures.cameras) + " cameras\n");
   EXPECT_EQ(kvoxml_test::ReadFile(glb_), kvoxml_test::ReadFile(dir_ / "again.glb"));
   tinygltf::Model model;
   Load(glb_, model);
