@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tools/SampleBracket.h"
 #include "tools/SampleVisualization.h"
 
 #include <kvoxml/platform/assembly/VORNKvoPSInstanceMiscDataImpl.h>
@@ -24,7 +25,7 @@ VORNKvoInputPSReference MakeReference(VORNKvoInputProductStructure& product, con
 VORNKvoPartDocument BracketDocument() {
   VORNKvoDocumentInformation information;
   information.SetModificationDate(L"2024-03-18T09:41:00");
-  information.SetFileName(L"bracket.prt");
+  information.SetFileName(samplebracket::kSourceFileName);
   information.SetAuthor(L"Design office");
   information.SetOrganization(L"Halterwerk S\u00fcd");
   information.SetSourceSystem(L"Modeler 12");

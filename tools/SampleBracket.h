@@ -10,6 +10,11 @@
 // Edges likewise: "Edge.n", tag 200 + n. The body is "Body.1", tag 100.
 namespace samplebracket {
 
+// The source model the translation read: the file the document information names,
+// and the description of every source identifier the documents carry.
+constexpr const char* kSourceModel = "bracket.prt";
+constexpr const wchar_t* kSourceFileName = L"bracket.prt";
+
 constexpr double kLength = 80, kWidth = 50, kThickness = 10, kChamfer = 3;
 constexpr double kCentreY = 25;
 

@@ -12,7 +12,7 @@
 void SampleData::FillMapping(VORNKvoMappingDataImpl& mapping) {
   const auto nuv = [](unsigned int tag) { return VORNPersistentID(new VORNPersistentIDNuv(tag)); };
   const auto source = [](const wchar_t* text, int kind) {
-    return VORNPersistentID(new VORNPersistentIDSource("SourceModel", text, kind));
+    return VORNPersistentID(new VORNPersistentIDSource(samplebracket::kSourceModel, text, kind));
   };
   mapping.AddIdMapping(source(L"Face.2", kPIDString),
                        nuv(samplebracket::FaceTag(samplebracket::kTop)));

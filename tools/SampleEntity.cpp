@@ -33,7 +33,8 @@ VORNKvoEntityDataImpl* SampleEntity::MakeEntityData() {
   data->AddTopologicalEntity(edge);
 
   VORNKvoTopologicalEntityInspectorData body;
-  body.SetPersistentID(VORNPersistentID(new VORNPersistentIDSource("SourceModel", L"Body.1")));
+  body.SetPersistentID(
+      VORNPersistentID(new VORNPersistentIDSource(samplebracket::kSourceModel, L"Body.1")));
   body.SetName(L"Bracket <plate>");
   body.SetSheetMetalThickness(2.0);
   body.AddPersistentName(L"SheetMetal1/Body");

@@ -132,9 +132,10 @@ void FillMaterials(VORNKvoMiscDataImpl& misc) {
   steel.SetMaterialSpecificHeat(460.0, heat);
 
   steel.AddLinkedElement(Nuv(kBodyTag), VORNPersistentID(new VORNPersistentIDSource(
-                                            "SourceModel", L"Body.1", kPIDString)));
-  steel.AddLinkedElement(VORNPersistentID(), VORNPersistentID(new VORNPersistentIDSource(
-                                                 "SourceModel", L"Face.12", kPIDString)));
+                                            samplebracket::kSourceModel, L"Body.1", kPIDString)));
+  steel.AddLinkedElement(VORNPersistentID(),
+                         VORNPersistentID(new VORNPersistentIDSource(samplebracket::kSourceModel,
+                                                                     L"Face.12", kPIDString)));
   misc.AddMaterial();
 }
 

@@ -28,7 +28,7 @@ void Place(VORNKvoPMIAnnotationData& annotation, float u, float v, int face) {
   annotation.AddOwnerPID(VORNPersistentID(new VORNPersistentIDNuv(FaceTag(face))));
   const std::wstring source = L"Face." + std::to_wstring(face);
   annotation.AddSourcePID(
-      VORNPersistentID(new VORNPersistentIDSource("SourceModel", source.c_str())));
+      VORNPersistentID(new VORNPersistentIDSource(samplebracket::kSourceModel, source.c_str())));
 }
 
 void FillTargets(VORNKvoPMIDatumData& datum) {

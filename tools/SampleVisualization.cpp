@@ -582,8 +582,8 @@ NodeHandle AddAnnotation(const NodeHandle& group, const Annotation& a) {
   pmi->SetMechanicalID(VORNString(std::wstring(L"M.") + a.id));
   for (const int face : a.faces) {
     pmi->AddOwner(VORNPersistentID(new VORNPersistentIDNuv(FaceTag(face))));
-    pmi->AddOwner(
-        VORNPersistentID(new VORNPersistentIDSource("SourceModel", FaceName(face).c_str(), 3)));
+    pmi->AddOwner(VORNPersistentID(
+        new VORNPersistentIDSource(samplebracket::kSourceModel, FaceName(face).c_str(), 3)));
   }
   // The leader: from the face up to the text, then along under it.
   const double knee[3] = {a.at[0] - 2, a.at[1], a.at[2] - 1.5};
@@ -782,8 +782,9 @@ VORNVisualizationCaptureArrayHandle Captures() {
 }  // namespace
 
 VORNDefaultVisualizationExporter SampleVisualization::MakeExporter() {
-  VORNDefaultVisualizationExporter exporter(
-      new VORNDocument(new VORNFile(VORNFilePath(VORNString(L"/models/bracket.prt"))), L"Bracket"));
+  VORNDefaultVisualizationExporter exporter(new VORNDocument(
+      new VORNFile(VORNFilePath(VORNString(L"/models/") + samplebracket::kSourceFileName)),
+      L"Bracket"));
   NodeHandle root(new Node(VORNVisualizationSceneGraphNode::VORN_VIS_NODE_ROOT));
   NodeHandle geometry = AddNode(root, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_GEOMETRY);
   AddMeshes(AddNode(geometry, VORNVisualizationSceneGraphNode::VORN_VIS_NODE_MESHES));

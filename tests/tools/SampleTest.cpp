@@ -64,13 +64,16 @@ TEST_F(SampleTest, EveryDocumentWithAReaderChecksAndRewritesCleanly) {
   EXPECT_GE(read, 5);
 }
 
+// The one source model every identifier of the sample comes from.
+constexpr const char* kSourceModel = "bracket.prt";
+
 // The identifiers a document names: source model texts and modeler tags, leaving
 // out instance names (they name the assembly's instances, not the part's faces).
 void Identifiers(const pugi::xml_node& node, std::set<std::string>& texts,
                  std::set<unsigned>& tags) {
   if (node.attribute("Instance")) return;
   const std::string description = node.attribute("Description").value();
-  if (description == "SourceModel" && node.attribute("String")) {
+  if (description == kSourceModel && node.attribute("String")) {
     texts.insert(node.attribute("String").value());
   }
   if (description == "NUV PersistentTag" && node.attribute("UInt")) {
@@ -79,7 +82,7 @@ void Identifiers(const pugi::xml_node& node, std::set<std::string>& texts,
   for (const auto& child : node.children()) Identifiers(child, texts, tags);
 }
 
-// The PMI, misc and entity documents describe the part the visualization shows:
+// The PMI, misc, manufacturing and entity documents describe the part the visualization shows:
 // every face, edge or body they name is one of its faces, edges or its body, by
 // source identifier ("Face.n") and by tag (100 + n, edges 200 + n, the body 100).
 TEST_F(SampleTest, PartDocumentsNameOnlyFacesEdgesAndTheBodyOfTheVisualization) {
@@ -103,14 +106,16 @@ TEST_F(SampleTest, PartDocumentsNameOnlyFacesEdgesAndTheBodyOfTheVisualization) 
   }
   ASSERT_TRUE(shown.count("Face.15") && shown.count("Edge.10") && shown.count("Body.1"));
 
-  pugi::xml_document data, entities;
+  pugi::xml_document data, entities, mfg;
   ASSERT_TRUE(data.load_file((samples_ + "/part.xmlData").c_str()));
   ASSERT_TRUE(entities.load_file((samples_ + "/entities.xml").c_str()));
+  ASSERT_TRUE(mfg.load_file((samples_ + "/mfg.xml").c_str()));
   const struct {
     const char* name;
     pugi::xml_node root;
   } documents[] = {{"PMI", data.child("Data").child("PMIData")},
                    {"misc", data.child("Data").child("MiscData")},
+                   {"mfg", mfg.document_element().child("MfgData")},
                    {"entities", entities.document_element()}};
   for (const auto& document : documents) {
     SCOPED_TRACE(document.name);
@@ -121,6 +126,58 @@ TEST_F(SampleTest, PartDocumentsNameOnlyFacesEdgesAndTheBodyOfTheVisualization) 
     EXPECT_FALSE(texts.empty() && tags.empty());
     for (const auto& text : texts) EXPECT_TRUE(shown.count(text)) << text;
     for (const unsigned tag : tags) EXPECT_TRUE(shownTags.count(tag)) << tag;
+  }
+}
+
+// The manufacturing features are the bracket's three holes, at the centres and with
+// the diameters the visualization draws, each linked to the bore it makes.
+TEST_F(SampleTest, ManufacturingHolesAreTheBracketsHoles) {
+  pugi::xml_document mfg;
+  ASSERT_TRUE(mfg.load_file((samples_ + "/mfg.xml").c_str()));
+  const struct {
+    const char* feature;
+    const char* center;
+    double diameter;
+    const char* face;
+  } holes[] = {{"SimpleHoleFeature", "15 25 10", 8.5, "Face.8"},
+               {"CounterBoreHoleFeature", "40 25 10", 9, "Face.9"},
+               {"SimpleHoleFeature", "65 25 25", 6.8, "Face.14"}};
+  for (const auto& hole : holes) {
+    SCOPED_TRACE(hole.center);
+    bool found = false;
+    for (const auto& feature : mfg.select_nodes((std::string("//") + hole.feature).c_str())) {
+      const pugi::xml_node node = feature.node();
+      const pugi::xml_node center = node.select_node(".//HoleCenter").node();
+      if (!center) continue;
+      const std::string at = center.attribute("X").value() + std::string(" ") +
+                             center.attribute("Y").value() + " " + center.attribute("Z").value();
+      if (at != hole.center) continue;
+      found = true;
+      EXPECT_EQ(node.select_node(".//PrimaryDiameter/@Diameter").attribute().as_double(),
+                hole.diameter);
+      const std::string xpath = std::string(".//OriginalID[@String='") + hole.face + "']";
+      EXPECT_TRUE(node.select_node(xpath.c_str())) << hole.face;
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
+// Document information names the file of the source model the identifiers come from,
+// for the part and for the bracket inside the assembly.
+TEST_F(SampleTest, DocumentInformationNamesTheSourceModelOfTheMapping) {
+  pugi::xml_document data;
+  ASSERT_TRUE(data.load_file((samples_ + "/part.xmlData").c_str()));
+  const pugi::xpath_node_set originals = data.select_nodes("//MappingData//OriginalID");
+  ASSERT_FALSE(originals.empty());
+  for (const auto& original : originals) {
+    EXPECT_STREQ(original.node().attribute("Description").value(), kSourceModel);
+  }
+  for (const char* file : {"/part-docinfo.xml", "/assembly-docinfo.xml"}) {
+    SCOPED_TRACE(file);
+    pugi::xml_document information;
+    ASSERT_TRUE(information.load_file((samples_ + file).c_str()));
+    EXPECT_TRUE(information.select_node(
+        (std::string("//FileName[text()='") + kSourceModel + "']").c_str()));
   }
 }
 
