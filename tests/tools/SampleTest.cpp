@@ -53,9 +53,6 @@ TEST_F(SampleTest, EveryDocumentWithAReaderChecksAndRewritesCleanly) {
     ++read;
     EXPECT_EQ(check.status, 0) << check.err;
     EXPECT_EQ(check.err, "");
-    // The dump form keeps exact curves and edge-loop faces the plain reader does not
-    // take whole, so its rewrite has an edge-loop polygon without loops to write.
-    if (entry.path().filename() == "part-visualization-dump.xml") continue;
     const CommandRun roundtrip =
         Kvoxml("roundtrip " + Q(file) + " " + Q(dir_ / "rewritten.xml"), dir_);
     EXPECT_EQ(roundtrip.status, 0) << roundtrip.err;
