@@ -954,7 +954,7 @@ TEST_F(GltfSampleTest, TheValidatorFindsNoErrorInTheSampleExport) {
     SCOPED_TRACE(file);
     const CommandRun run = Shell(Q(validator) + " validate --format csv " + Q(file), dir_);
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    // Lines are "code,message,severity,pointer"; severity 0 is an error.
+    // Lines are "code,message,severity,pointer"; severity 0 is an error, 1 a warning.
     std::istringstream lines(run.out);
     std::string line;
     bool header = false;
@@ -968,7 +968,8 @@ TEST_F(GltfSampleTest, TheValidatorFindsNoErrorInTheSampleExport) {
                                        ? std::string::npos
                                        : line.rfind(',', pointer - 1);
       if (severity == std::string::npos) continue;
-      EXPECT_NE(line.substr(severity + 1, pointer - severity - 1), "0") << line;
+      const std::string level = line.substr(severity + 1, pointer - severity - 1);
+      EXPECT_TRUE(level != "0" && level != "1") << line;
     }
     EXPECT_TRUE(header) << run.out << run.err;
   }
