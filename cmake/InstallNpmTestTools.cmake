@@ -1,6 +1,7 @@
-# Installs the npm packages PACKAGES (a list of name@version) into DIR for the tests
-# that need them (the browser test page, the glTF validators). Without npm, or when a
-# package cannot be fetched, it says so and succeeds: those tests then skip.
+# Installs the npm packages PACKAGES (name@version, separated by commas) into DIR for
+# the tests that need them (the browser test page, the glTF validators). Without npm,
+# or when a package cannot be fetched, it says so and succeeds: those tests then skip.
+string(REPLACE "," ";" PACKAGES "${PACKAGES}")
 set(missing FALSE)
 foreach(package IN LISTS PACKAGES)
   string(REGEX REPLACE "@[^@]*$" "" name "${package}")
