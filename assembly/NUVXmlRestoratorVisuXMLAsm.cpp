@@ -62,8 +62,7 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReference(
   }
 
   VORNDefaultVisualizationExporter visualization(document_);
-  NUVXmlRestoratorVisuXML part(&visualization);
-  result &= part.Restore(element);
+  result &= RestorePartVisualization(element, visualization);
   if (result.IsFailure()) return result;
 
   result &= restored->SetViews(visualization.GetDefaultViews());
@@ -79,6 +78,12 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReference(
   }
   if (result.IsSuccess()) reference = VORNVisualizationAsmReferenceHandle(restored.GetImpl());
   return result;
+}
+
+VORNResult NUVXmlRestoratorVisuXMLAsm::RestorePartVisualization(
+    const MOLIDOMElement_var& reference, VORNDefaultVisualizationExporter& visualization) {
+  NUVXmlRestoratorVisuXML part(&visualization);
+  return part.Restore(reference);
 }
 
 long NUVXmlRestoratorVisuXMLAsm_DoRestore(VORNDefaultVisualizationAsmExporter* exporter) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -324,25 +325,54 @@ int ExitStatusOf(const CLI::ParseError& error) {
   return kExitUsage;
 }
 
+// The format OUT names: ".glb" binary glTF, ".gltf" JSON glTF; "-" (standard
+// output) is binary. False for any other name.
+bool GltfFormatOf(const std::string& out, GltfFileFormat& format) {
+  std::string extension = std::filesystem::path(out).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (out == "-" || extension == ".glb") {
+    format = GltfFileFormat::kBinary;
+    return true;
+  }
+  if (extension == ".gltf") {
+    format = GltfFileFormat::kJson;
+    return true;
+  }
+  return false;
+}
+
+// Metres per unit for the names --unit takes; false for another name.
+bool MetresPerUnit(const std::string& name, double& metres) {
+  static const std::pair<const char*, double> kUnits[] = {
+      {"um", 1e-6},   {"mm", 0.001}, {"cm", 0.01},     {"m", 1.0},       {"km", 1000.0},
+      {"in", 0.0254}, {"ft", 0.3048}, {"yd", 0.9144}, {"mi", 1609.344},
+  };
+  for (const auto& unit : kUnits) {
+    if (name == unit.first) {
+      metres = unit.second;
+      return true;
+    }
+  }
+  return false;
+}
+
 int Export(const std::string& in, const std::string& out, const GltfExportOptions& options) {
   ToolWarnings warnings;
   GltfExportFigures figures;
   std::string error;
-  const bool ok = ExportDocumentToGlb(in, out, options, &figures, warnings, error);
+  const bool ok = ExportDocumentToGltf(in, out, options, &figures, warnings, error);
   Report(warnings);
   if (!ok) {
     Fail(error);
     return kExitBadInput;
   }
-  if (figures.droppedIndices > 0 || figures.droppedFaces > 0 || figures.droppedNodes > 0) {
-    std::cerr << "kvoxml: warning: left out " << figures.droppedIndices
-              << " items with indices outside their vertices, " << figures.droppedFaces
-              << " faces, edges or point sets with coordinates that are not numbers and "
-              << figures.droppedNodes << " scene nodes (with all below them) nested too deep\n";
+  for (const std::string& line : GltfLeftOut(figures)) {
+    std::cerr << "kvoxml: warning: " << line << '\n';
   }
   std::cout << out << ": " << figures.vertices << " vertices, " << figures.triangles
             << " triangles, " << figures.segments << " line segments, " << figures.points
-            << " points\n";
+            << " points, " << figures.materials << " materials, " << figures.cameras
+            << " cameras\n";
   return kExitSuccess;
 }
 
@@ -470,14 +500,23 @@ int Run(int argc, char** argv) {
 
   GltfExportOptions exportOptions;
   bool yUp = false;
+  std::string unit;
   CLI::App* exporter = app.add_subcommand(
-      "export", "Read a part or assembly visualization document and write it as binary glTF 2.0.");
+      "export", "Read a part or assembly visualization document and write it as glTF 2.0.");
   exporter->add_option("IN", in, "Part or assembly visualization document to read")->required();
-  exporter->add_option("OUT", out, "glTF binary file (.glb) to write")->required();
+  exporter->add_option("OUT", out, "glTF file to write: OUT.glb or OUT.gltf")->required();
   exporter->add_flag("--y-up", yUp, "The document is Y-up already: do not turn Z up into Y up");
   exporter->add_flag("--hidden", exportOptions.includeHidden,
                      "Write the geometry of hidden nodes, faces and edges too");
-  exporter->footer(kExitCodes);
+  exporter->add_option("--unit", unit,
+                       "The document's length unit: um, mm, cm, m, km, in, ft, yd or mi "
+                       "(default: the unit the document states, else mm)");
+  exporter->footer(
+      "OUT.glb is written as binary glTF; OUT.gltf as JSON glTF with its buffer embedded as a\n"
+      "base64 data URI (one file, nothing beside it). glTF is in metres: the top node scales\n"
+      "the document's unit. Prints one warning per kind of thing glTF cannot carry, with its\n"
+      "count (textures without image data, clipping planes, ...).\n\n" +
+      std::string(kExitCodes));
 
   std::string diffOld, diffNew;
   NUVXmlDocDiffOptions diffOptions;
@@ -513,6 +552,15 @@ int Run(int argc, char** argv) {
   if (*diff) return Diff(diffOld, diffNew, diffOptions, diffJson);
   if (*exporter) {
     exportOptions.zUp = !yUp;
+    if (!GltfFormatOf(out, exportOptions.format)) {
+      Fail("cannot write " + out + ": the file name must end in .glb (binary glTF) or .gltf "
+           "(JSON glTF)");
+      return kExitUsage;
+    }
+    if (!unit.empty() && !MetresPerUnit(unit, exportOptions.metresPerUnit)) {
+      Fail("unknown unit '" + unit + "' for --unit: um, mm, cm, m, km, in, ft, yd or mi");
+      return kExitUsage;
+    }
     return Export(in, out, exportOptions);
   }
   return kExitUsage;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "assembly/AssemblyTestSupport.h"
 #include "tools/SampleAssembly.h"
 
 #include <kvoxml/assembly/NUVXmlGeneratorVisuXMLAsm.h>
@@ -70,15 +71,11 @@ std::string Tree(const VORNVisualizationSceneGraphNodeHandle& node) {
   return text + ')';
 }
 
-// The sample assembly, with its sub-assemblies Drive and Frame given a
-// visualization of their own so that their instances name listed references.
+// A pump assembly whose sub-assemblies Drive and Frame have a visualization of
+// their own, so that their instances name listed references.
 class AssemblyRestorSample : public ::testing::Test {
  protected:
-  AssemblyRestorSample() : product_(SampleAssembly::MakeProductStructure()) {
-    VORNDefaultVisualizationExporter motor;
-    SampleAssembly::FindReference(product_, L"Motor").GetVisualization(motor);
-    SampleAssembly::FindReference(product_, L"Drive").SetVisualization(motor);
-    SampleAssembly::FindReference(product_, L"Frame").SetVisualization(motor);
+  AssemblyRestorSample() : product_(assemblytest::PumpStructure()) {
     VORNKvoVizPSDataImpl* data = new VORNKvoVizPSDataImpl();
     data->SetPSReferences(
         new VORNKvoVizPSReferenceIterImpl(product_.MakeVisualizationReferences()));
@@ -86,8 +83,6 @@ class AssemblyRestorSample : public ::testing::Test {
     generator.SetGenerationMode(3);
     NUVXmlDocWriter writer;
     writer.Initialize("Visu", true);
-    // The part writer reports a failure code for one of the sample's part
-    // visualizations while still writing it whole; only the document is of use here.
     writer.Generate(generator);
     text_ = writer.SaveToString();
   }
@@ -109,8 +104,8 @@ TEST_F(AssemblyRestorSample, ReferencesComeBackWithNamesAndPartVisualizations) {
   EXPECT_EQ(handedOut, array.GetImpl());
 
   const char* names[] = {"Housing", "Drive", "Motor", "Bolt", "Frame", "Rail"};
-  const char* bodies[] = {nullptr,     "Motor body", "Motor body",
-                          "Bolt body", "Motor body", "Rail body"};
+  const char* bodies[] = {"Housing body", "Motor body", "Motor body",
+                          "Bolt body",    "Motor body", "Rail body"};
   ASSERT_EQ(array->GetCount(), 6);
   for (int i = 0; i < 6; ++i) {
     const VORNDefaultVisualizationAsmReference* reference = array->GetDefaultAsmReference(i);
