@@ -9,6 +9,8 @@ packages=(g++ cmake ninja-build libpugixml-dev libgtest-dev libgmock-dev libbenc
           pkgconf chromium npm)
 missing=()
 for p in "${packages[@]}"; do
+  # A Node.js from elsewhere brings its own npm, which Debian's npm package conflicts with.
+  if [ "$p" = npm ] && command -v npm >/dev/null; then continue; fi
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
