@@ -30,7 +30,7 @@
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
-#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXMLDisplay.h>
 
 namespace py = pybind11;
 
@@ -114,7 +114,8 @@ py::array OwnedRows(std::vector<T> values) {
 py::array Triangles(const VORNDefaultVisualizationTessellationArray& polygons,
                     const py::handle& owner) {
   const int count = polygons.GetPolygonCount();
-  if (count == 1 && polygons.GetFormat(0) == VORNDefaultVisualizationTessellationArray::kTriangles) {
+  if (count == 1 &&
+      polygons.GetFormat(0) == VORNDefaultVisualizationTessellationArray::kTriangles) {
     const int* indices = nullptr;
     const int n = polygons.GetIndices(0, indices);
     if (indices && n >= 3) return SharedRows(indices, static_cast<std::size_t>(n) / 3, owner);
@@ -168,9 +169,10 @@ class Document {
       const DocumentKind& kind = Load(path, reader);
       document = std::make_shared<Document>(path, kind);
       if (std::strcmp(kind.Name(), "part-visualization") == 0) {
-        // Read from the document already loaded, so that the file is parsed once.
+        // Read from the document already loaded, so that the file is parsed once;
+        // the display reader brings the placements and materials along.
         document->visualization_ = std::make_unique<VORNDefaultVisualizationExporter>();
-        NUVXmlRestoratorVisuXML restorator(document->visualization_.get());
+        NUVXmlRestoratorVisuXMLDisplay restorator(document->visualization_.get());
         const VORNResult read = reader.Restore(restorator);
         if (read.IsFailure()) {
           Fail(path + ": VisuData: " + DescribeCode(read.GetCode()), read.GetCode(), path,
@@ -273,8 +275,9 @@ class Document {
                                                  : OwnedRows(std::vector<int>());
       VORNString id;
       mesh["identifier"] = face.GetPID(id) ? py::cast(id.ToUtf8()) : py::none();
-      mesh["entity"] = face.GetEntityID() ? py::cast(face.GetEntityID()->GetStringEntityID().ToUtf8())
-                                          : py::none();
+      mesh["entity"] = face.GetEntityID()
+                           ? py::cast(face.GetEntityID()->GetStringEntityID().ToUtf8())
+                           : py::none();
       py::object colour = Colour(item.node->GetFaceAttributes(&face));
       if (colour.is_none()) colour = Colour(item.node->GetAttributes());
       mesh["colour"] = colour;
@@ -301,8 +304,8 @@ class Document {
   std::unique_ptr<VORNDefaultVisualizationExporter> visualization_;
 };
 
-std::string DiffJson(const std::string& a, const std::string& b, double tolerance,
-                     double relative, std::size_t maxDifferences) {
+std::string DiffJson(const std::string& a, const std::string& b, double tolerance, double relative,
+                     std::size_t maxDifferences) {
   py::gil_scoped_release release;
   NUVXmlDocReader oldDocument, newDocument;
   const DocumentKind& oldKind = Load(a, oldDocument);
@@ -439,7 +442,8 @@ PYBIND11_MODULE(_native, m) {
       .def("_check", &Document::Check)
       .def("_roundtrip", &Document::Roundtrip)
       .def("_export", &Document::Export)
-      .def("_faces", [](const py::object& self) { return self.cast<const Document&>().Faces(self); });
+      .def("_faces",
+           [](const py::object& self) { return self.cast<const Document&>().Faces(self); });
 
   m.def("_open", &Document::Open);
   m.def("_diff_json", &DiffJson);
