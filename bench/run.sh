@@ -13,6 +13,11 @@ for program in CompareMeshWrite CompareMeshRead ComparePartData CompareSceneGrap
   echo "== $program"
   "$build/bench/$program" || status=1
 done
+if [ -d "$build/python/kvoxml" ]; then
+  echo "== Python read (python_mesh_read.py)"
+  PYTHONPATH="$build/python" /usr/bin/python3 "$root/bench/python_mesh_read.py" \
+    "$build/bench/MeshReadForPython" "${KVOXML_BENCH_DIR:-/tmp}/kvoxml-bench-python-read.xml" || status=1
+fi
 echo "== Google Benchmark cases"
 "$build/bench/kvoxml_benchmarks" "$@"
 "$build/bench/kvoxml_bench" "$@"
