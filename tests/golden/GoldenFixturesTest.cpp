@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -1080,6 +1081,9 @@ const std::vector<Fixture>& Fixtures() {
   };
   return fixtures;
 }
+
+// Names the fixture in test listings instead of its bytes.
+void PrintTo(const Fixture& fixture, std::ostream* out) { *out << fixture.name; }
 
 class GoldenFixturesTest : public ::testing::TestWithParam<Fixture> {};
 
