@@ -7,7 +7,8 @@
 #include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 // Writes "MappingData": one "Mapping" pair per target identifier that has an
-// original. Also offers the identifier element to every other generator.
+// original. Also offers the identifier element (NUVXmlIdentifierElement) to every
+// other generator.
 class KVOXML_EXPORT NUVXmlGeneratorMapping : public NUVXmlGeneratorA {
  public:
   explicit NUVXmlGeneratorMapping(VORNKvoMappingDataImpl* mapping);
