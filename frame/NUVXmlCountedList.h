@@ -55,6 +55,16 @@ class KVOXML_EXPORT NUVXmlCountedList {
   void Fold(VORNResult item) { result_ |= item; }
   // Counts an item that was not written.
   void Skip() { ++count_; }
+  // Writes one item with write(element, index) when the list is writable (index
+  // is the item's position, the count so far), or only counts it otherwise.
+  template <typename Write>
+  void AddItem(Write&& write) {
+    if (IsWritable()) {
+      Add(write(element_, count_));
+    } else {
+      Skip();
+    }
+  }
   int GetCount() const { return count_; }
   // The result so far.
   VORNResult GetResult() const { return result_; }

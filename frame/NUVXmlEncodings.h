@@ -36,6 +36,15 @@ class KVOXML_EXPORT NUVXmlEncodings {
     if (!c) return VORN_NULL_ARGUMENT;
     return AddComponents(g, parent, name, kXYZ, 3, Widen(c, 3).v, gate.Admits(level));
   }
+  // Normal element of the visualization documents: "NX", "NY", "NZ", with the
+  // level rule of the coordinate element.
+  template <typename T>
+  static VORNResult AddNormal3D(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
+                                const char* name, const T* c, const NUVXmlGate& gate = NUVXmlGate(),
+                                int level = 0) {
+    if (!c) return VORN_NULL_ARGUMENT;
+    return AddComponents(g, parent, name, kNormalXYZ, 3, Widen(c, 3).v, gate.Admits(level));
+  }
   // "X", "Y", "Z" of c on an existing element, folded with &=; VORN_NULL_ARGUMENT,
   // writing nothing, for a null c.
   template <typename T>

@@ -8,6 +8,9 @@
 // one encoding serves both.
 class NUVXmlGate {
  public:
+  // The level of items every mode writes (list elements that carry no level).
+  static constexpr int kNoLevel = -1;
+
   // Admits every level.
   constexpr NUVXmlGate() = default;
   constexpr explicit NUVXmlGate(int mode) : mode_(mode) {}
@@ -15,6 +18,7 @@ class NUVXmlGate {
   // The rule itself; the generation mode is written into no document, but which
   // items a mode writes is what readers of older documents rely on.
   static constexpr bool Admits(int mode, int level) {
+    if (level == kNoLevel) return true;
     switch (mode) {
       case 0:
         return level == 0 || level == 2;
