@@ -228,10 +228,7 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreNodeAttributes(
 VORNResult NUVXmlRestoratorVisuXML::RestoreColor(const MOLIDOMElement_var& element,
                                                  VORNVisualizationColorHandle& color) {
   unsigned short red = 0, green = 0, blue = 0, alpha = 0;
-  const bool hasRed = GetNodeAttribute(element, S::Red, red);
-  const bool hasGreen = GetNodeAttribute(element, S::Green, green);
-  const bool hasBlue = GetNodeAttribute(element, S::Blue, blue);
-  const bool hasRGB = hasRed && hasGreen && hasBlue;
+  const bool hasRGB = NUVXmlEncodings::GetColor(*this, element, red, green, blue);
   const bool hasAlpha = GetNodeAttribute(element, S::Alpha, alpha);
   if (!hasRGB && !hasAlpha) return VORN_SUCCESS;
   VORNVisualizationColorHandle made(new VORNDefaultVisualizationColor());
