@@ -1,10 +1,10 @@
 #include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAsm.h>
+#include <kvoxml/frame/NUVXmlDocumentPath.h>
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
-#include <kvoxml/platform/xml/NUVStringUtilities.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
@@ -83,20 +83,13 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReference(
 
 long NUVXmlRestoratorVisuXMLAsm_DoRestore(VORNDefaultVisualizationAsmExporter* exporter) {
   if (!exporter) return VORN_NULL_ARGUMENT;
-  VORNResult result = VORN_NO_DATA;
-  const VORNDocument* document = exporter->GetDocument();
-  if (!document) return result;
-  VORNFileHandle file;
-  result = document->GetFileHandle(file);
-  if (result.IsFailure()) return result;
-  if (!file) return VORN_NO_DATA;
-  VORNFilePath path;
-  result = file->GetFilePath(path);
+  MOLUnicodeString path;
+  VORNResult result = NUVXmlDocumentPath::Get(exporter->GetDocument(), path);
   if (result.IsFailure()) return result;
 
   NUVXmlRestoratorVisuXMLAsm restorator(exporter);
   NUVXmlDocReader reader;
-  result = reader.Initialize(NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath()));
+  result = reader.Initialize(path);
   if (result.IsFailure()) return result;
   return reader.Restore(restorator);
 }

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAssembly.h>
+#include <kvoxml/frame/NUVXmlDocumentPath.h>
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/platform/base/VORN4x4Matrix.h>
-#include <kvoxml/platform/xml/NUVStringUtilities.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
@@ -126,20 +126,13 @@ VORNResult NUVXmlRestoratorVisuXMLAssembly::GetTransformNode(const MOLIDOMElemen
 
 long NUVXmlRestoratorVisuXMLAssembly_DoRestore(Exporter* exporter) {
   if (!exporter) return VORN_NULL_ARGUMENT;
-  VORNResult result = VORN_NO_DATA;
-  const VORNDocument* document = exporter->GetDocument();
-  if (!document) return result;
-  VORNFileHandle file;
-  result = document->GetFileHandle(file);
-  if (result.IsFailure()) return result;
-  if (!file) return VORN_NO_DATA;
-  VORNFilePath path;
-  result = file->GetFilePath(path);
+  MOLUnicodeString path;
+  VORNResult result = NUVXmlDocumentPath::Get(exporter->GetDocument(), path);
   if (result.IsFailure()) return result;
 
   NUVXmlRestoratorVisuXMLAssembly restorator(exporter);
   NUVXmlDocReader reader;
-  result = reader.Initialize(NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath()));
+  result = reader.Initialize(path);
   if (result.IsFailure()) return result;
   return reader.Restore(restorator);
 }

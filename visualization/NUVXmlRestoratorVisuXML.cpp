@@ -1,9 +1,9 @@
 #include <cstring>
 
+#include <kvoxml/frame/NUVXmlDocumentPath.h>
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/platform/viz/VORNKvoVizNodeTypesUtil.h>
-#include <kvoxml/platform/xml/NUVStringUtilities.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
@@ -303,20 +303,13 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreLineAttribute(
 
 long NUVXmlRestoratorVisuXML_DoRestore(VORNDefaultVisualizationExporter* exporter) {
   if (!exporter) return VORN_NULL_ARGUMENT;
-  VORNResult result = VORN_NO_DATA;
-  const VORNDocument* document = exporter->GetDocument();
-  if (!document) return result;
-  VORNFileHandle file;
-  result = document->GetFileHandle(file);
-  if (result.IsFailure()) return result;
-  if (!file) return VORN_NO_DATA;
-  VORNFilePath path;
-  result = file->GetFilePath(path);
+  MOLUnicodeString path;
+  VORNResult result = NUVXmlDocumentPath::Get(exporter->GetDocument(), path);
   if (result.IsFailure()) return result;
 
   NUVXmlRestoratorVisuXML restorator(exporter);
   NUVXmlDocReader reader;
-  result = reader.Initialize(NUVStringUtilities::VORNFilePathToMOLUnicodeString(path));
+  result = reader.Initialize(path);
   if (result.IsFailure()) return result;
   return reader.Restore(restorator);
 }
