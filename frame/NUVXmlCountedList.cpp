@@ -22,10 +22,12 @@ NUVXmlCountedList NUVXmlCountedList::Make(const NUVXmlGeneratorA& generator,
   return list;
 }
 
-void NUVXmlCountedList::AddCount(int count) {
+VORNResult NUVXmlCountedList::AddCount(int count) {
   counted_ = true;
-  if (!IsWritable() || !countName_ || !gate_.Admits(countLevel_)) return;
-  result_ &= generator_->AddIntAttribute(element_, countName_, count);
+  if (!IsWritable() || !countName_ || !gate_.Admits(countLevel_)) return VORN_SUCCESS;
+  const VORNResult written = generator_->AddIntAttribute(element_, countName_, count);
+  result_ &= written;
+  return written;
 }
 
 VORNResult NUVXmlCountedList::Close() {

@@ -70,8 +70,9 @@ class KVOXML_EXPORT NUVXmlCountedList {
   VORNResult GetResult() const { return result_; }
 
   // Adds the count attribute with the given count now, for lists whose length is
-  // known before the items; Close then adds none.
-  void AddCount(int count);
+  // known before the items; Close then adds none. Returns the result of writing the
+  // attribute alone (success when none is written), which is also folded in.
+  VORNResult AddCount(int count);
   // Adds the count attribute with the items counted (unless AddCount did, the list
   // is not writable or the gate does not admit the count's level) and returns the
   // list's result.

@@ -1,3 +1,4 @@
+#include <kvoxml/frame/NUVXmlCountedList.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/policy/NUVXmlGeneratorPolicyExchange.h>
 #include <kvoxml/policy/VORNKvoPolicyExchangeStrings.h>
@@ -44,18 +45,11 @@ VORNResult NUVXmlGeneratorPolicyExchange::Generate(MOLIDOMElement_var& mainEleme
 
 VORNResult NUVXmlGeneratorPolicyExchange::AddOptionExchangesNode(
     const MOLIDOMElement_var& policyElement, VORNKvoOptionExchangeIter& options) {
-  MOLIDOMElement_var list;
-  VORNResult element = AddNode(policyElement, S::Options, list);
-  if (element.IsFailure()) return element;
-  VORNResult result;
-  int count = 0;
-  while (options.Next()) {
-    result |= AddOptionExchangeNode(list, options.Current());
-    ++count;
-  }
-  element &= AddIntAttribute(list, S::OptionCount, count);
-  result &= element;
-  return result;
+  NUVXmlCountedList list =
+      NUVXmlCountedList::Make(*this, policyElement, S::Options, S::OptionCount);
+  if (list.HasFailed()) return list.GetResult();
+  while (options.Next()) list.Add(AddOptionExchangeNode(list.GetElement(), options.Current()));
+  return list.Close();
 }
 
 VORNResult NUVXmlGeneratorPolicyExchange::AddOptionExchangeNode(
@@ -75,9 +69,11 @@ VORNResult NUVXmlGeneratorPolicyExchange::AddOptionExchangeNode(
                               &VORNKvoOptionExchange::GetFunctionName);
 
   int count = 0;
-  VORNKvoParameterExchangeIter parameters = option.GetOptionParameterExchangeIterator();
-  element &= AddOptionParameterExchangesNode(optionElement, parameters, count);
-  element &= AddIntAttribute(optionElement, S::ParameterCount, count);
+  VORNKvoParameterExchangeIter parameterIter = option.GetOptionParameterExchangeIterator();
+  NUVXmlCountedList parameters(*this, optionElement, S::ParameterCount);
+  parameters.Fold(AddOptionParameterExchangesNode(optionElement, parameterIter, count));
+  parameters.AddCount(count);
+  element &= parameters.Close();
 
   VORNKvoStatusExchange status;
   if (option.GetStatus(status).IsSuccess()) {
@@ -107,29 +103,27 @@ VORNResult NUVXmlGeneratorPolicyExchange::AddParameterExchangeNode(
   element &= AddTextIfPresent(*this, parameterElement, S::Value, parameter,
                               &VORNKvoParameterExchange::GetValue);
 
-  // The counts are written once, after their lists: the XML layer appends every
-  // attribute it is given, so setting one repeatedly would duplicate it.
-  int classParameterCount = 0;
-  VORNKvoParameterExchangeIter classParameters = parameter.GetClassParameterExchangeIterator();
-  while (classParameters.Next()) {
-    result |=
-        AddParameterExchangeNode(parameterElement, S::ClassParameter, classParameters.Current());
-    ++classParameterCount;
+  // The counts are written once, after their lists, and only for lists that have
+  // items; the items report before the element's own attributes and counts.
+  NUVXmlCountedList classParameters(*this, parameterElement, S::ParameterCount);
+  VORNKvoParameterExchangeIter parameterIter = parameter.GetClassParameterExchangeIterator();
+  while (parameterIter.Next()) {
+    classParameters.Add(
+        AddParameterExchangeNode(parameterElement, S::ClassParameter, parameterIter.Current()));
   }
-  if (classParameterCount > 0) {
-    element &= AddIntAttribute(parameterElement, S::ParameterCount, classParameterCount);
+  result |= classParameters.GetResult();
+  if (classParameters.GetCount() > 0) {
+    element &= classParameters.AddCount(classParameters.GetCount());
   }
 
-  int classFunctionCount = 0;
-  VORNKvoFunctionExchangeIter classFunctions = parameter.GetClassFunctionExchangeIterator();
-  while (classFunctions.Next()) {
-    result |=
-        AddClassFunctionExchangeNode(parameterElement, S::ClassFunction, classFunctions.Current());
-    ++classFunctionCount;
+  NUVXmlCountedList classFunctions(*this, parameterElement, S::FunctionCount);
+  VORNKvoFunctionExchangeIter functionIter = parameter.GetClassFunctionExchangeIterator();
+  while (functionIter.Next()) {
+    classFunctions.Add(
+        AddClassFunctionExchangeNode(parameterElement, S::ClassFunction, functionIter.Current()));
   }
-  if (classFunctionCount > 0) {
-    element &= AddIntAttribute(parameterElement, S::FunctionCount, classFunctionCount);
-  }
+  result |= classFunctions.GetResult();
+  if (classFunctions.GetCount() > 0) element &= classFunctions.AddCount(classFunctions.GetCount());
   result &= element;
   return result;
 }
@@ -149,13 +143,14 @@ VORNResult NUVXmlGeneratorPolicyExchange::AddClassFunctionExchangeNode(
                               &VORNKvoFunctionExchange::GetTypeName);
   element &= AddTextIfPresent(*this, functionElement, S::Value, function,
                               &VORNKvoFunctionExchange::GetValue);
-  int count = 0;
-  VORNKvoParameterExchangeIter parameters = function.GetFunctionParameterExchangeIterator();
-  while (parameters.Next()) {
-    result |= AddParameterExchangeNode(functionElement, S::FunctionParameter, parameters.Current());
-    ++count;
+  NUVXmlCountedList parameters(*this, functionElement, S::ParameterCount);
+  VORNKvoParameterExchangeIter parameterIter = function.GetFunctionParameterExchangeIterator();
+  while (parameterIter.Next()) {
+    parameters.Add(
+        AddParameterExchangeNode(functionElement, S::FunctionParameter, parameterIter.Current()));
   }
-  element &= AddIntAttribute(functionElement, S::ParameterCount, count);
+  result |= parameters.GetResult();
+  element &= parameters.AddCount(parameters.GetCount());
   result &= element;
   return result;
 }
@@ -176,11 +171,10 @@ VORNResult NUVXmlGeneratorPolicyExchange::AddStatusExchangeNode(
 
 VORNResult NUVXmlGeneratorPolicyExchange::AddOptionParameterExchangesNode(
     const MOLIDOMElement_var& optionElement, VORNKvoParameterExchangeIter& parameters, int& count) {
-  VORNResult result;
-  count = 0;
+  NUVXmlCountedList items(*this, optionElement, nullptr);
   while (parameters.Next()) {
-    result |= AddParameterExchangeNode(optionElement, S::OptionParameter, parameters.Current());
-    ++count;
+    items.Add(AddParameterExchangeNode(optionElement, S::OptionParameter, parameters.Current()));
   }
-  return result;
+  count = items.GetCount();
+  return items.Close();
 }
