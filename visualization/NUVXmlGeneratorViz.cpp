@@ -211,44 +211,10 @@ VORNResult NUVXmlGeneratorViz::AddSceneNode(MOLIDOMElement_var& parent, VORNKvoV
   if (std::unique_ptr<VORNKvoVizAttributesImpl> attributes{node->GetAttributes()}) {
     result &= AddNodeAttributes(element, attributes.get());
   }
-
-  const float* matrix = nullptr;
-  const float* translation = nullptr;
-  if (node->GetTransform(matrix, translation) && matrix && translation) {
-    const char* const names[] = {S::U, S::V, S::W, S::T};
-    const float* const rows[] = {matrix, matrix + 3, matrix + 6, translation};
-    for (int i = 0; i < 4; ++i) {
-      MOLIDOMElement_var row;
-      result &= AddNode(element, names[i], row);
-      if (row.IsNull()) continue;
-      const double x = rows[i][0], y = rows[i][1], z = rows[i][2];
-      result |= AddTransformNode(row, x, y, z);
-    }
-  }
+  result &= AddSceneNodeTransform(element, node);
 
   if (leaf) {
-    switch (type) {
-      case Node::kMesh: {
-        std::unique_ptr<VORNKvoVizMeshImpl> mesh{node->GetMesh()};
-        result |= AddMesh(element, node, mesh.get());
-        break;
-      }
-      case Node::kWireframe: {
-        std::unique_ptr<VORNKvoVizWireImpl> wire{node->GetWire()};
-        result |= AddWire(element, node, wire.get());
-        break;
-      }
-      case Node::kPointSet: {
-        std::unique_ptr<VORNKvoVizPointSetImpl> pointSet{node->GetPointSet()};
-        result |= AddPointSet(element, pointSet.get());
-        break;
-      }
-      default: {
-        std::unique_ptr<VORNKvoVizPMIImpl> pmi{node->GetPMI()};
-        result |= AddPMI(element, node, pmi.get());
-        break;
-      }
-    }
+    result |= AddSceneNodeBody(element, node, type);
     if (hierarchical) ++subtreeCounts_[ownParent.GetNode()];
     return result;
   }
@@ -269,13 +235,62 @@ VORNResult NUVXmlGeneratorViz::AddSceneNode(MOLIDOMElement_var& parent, VORNKvoV
     // here rather than exhausting the stack.
     return children ? VORN_NO_DATA : VORN_NULL_ARGUMENT;
   }
+  result |= AddSceneNodeChildren(element, *node, *children, ownLevel, ownParent);
+  return result;
+}
+
+VORNResult NUVXmlGeneratorViz::AddSceneNodeTransform(MOLIDOMElement_var& element,
+                                                     VORNKvoVizNodeImpl* node) {
+  VORNResult result;
+  const float* matrix = nullptr;
+  const float* translation = nullptr;
+  if (!node->GetTransform(matrix, translation) || !matrix || !translation) return result;
+  const char* const names[] = {S::U, S::V, S::W, S::T};
+  const float* const rows[] = {matrix, matrix + 3, matrix + 6, translation};
+  for (int i = 0; i < 4; ++i) {
+    MOLIDOMElement_var row;
+    result &= AddNode(element, names[i], row);
+    if (row.IsNull()) continue;
+    const double x = rows[i][0], y = rows[i][1], z = rows[i][2];
+    result |= AddTransformNode(row, x, y, z);
+  }
+  return result;
+}
+
+VORNResult NUVXmlGeneratorViz::AddSceneNodeBody(MOLIDOMElement_var& element,
+                                                VORNKvoVizNodeImpl* node, int type) {
+  switch (type) {
+    case Node::kMesh: {
+      std::unique_ptr<VORNKvoVizMeshImpl> mesh{node->GetMesh()};
+      return AddMesh(element, node, mesh.get());
+    }
+    case Node::kWireframe: {
+      std::unique_ptr<VORNKvoVizWireImpl> wire{node->GetWire()};
+      return AddWire(element, node, wire.get());
+    }
+    case Node::kPointSet: {
+      std::unique_ptr<VORNKvoVizPointSetImpl> pointSet{node->GetPointSet()};
+      return AddPointSet(element, pointSet.get());
+    }
+    default: {
+      std::unique_ptr<VORNKvoVizPMIImpl> pmi{node->GetPMI()};
+      return AddPMI(element, node, pmi.get());
+    }
+  }
+}
+
+VORNResult NUVXmlGeneratorViz::AddSceneNodeChildren(MOLIDOMElement_var& element,
+                                                    const VORNKvoVizNodeImpl& node,
+                                                    VORNKvoVizChildIterImpl& children, int ownLevel,
+                                                    const MOLIDOMElement_var& ownParent) {
+  VORNResult result;
   ++depth_;
-  const int childCount = node->GetChildCount();
+  const int childCount = node.GetChildCount();
   int i = 0;
   int written = -1;  // the "SceneNodeCount" this element carries, -1 while none
-  while (children->Next()) {
+  while (children.Next()) {
     ++i;
-    std::unique_ptr<VORNKvoVizNodeImpl> child{children->Current()};
+    std::unique_ptr<VORNKvoVizNodeImpl> child{children.Current()};
     if (!child) continue;
     int childLevel = ownLevel + 1;
     MOLIDOMElement_var childParent = element;
@@ -296,77 +311,86 @@ VORNResult NUVXmlGeneratorViz::AddSceneNode(MOLIDOMElement_var& parent, VORNKvoV
 
 VORNResult NUVXmlGeneratorViz::GetParent(int type, MOLIDOMElement_var& parent, int& level) {
   if (type == Node::kModelViews) alternativeLayout_ = true;
-  const auto key = [&](int keyType, int newLevel) {
-    const auto it = typeElements_.find(keyType);
-    if (it != typeElements_.end()) parent = it->second;
-    level = newLevel;
-  };
-
-  if (!alternativeLayout_) {
-    switch (type) {
-      case Node::kGeometry:
-      case Node::kPMI:
-        key(Node::kRoot, 1);
-        break;
-      case Node::kMeshes:
-      case Node::kWireframes:
-      case Node::kPoints:
-        key(Node::kGeometry, 2);
-        break;
-      case Node::kNotes:
-      case Node::kDatums:
-      case Node::kDimensions:
-      case Node::kGeomTols:
-      case Node::kRoughnesses:
-        key(Node::kPMI, 2);
-        break;
-      case Node::kMesh:
-        ++meshCount_;
-        break;
-      case Node::kWireframe:
-        ++wireCount_;
-        break;
-      case Node::kPointSet:
-        ++pointSetCount_;
-        break;
-      case Node::kRoughness:
-        ++roughnessCount_;
-        break;
-      default:
-        if (Node::IsNote(type)) {
-          ++noteCount_;
-        } else if (Node::IsDatum(type)) {
-          ++datumCount_;
-        } else if (Node::IsDimension(type)) {
-          ++dimensionCount_;
-        } else if (Node::IsGeomTol(type)) {
-          ++geomTolCount_;
-        }
-        break;
-    }
-    return VORN_SUCCESS;
+  if (alternativeLayout_) {
+    PlaceInViews(type, parent, level);
+  } else {
+    PlaceInGroups(type, parent, level);
   }
+  return VORN_SUCCESS;
+}
 
+void NUVXmlGeneratorViz::PlaceUnder(int groupType, int groupLevel, MOLIDOMElement_var& parent,
+                                    int& level) const {
+  const auto it = typeElements_.find(groupType);
+  if (it != typeElements_.end()) parent = it->second;
+  level = groupLevel;
+}
+
+void NUVXmlGeneratorViz::PlaceInGroups(int type, MOLIDOMElement_var& parent, int& level) {
+  switch (type) {
+    case Node::kGeometry:
+    case Node::kPMI:
+      PlaceUnder(Node::kRoot, 1, parent, level);
+      break;
+    case Node::kMeshes:
+    case Node::kWireframes:
+    case Node::kPoints:
+      PlaceUnder(Node::kGeometry, 2, parent, level);
+      break;
+    case Node::kNotes:
+    case Node::kDatums:
+    case Node::kDimensions:
+    case Node::kGeomTols:
+    case Node::kRoughnesses:
+      PlaceUnder(Node::kPMI, 2, parent, level);
+      break;
+    case Node::kMesh:
+      ++meshCount_;
+      break;
+    case Node::kWireframe:
+      ++wireCount_;
+      break;
+    case Node::kPointSet:
+      ++pointSetCount_;
+      break;
+    case Node::kRoughness:
+      ++roughnessCount_;
+      break;
+    default:
+      if (Node::IsNote(type)) {
+        ++noteCount_;
+      } else if (Node::IsDatum(type)) {
+        ++datumCount_;
+      } else if (Node::IsDimension(type)) {
+        ++dimensionCount_;
+      } else if (Node::IsGeomTol(type)) {
+        ++geomTolCount_;
+      }
+      break;
+  }
+}
+
+void NUVXmlGeneratorViz::PlaceInViews(int type, MOLIDOMElement_var& parent, int& level) {
   switch (type) {
     case Node::kModelViews:
-      key(Node::kRoot, 1);
+      PlaceUnder(Node::kRoot, 1, parent, level);
       break;
     case Node::kDesignViews:
-      key(Node::kModelViews, 2);
+      PlaceUnder(Node::kModelViews, 2, parent, level);
       sectionFlag_ = false;
       break;
     case Node::kSectionViews:
-      key(Node::kModelViews, 2);
+      PlaceUnder(Node::kModelViews, 2, parent, level);
       sectionFlag_ = true;
       break;
     case Node::kModelView:
-      key(sectionFlag_ ? Node::kSectionViews : Node::kDesignViews, 3);
+      PlaceUnder(sectionFlag_ ? Node::kSectionViews : Node::kDesignViews, 3, parent, level);
       break;
     case Node::kMeshes:
     case Node::kWireframes:
     case Node::kPoints:
     case Node::kNotes:
-      key(Node::kModelView, 4);
+      PlaceUnder(Node::kModelView, 4, parent, level);
       break;
     case Node::kMesh:
       ++meshCount_;
@@ -383,7 +407,6 @@ VORNResult NUVXmlGeneratorViz::GetParent(int type, MOLIDOMElement_var& parent, i
     default:
       break;
   }
-  return VORN_SUCCESS;
 }
 
 int NUVXmlGeneratorViz::GetChildSceneNodesCount(const MOLIDOMElement_var& element) const {

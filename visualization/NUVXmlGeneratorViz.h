@@ -243,6 +243,21 @@ class KVOXML_EXPORT NUVXmlGeneratorViz : public NUVXmlGeneratorA {
   // The gate of the generation mode, for the shared encodings.
   NUVXmlGate Gate() const { return NUVXmlGate(generationMode_); }
 
+  // The parts of a scene node: its placement rows, the body of a leaf, and the
+  // children of a group in the hierarchical walk (whose counts it keeps).
+  VORNResult AddSceneNodeTransform(MOLIDOMElement_var& element, VORNKvoVizNodeImpl* node);
+  VORNResult AddSceneNodeBody(MOLIDOMElement_var& element, VORNKvoVizNodeImpl* node, int type);
+  VORNResult AddSceneNodeChildren(MOLIDOMElement_var& element, const VORNKvoVizNodeImpl& node,
+                                  VORNKvoVizChildIterImpl& children, int ownLevel,
+                                  const MOLIDOMElement_var& ownParent);
+  // Where a node of type goes in the layout of groups under the root, or of model
+  // views; leaves are counted for their groups.
+  void PlaceInGroups(int type, MOLIDOMElement_var& parent, int& level);
+  void PlaceInViews(int type, MOLIDOMElement_var& parent, int& level);
+  // Moves parent to the element of the group type written last, when there is
+  // one, and sets level.
+  void PlaceUnder(int groupType, int groupLevel, MOLIDOMElement_var& parent, int& level) const;
+
   // Writes the body type of a mesh, wire or point set: display name, mechanical
   // identifier and geometry type, all at level 2.
   template <typename Body>
