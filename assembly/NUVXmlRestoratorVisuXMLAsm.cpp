@@ -1,11 +1,10 @@
 #include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAsm.h>
+#include <kvoxml/frame/NUVXmlCountedListReader.h>
 #include <kvoxml/frame/NUVXmlDocumentPath.h>
-#include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
-#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
@@ -38,9 +37,8 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReferences(const MOLIDOMElement
   VORNResult result;
   VORNDefaultVisualizationAsmReferenceArrayHandle array(
       new VORNDefaultVisualizationAsmReferenceArray());
-  array->Reserve(
-      NUVXmlEncodings::PresizeCount(*this, references, S::PSReferenceCount, S::PSReference));
-  NUVXmlChildIterator children(references, S::PSReference);
+  NUVXmlCountedListReader children(*this, references, S::PSReferenceCount, S::PSReference);
+  array->Reserve(children.GetPresize());
   while (children.Next()) {
     VORNVisualizationAsmReferenceHandle reference;
     if (RestoreAsmReference(children.Current(), reference).IsSuccess()) {
