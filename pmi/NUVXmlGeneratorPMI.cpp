@@ -257,9 +257,7 @@ VORNResult NUVXmlGeneratorPMI::AddDimensionValue(const MOLIDOMElement_var& eleme
       double x = 0, y = 0, z = 0;
       dimension.GetCoordValue(x, y, z);
       valueResult &= AddNodeAttribute(value, S::Coordinates, S::True);
-      valueResult &= AddDoubleAttribute(value, S::X, x);
-      valueResult &= AddDoubleAttribute(value, S::Y, y);
-      valueResult &= AddDoubleAttribute(value, S::Z, z);
+      valueResult &= NUVXmlEncodings::AddTransformNode(*this, value, x, y, z);
     } else {
       double number = 0, precision = 0;
       NUVPMIUnit unit = kPMIUnitUnknown;

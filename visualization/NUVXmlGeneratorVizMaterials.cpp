@@ -289,18 +289,19 @@ VORNResult NUVXmlGeneratorViz::AddVisuTextureImage(MOLIDOMElement_var& parent,
 
   int count = 0;
   if (image->GetMipmapsCount(count)) {
-    MOLIDOMElement_var mipmaps;
-    result &= AddNode(element, S::MipMapCount, mipmaps);
-    if (mipmaps && OkayToWrite(generationMode_, mode)) {
-      result &= AddIntAttribute(mipmaps, S::MipMapCount, count);
-    }
+    // The count is the image's own, written first; the layers stop at the first
+    // failure of the image.
+    NUVXmlCountedList mipmaps = NUVXmlCountedList::Make(
+        *this, element, S::MipMapCount, S::MipMapCount, Gate(), NUVXmlGate::kNoLevel, mode);
+    result &= mipmaps.GetResult();
+    result &= mipmaps.AddCount(count);
     // Only the layers the model holds are listed; the bytes stay out of the document.
     for (int layer = 0; layer < count && result.IsSuccess(); ++layer) {
       const unsigned char* bytes = nullptr;
       int length = 0;
       if (!image->GetMipmap(layer, bytes, length)) continue;
       MOLIDOMElement_var mipmap;
-      result &= AddNode(mipmaps, kMipMap, mipmap);
+      result &= AddNode(mipmaps.GetElement(), kMipMap, mipmap);
       if (result.IsFailure()) break;
       result &= AddGatedInt(mipmap, kLayer, layer, mode);
       result &= AddGatedInt(mipmap, kLength, length, mode);
