@@ -21,14 +21,18 @@
 // at a level its gate does not admit is left out: the list is then not writable,
 // but still counts the items handed to Skip, for callers that write the count on a
 // higher element. The count attribute has its own level. A list is used once, by
-// one writer; it holds the generator and element by reference.
+// one writer; it holds the generator and element by reference. Its members are
+// inline: every list of every document goes through them, those of a mesh too.
 class KVOXML_EXPORT NUVXmlCountedList {
  public:
   // Items under owner; the count countName goes on owner. A null countName writes
   // no count attribute.
   NUVXmlCountedList(const NUVXmlGeneratorA& generator, const MOLIDOMElement_var& owner,
                     const char* countName, const NUVXmlGate& gate = NUVXmlGate(),
-                    int countLevel = 0);
+                    int countLevel = 0)
+      : NUVXmlCountedList(generator, countName, gate, countLevel) {
+    element_ = owner;
+  }
 
   // Makes the list element listName under parent when the gate admits listLevel;
   // the result of making it starts the list's result. When it fails, the list has
@@ -36,7 +40,13 @@ class KVOXML_EXPORT NUVXmlCountedList {
   static NUVXmlCountedList Make(const NUVXmlGeneratorA& generator, const MOLIDOMElement_var& parent,
                                 const char* listName, const char* countName,
                                 const NUVXmlGate& gate = NUVXmlGate(), int listLevel = 0,
-                                int countLevel = 0);
+                                int countLevel = 0) {
+    NUVXmlCountedList list(generator, countName, gate, countLevel);
+    if (!gate.Admits(listLevel)) return list;
+    list.result_ = generator.AddNode(parent, listName, list.element_);
+    list.failed_ = list.result_.IsFailure();
+    return list;
+  }
 
   // The element the items go under; empty when the list is not writable.
   const MOLIDOMElement_var& GetElement() const { return element_; }
@@ -72,15 +82,25 @@ class KVOXML_EXPORT NUVXmlCountedList {
   // Adds the count attribute with the given count now, for lists whose length is
   // known before the items; Close then adds none. Returns the result of writing the
   // attribute alone (success when none is written), which is also folded in.
-  VORNResult AddCount(int count);
+  VORNResult AddCount(int count) {
+    counted_ = true;
+    if (!IsWritable() || !countName_ || !gate_.Admits(countLevel_)) return VORN_SUCCESS;
+    const VORNResult written = generator_->AddIntAttribute(element_, countName_, count);
+    result_ &= written;
+    return written;
+  }
   // Adds the count attribute with the items counted (unless AddCount did, the list
   // is not writable or the gate does not admit the count's level) and returns the
   // list's result.
-  VORNResult Close();
+  VORNResult Close() {
+    if (!counted_) AddCount(count_);
+    return result_;
+  }
 
  private:
   NUVXmlCountedList(const NUVXmlGeneratorA& generator, const char* countName,
-                    const NUVXmlGate& gate, int countLevel);
+                    const NUVXmlGate& gate, int countLevel)
+      : generator_(&generator), countName_(countName), gate_(gate), countLevel_(countLevel) {}
 
   const NUVXmlGeneratorA* generator_;
   MOLIDOMElement_var element_;

@@ -13,11 +13,3 @@ NUVXmlCountedListReader::NUVXmlCountedListReader(const NUVXmlRestoratorA& restor
 int NUVXmlCountedListReader::GetPresize() const {
   return NUVXmlEncodings::PresizeCount(restorator_, list_, countName_, itemName_);
 }
-
-NUVXmlCountedListReader::Position NUVXmlCountedListReader::GetPosition(int size, int& index) const {
-  int position = 0;
-  if (!restorator_.GetNodeAttribute(items_.Current(), "Index", position)) return Position::kNone;
-  if (position < 0 || position >= size) return Position::kOutside;
-  index = position;
-  return Position::kAt;
-}

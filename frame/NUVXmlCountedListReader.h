@@ -33,7 +33,14 @@ class KVOXML_EXPORT NUVXmlCountedListReader {
   // when its "Index" names a slot, kNone when it has no readable "Index" (such
   // items are passed over), kOutside when the slot lies outside the array.
   enum class Position { kAt, kNone, kOutside };
-  Position GetPosition(int size, int& index) const;
+  // Inline: the arrays of a mesh ask it once per item.
+  Position GetPosition(int size, int& index) const {
+    int position = 0;
+    if (!restorator_.GetNodeAttribute(items_.Current(), "Index", position)) return Position::kNone;
+    if (position < 0 || position >= size) return Position::kOutside;
+    index = position;
+    return Position::kAt;
+  }
 
  private:
   const NUVXmlRestoratorA& restorator_;

@@ -11,7 +11,9 @@ VORNResult NUVXmlEncodings::AddComponents(const NUVXmlGeneratorA& g,
   MOLIDOMElement_var element;
   VORNResult result = g.AddNode(parent, name, element);
   if (result.IsFailure() || !writeComponents) return result;
-  result &= AddAttributes(g, element, names, n, values);
+  // The attributes are written here rather than through AddAttributes: this is the
+  // path of every coordinate of every document.
+  for (int i = 0; i < n; ++i) result &= g.AddDoubleAttribute(element, names[i], values[i]);
   return result;
 }
 

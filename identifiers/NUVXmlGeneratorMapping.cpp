@@ -47,18 +47,6 @@ VORNResult NUVXmlGeneratorMapping::AddMappingNode(const MOLIDOMElement_var& pare
   return result;
 }
 
-VORNResult NUVXmlGeneratorMapping::AddModelerPersistentIDNode(const NUVXmlGeneratorA& generator,
-                                                              const MOLIDOMElement_var& parent,
-                                                              const VORNPersistentID& id) {
-  return NUVXmlIdentifierElement::Add(generator, parent, S::PersistentID, id);
-}
-
-VORNResult NUVXmlGeneratorMapping::AddOriginalPersistentIDNode(const NUVXmlGeneratorA& generator,
-                                                               const MOLIDOMElement_var& parent,
-                                                               const VORNPersistentID& id) {
-  return NUVXmlIdentifierElement::Add(generator, parent, S::OriginalID, id);
-}
-
 VORNResult NUVXmlGeneratorMapping::AddPersistentIDNode(const NUVXmlGeneratorA& generator,
                                                        const MOLIDOMElement_var& parent,
                                                        const char* name,

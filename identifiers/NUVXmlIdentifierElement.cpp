@@ -21,9 +21,21 @@ VORNResult NUVXmlIdentifierElement::Add(const NUVXmlGeneratorA& g, const MOLIDOM
     case kPIDNone:
       return VORN_SUCCESS;
     case kPIDInstance:
-      return AddInstance(g, parent, name, id, gate, level);
+      return AddInstanceForm(g, parent, name, id, gate.Admits(level));
     default:
-      return AddPart(g, parent, name, id, gate, level);
+      return AddPartForm(g, parent, name, id, gate.Admits(level));
+  }
+}
+
+VORNResult NUVXmlIdentifierElement::Add(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
+                                        const char* name, const VORNPersistentID& id) {
+  switch (id.GetPIDType()) {
+    case kPIDNone:
+      return VORN_SUCCESS;
+    case kPIDInstance:
+      return AddInstanceForm(g, parent, name, id, true);
+    default:
+      return AddPartForm(g, parent, name, id, true);
   }
 }
 
@@ -31,11 +43,24 @@ VORNResult NUVXmlIdentifierElement::AddPart(const NUVXmlGeneratorA& g,
                                             const MOLIDOMElement_var& parent, const char* name,
                                             const VORNPersistentID& id, const NUVXmlGate& gate,
                                             int level) {
+  return AddPartForm(g, parent, name, id, gate.Admits(level));
+}
+
+VORNResult NUVXmlIdentifierElement::AddInstance(const NUVXmlGeneratorA& g,
+                                                const MOLIDOMElement_var& parent, const char* name,
+                                                const VORNPersistentID& id, const NUVXmlGate& gate,
+                                                int level) {
+  return AddInstanceForm(g, parent, name, id, gate.Admits(level));
+}
+
+VORNResult NUVXmlIdentifierElement::AddPartForm(const NUVXmlGeneratorA& g,
+                                                const MOLIDOMElement_var& parent, const char* name,
+                                                const VORNPersistentID& id, bool attributes) {
   const int kind = id.GetPIDType();
   if (kind == kPIDNone || kind == kPIDInstance) return VORN_SUCCESS;
   MOLIDOMElement_var element;
   VORNResult result = g.AddNode(parent, name, element);
-  if (result.IsFailure() || !gate.Admits(level)) return result;
+  if (result.IsFailure() || !attributes) return result;
   result &= g.AddNodeAttribute(element, S::Description, id.GetDescription());
   switch (kind) {
     case kPIDUInt: {
@@ -65,10 +90,10 @@ VORNResult NUVXmlIdentifierElement::AddPart(const NUVXmlGeneratorA& g,
   return result;
 }
 
-VORNResult NUVXmlIdentifierElement::AddInstance(const NUVXmlGeneratorA& g,
-                                                const MOLIDOMElement_var& parent, const char* name,
-                                                const VORNPersistentID& id, const NUVXmlGate& gate,
-                                                int level) {
+VORNResult NUVXmlIdentifierElement::AddInstanceForm(const NUVXmlGeneratorA& g,
+                                                    const MOLIDOMElement_var& parent,
+                                                    const char* name, const VORNPersistentID& id,
+                                                    bool attributes) {
   VORNResult result;
   MOLIDOMElement_var owner = parent;
   VORNPersistentID current = id;
@@ -80,11 +105,11 @@ VORNResult NUVXmlIdentifierElement::AddInstance(const NUVXmlGeneratorA& g,
     const VORNResult created = g.AddNode(owner, name, element);
     result &= created;
     if (created.IsFailure()) return result;
-    if (gate.Admits(level)) result &= g.AddNodeAttribute(element, S::Instance, instanceName);
+    if (attributes) result &= g.AddNodeAttribute(element, S::Instance, instanceName);
     owner = element;
     current = nested;
   }
-  result &= AddPart(g, owner, name, current, gate, level);
+  result &= AddPartForm(g, owner, name, current, attributes);
   return result;
 }
 

@@ -28,8 +28,11 @@ class KVOXML_EXPORT NUVXmlIdentifierElement {
   // every attribute is written at level of gate (the visualization writes
   // identifiers at level 0).
   static VORNResult Add(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
-                        const char* name, const VORNPersistentID& id,
-                        const NUVXmlGate& gate = NUVXmlGate(), int level = 0);
+                        const char* name, const VORNPersistentID& id, const NUVXmlGate& gate,
+                        int level);
+  // Every attribute written: the documents without generation modes.
+  static VORNResult Add(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
+                        const char* name, const VORNPersistentID& id);
   // The part form alone: kinds 0 and 5 write nothing and succeed.
   static VORNResult AddPart(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
                             const char* name, const VORNPersistentID& id,
@@ -52,4 +55,11 @@ class KVOXML_EXPORT NUVXmlIdentifierElement {
   // and "Identifier" together. False, id unchanged, otherwise.
   static bool GetPart(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element,
                       VORNPersistentID& id);
+
+ private:
+  // The two forms with the gate's answer for the level taken once.
+  static VORNResult AddPartForm(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
+                                const char* name, const VORNPersistentID& id, bool attributes);
+  static VORNResult AddInstanceForm(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
+                                    const char* name, const VORNPersistentID& id, bool attributes);
 };

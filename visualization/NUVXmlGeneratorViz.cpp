@@ -239,8 +239,10 @@ VORNResult NUVXmlGeneratorViz::AddSceneNode(MOLIDOMElement_var& parent, VORNKvoV
   return result;
 }
 
-VORNResult NUVXmlGeneratorViz::AddSceneNodeTransform(MOLIDOMElement_var& element,
-                                                     VORNKvoVizNodeImpl* node) {
+// The parts of a scene node are inline: a scene graph goes through them once per
+// node.
+inline VORNResult NUVXmlGeneratorViz::AddSceneNodeTransform(MOLIDOMElement_var& element,
+                                                            VORNKvoVizNodeImpl* node) {
   VORNResult result;
   const float* matrix = nullptr;
   const float* translation = nullptr;
@@ -257,8 +259,8 @@ VORNResult NUVXmlGeneratorViz::AddSceneNodeTransform(MOLIDOMElement_var& element
   return result;
 }
 
-VORNResult NUVXmlGeneratorViz::AddSceneNodeBody(MOLIDOMElement_var& element,
-                                                VORNKvoVizNodeImpl* node, int type) {
+inline VORNResult NUVXmlGeneratorViz::AddSceneNodeBody(MOLIDOMElement_var& element,
+                                                       VORNKvoVizNodeImpl* node, int type) {
   switch (type) {
     case Node::kMesh: {
       std::unique_ptr<VORNKvoVizMeshImpl> mesh{node->GetMesh()};
@@ -279,10 +281,11 @@ VORNResult NUVXmlGeneratorViz::AddSceneNodeBody(MOLIDOMElement_var& element,
   }
 }
 
-VORNResult NUVXmlGeneratorViz::AddSceneNodeChildren(MOLIDOMElement_var& element,
-                                                    const VORNKvoVizNodeImpl& node,
-                                                    VORNKvoVizChildIterImpl& children, int ownLevel,
-                                                    const MOLIDOMElement_var& ownParent) {
+inline VORNResult NUVXmlGeneratorViz::AddSceneNodeChildren(MOLIDOMElement_var& element,
+                                                           const VORNKvoVizNodeImpl& node,
+                                                           VORNKvoVizChildIterImpl& children,
+                                                           int ownLevel,
+                                                           const MOLIDOMElement_var& ownParent) {
   VORNResult result;
   ++depth_;
   const int childCount = node.GetChildCount();
@@ -319,14 +322,14 @@ VORNResult NUVXmlGeneratorViz::GetParent(int type, MOLIDOMElement_var& parent, i
   return VORN_SUCCESS;
 }
 
-void NUVXmlGeneratorViz::PlaceUnder(int groupType, int groupLevel, MOLIDOMElement_var& parent,
-                                    int& level) const {
+inline void NUVXmlGeneratorViz::PlaceUnder(int groupType, int groupLevel,
+                                           MOLIDOMElement_var& parent, int& level) const {
   const auto it = typeElements_.find(groupType);
   if (it != typeElements_.end()) parent = it->second;
   level = groupLevel;
 }
 
-void NUVXmlGeneratorViz::PlaceInGroups(int type, MOLIDOMElement_var& parent, int& level) {
+inline void NUVXmlGeneratorViz::PlaceInGroups(int type, MOLIDOMElement_var& parent, int& level) {
   switch (type) {
     case Node::kGeometry:
     case Node::kPMI:
@@ -370,7 +373,7 @@ void NUVXmlGeneratorViz::PlaceInGroups(int type, MOLIDOMElement_var& parent, int
   }
 }
 
-void NUVXmlGeneratorViz::PlaceInViews(int type, MOLIDOMElement_var& parent, int& level) {
+inline void NUVXmlGeneratorViz::PlaceInViews(int type, MOLIDOMElement_var& parent, int& level) {
   switch (type) {
     case Node::kModelViews:
       PlaceUnder(Node::kRoot, 1, parent, level);
