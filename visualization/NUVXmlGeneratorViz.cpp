@@ -15,6 +15,7 @@
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 #include <kvoxml/visualization/NUVXmlGeneratorViz.h>
+#include <kvoxml/visualization/NUVXmlVizLineStyles.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 using S = VORNKvoVizStrings;
@@ -598,24 +599,7 @@ VORNResult NUVXmlGeneratorViz::AddLineAtribute(MOLIDOMElement_var& parent,
   if (line->GetLineWeight(weight)) result &= AddGatedDouble(element, S::LineWeight, weight, 0);
   int style = 0;
   if (line->GetLineStyle(style)) {
-    const char* const names[] = {S::LineStyle_UNDEFINED,
-                                 S::LineStyle_SOLID,
-                                 S::LineStyle_DASH_DOT,
-                                 S::LineStyle_DASH,
-                                 S::LineStyle_DOT,
-                                 S::LineStyle_DASH_DOT_DOT,
-                                 S::LineStyle_DASH_DOT_DOT_DOT,
-                                 S::LineStyle_LONG_DASH,
-                                 S::LineStyle_CENTER,
-                                 S::LineStyle_PHANTOM,
-                                 S::LineStyle_CURVE_BATTING,
-                                 S::LineStyle_FENCE_CIRCLE,
-                                 S::LineStyle_FENCE_SQUARE,
-                                 S::LineStyle_SUPPLY_LINE_GAS,
-                                 S::LineStyle_SUPPLY_LINE_HOT_WATER,
-                                 S::LineStyle_TRACKS};
-    const char* text = style >= 1 && style <= 15 ? names[style] : S::LineStyle_UNDEFINED;
-    result &= AddGatedText(element, S::LineStyle, text, 0);
+    result &= AddGatedText(element, S::LineStyle, NUVXmlVizLineStyles::Name(style), 0);
   }
   return result;
 }

@@ -7,6 +7,7 @@
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
+#include <kvoxml/visualization/NUVXmlVizLineStyles.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 using S = VORNKvoVizStrings;
@@ -283,13 +284,9 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreLineAttribute(
   MOLUnicodeString style;
   if (GetNodeAttribute(child, S::LineStyle, style)) {
     // The styles the viewer reads back; the others (and "LineStyle_UNDEFINED") set none.
-    const char* const styles[] = {
-        S::LineStyle_SOLID,     S::LineStyle_DASH_DOT,     S::LineStyle_DASH,
-        S::LineStyle_DOT,       S::LineStyle_DASH_DOT_DOT, S::LineStyle_DASH_DOT_DOT_DOT,
-        S::LineStyle_LONG_DASH, S::LineStyle_CENTER,       S::LineStyle_PHANTOM};
-    for (int i = 0; i < 9; ++i) {
-      if (style == styles[i]) {
-        result &= made->SetLineStyle(i + 1);
+    for (int i = 1; i <= NUVXmlVizLineStyles::kReadable; ++i) {
+      if (style == NUVXmlVizLineStyles::kNames[i]) {
+        result &= made->SetLineStyle(i);
         break;
       }
     }
