@@ -1,6 +1,7 @@
 #include <kvoxml/frame/NUVXmlCountedList.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/policy/NUVXmlGeneratorPolicyExchange.h>
+#include <kvoxml/policy/NUVXmlPolicyFields.h>
 #include <kvoxml/policy/VORNKvoPolicyExchangeStrings.h>
 
 using S = VORNKvoPolicyExchangeStrings;
@@ -61,12 +62,9 @@ VORNResult NUVXmlGeneratorPolicyExchange::AddOptionExchangeNode(
     result &= element;
     return result;
   }
-  element &= AddTextIfPresent(*this, optionElement, S::GroupType, option,
-                              &VORNKvoOptionExchange::GetGroupType);
-  element &= AddTextIfPresent(*this, optionElement, S::FormatType, option,
-                              &VORNKvoOptionExchange::GetFormatType);
-  element &= AddTextIfPresent(*this, optionElement, S::FunctionName, option,
-                              &VORNKvoOptionExchange::GetFunctionName);
+  for (const auto& text : NUVXmlPolicyFields::kOption) {
+    element &= AddTextIfPresent(*this, optionElement, text.name, option, text.get);
+  }
 
   int count = 0;
   VORNKvoParameterExchangeIter parameterIter = option.GetOptionParameterExchangeIterator();
@@ -96,12 +94,9 @@ VORNResult NUVXmlGeneratorPolicyExchange::AddParameterExchangeNode(
   if (parameter.GetOrdinality(ordinality).IsSuccess()) {
     element &= AddIntAttribute(parameterElement, S::Ordinality, ordinality);
   }
-  element &= AddTextIfPresent(*this, parameterElement, S::Type, parameter,
-                              &VORNKvoParameterExchange::GetType);
-  element &= AddTextIfPresent(*this, parameterElement, S::TypeName, parameter,
-                              &VORNKvoParameterExchange::GetTypeName);
-  element &= AddTextIfPresent(*this, parameterElement, S::Value, parameter,
-                              &VORNKvoParameterExchange::GetValue);
+  for (const auto& text : NUVXmlPolicyFields::kParameter) {
+    element &= AddTextIfPresent(*this, parameterElement, text.name, parameter, text.get);
+  }
 
   // The counts are written once, after their lists, and only for lists that have
   // items; the items report before the element's own attributes and counts.
@@ -137,12 +132,9 @@ VORNResult NUVXmlGeneratorPolicyExchange::AddClassFunctionExchangeNode(
     result &= element;
     return result;
   }
-  element &= AddTextIfPresent(*this, functionElement, S::Type, function,
-                              &VORNKvoFunctionExchange::GetType);
-  element &= AddTextIfPresent(*this, functionElement, S::TypeName, function,
-                              &VORNKvoFunctionExchange::GetTypeName);
-  element &= AddTextIfPresent(*this, functionElement, S::Value, function,
-                              &VORNKvoFunctionExchange::GetValue);
+  for (const auto& text : NUVXmlPolicyFields::kFunction) {
+    element &= AddTextIfPresent(*this, functionElement, text.name, function, text.get);
+  }
   NUVXmlCountedList parameters(*this, functionElement, S::ParameterCount);
   VORNKvoParameterExchangeIter parameterIter = function.GetFunctionParameterExchangeIterator();
   while (parameterIter.Next()) {
@@ -160,12 +152,9 @@ VORNResult NUVXmlGeneratorPolicyExchange::AddStatusExchangeNode(
   MOLIDOMElement_var statusElement;
   VORNResult element = AddNode(optionElement, S::Status, statusElement);
   if (element.IsFailure()) return element;
-  element &= AddTextIfPresent(*this, statusElement, S::Introduced, status,
-                              &VORNKvoStatusExchange::GetVersionIntroduced);
-  element &= AddTextIfPresent(*this, statusElement, S::Deprecated, status,
-                              &VORNKvoStatusExchange::GetVersionDeprecated);
-  element &= AddTextIfPresent(*this, statusElement, S::RemovalTarget, status,
-                              &VORNKvoStatusExchange::GetRemovalVersion);
+  for (const auto& text : NUVXmlPolicyFields::kStatus) {
+    element &= AddTextIfPresent(*this, statusElement, text.name, status, text.get);
+  }
   return element;
 }
 
