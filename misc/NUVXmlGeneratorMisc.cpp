@@ -142,11 +142,9 @@ VORNResult NUVXmlGeneratorMisc::AddLayer(const MOLIDOMElement_var& container,
   result &= AddBoolAttribute(element, S::IsCurrent, layer.IsCurrent());
   unsigned short red = 0, green = 0, blue = 0, alpha = 0;
   if (layer.GetRGBColor(red, green, blue)) {
-    result &= AddIntAttribute(element, S::Red, red);
-    result &= AddIntAttribute(element, S::Green, green);
-    result &= AddIntAttribute(element, S::Blue, blue);
+    result &= NUVXmlEncodings::AddColor(*this, element, red, green, blue);
   }
-  if (layer.GetAlpha(alpha)) result &= AddIntAttribute(element, S::Alpha, alpha);
+  if (layer.GetAlpha(alpha)) result &= NUVXmlEncodings::AddAlpha(*this, element, alpha);
 
   VORNKvoEntityPIDIter entities = layer.GetEntityIter();
   const int count = entities.GetCount();

@@ -198,8 +198,7 @@ VORNResult NUVXmlRestoratorMisc::RestoreLayer(const MOLIDOMElement_var& element,
   bool current = false;
   if (GetNodeAttribute(element, S::IsCurrent, current)) layer.SetIsCurrent(current);
   unsigned short red = 0, green = 0, blue = 0, alpha = 0;
-  if (GetNodeAttribute(element, S::Red, red) && GetNodeAttribute(element, S::Green, green) &&
-      GetNodeAttribute(element, S::Blue, blue)) {
+  if (NUVXmlEncodings::GetColor(*this, element, red, green, blue)) {
     layer.SetRGBColor(red, green, blue);
   }
   if (GetNodeAttribute(element, S::Alpha, alpha)) layer.SetAlpha(alpha);
