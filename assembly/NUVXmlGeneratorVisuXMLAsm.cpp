@@ -1,6 +1,6 @@
 #include <kvoxml/assembly/NUVXmlGeneratorVisuXMLAsm.h>
+#include <kvoxml/frame/NUVXmlDocumentPath.h>
 #include <kvoxml/platform/assembly/VORNKvoVizPSDataImpl.h>
-#include <kvoxml/platform/xml/NUVStringUtilities.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
 #include <kvoxml/platform/xml/NUVXmlVersion.h>
@@ -27,19 +27,9 @@ NUVXmlGeneratorVisuXMLAsm::~NUVXmlGeneratorVisuXMLAsm() = default;
 long NUVXmlGeneratorVisuXMLAsm_DoGenerate(VORNRepresentation* target,
                                           VORNVisualizationAsmExporter* exporter) {
   if (!target || !exporter) return VORN_NULL_ARGUMENT;
-  VORNResult result = VORN_NO_DATA;
-
-  const VORNDocument* output = target->GetDocument();
-  if (!output) return result;
-  VORNFileHandle file;
-  result = output->GetFileHandle(file);
+  MOLUnicodeString pathText;
+  VORNResult result = NUVXmlDocumentPath::Get(target, pathText);
   if (result.IsFailure()) return result;
-  if (!file) return VORN_NO_DATA;
-  VORNFilePath path;
-  result = file->GetFilePath(path);
-  if (result.IsFailure()) return result;
-  const MOLUnicodeString pathText =
-      NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath());
 
   NUVXmlGeneratorVisuXMLAsm generator(exporter);
 
@@ -50,14 +40,9 @@ long NUVXmlGeneratorVisuXMLAsm_DoGenerate(VORNRepresentation* target,
 
   // The source document's path, when it can be had; otherwise the product
   // information stays unset.
-  if (const VORNDocument* source = exporter->GetDocument()) {
-    VORNFileHandle sourceFile;
-    VORNFilePath sourcePath;
-    if (source->GetFileHandle(sourceFile).IsSuccess() && sourceFile &&
-        sourceFile->GetFilePath(sourcePath).IsSuccess()) {
-      writer.SetProductInfo("Unknown",
-                            NUVStringUtilities::VORNFilePathToMOLUnicodeString(sourcePath));
-    }
+  MOLUnicodeString sourcePath;
+  if (NUVXmlDocumentPath::Get(exporter->GetDocument(), sourcePath).IsSuccess()) {
+    writer.SetProductInfo("Unknown", sourcePath);
   }
 
   result = writer.Initialize("Visu", true);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <kvoxml/assembly/NUVXmlGeneratorVizAsm.h>
+#include <kvoxml/frame/NUVXmlCountedList.h>
+#include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/platform/assembly/MOLError.h>
 #include <kvoxml/platform/assembly/NUVTkCompatCtx.h>
@@ -67,23 +69,22 @@ VORNResult NUVXmlGeneratorVizAsm::Generate(MOLIDOMElement_var& mainElement) {
       data ? data->GetPSReferenceIterator() : nullptr);
   if (!references) return result;
 
-  MOLIDOMElement_var list;
-  VORNResult listResult = AddNode(mainElement, S::PSReferences, list);
-  int count = 0;
-  if (listResult.IsSuccess()) {
+  NUVXmlCountedList list =
+      NUVXmlCountedList::Make(*this, mainElement, S::PSReferences, S::PSReferenceCount,
+                              NUVXmlGate(generationMode_), NUVXmlGate::kNoLevel, 2);
+  if (list.IsWritable()) {
+    MOLIDOMElement_var element = list.GetElement();
     while (references->Next()) {
       VORNKvoVizPSReferenceImpl* reference = references->Current();
       if (!reference) continue;
       // The writer's own use of the reference while it is written; the holder
       // gives it back on every way out, an error of the modeler's frame included.
       const VORNUseCountedHolder<VORNKvoVizPSReferenceImpl> use(reference);
-      listResult |= AddPSReference(list, reference, count);
-      ++count;
+      list.Add(AddPSReference(element, reference, list.GetCount()));
     }
-    listResult &= AddGatedInt(list, S::PSReferenceCount, count, 2);
   }
-  result &= listResult;
-  result &= AddGatedInt(mainElement, S::PSReferenceCount, count, 2);
+  result &= list.Close();
+  result &= AddGatedInt(mainElement, S::PSReferenceCount, list.GetCount(), 2);
   return result;
 }
 
@@ -204,22 +205,18 @@ VORNResult NUVXmlGeneratorVizAsm::GetReferenceName(const VORNKvoVizPSReferenceIm
 
 VORNResult NUVXmlGeneratorVizAsm::AddTransformNode(MOLIDOMElement_var& element, const double& x,
                                                    const double& y, const double& z) {
-  VORNResult result;
-  result &= AddDoubleAttribute(element, S::X, x);
-  result &= AddDoubleAttribute(element, S::Y, y);
-  result &= AddDoubleAttribute(element, S::Z, z);
-  return result;
+  return NUVXmlEncodings::AddTransformNode(*this, element, x, y, z);
 }
 
 VORNResult NUVXmlGeneratorVizAsm::AddGatedInt(const MOLIDOMElement_var& element, const char* name,
                                               int value, XMLGenerationMode level) const {
-  if (!NUVXmlGeneratorViz::OkayToWrite(generationMode_, level)) return VORN_SUCCESS;
+  if (!NUVXmlGate(generationMode_).Admits(level)) return VORN_SUCCESS;
   return AddIntAttribute(element, name, value);
 }
 
 VORNResult NUVXmlGeneratorVizAsm::AddGatedText(const MOLIDOMElement_var& element, const char* name,
                                                const VORNString& value,
                                                XMLGenerationMode level) const {
-  if (!NUVXmlGeneratorViz::OkayToWrite(generationMode_, level)) return VORN_SUCCESS;
+  if (!NUVXmlGate(generationMode_).Admits(level)) return VORN_SUCCESS;
   return AddNodeAttribute(element, name, value);
 }

@@ -1,11 +1,10 @@
 #include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAsm.h>
-#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/frame/NUVXmlCountedListReader.h>
+#include <kvoxml/frame/NUVXmlDocumentPath.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
-#include <kvoxml/platform/xml/NUVStringUtilities.h>
-#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
@@ -38,9 +37,8 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReferences(const MOLIDOMElement
   VORNResult result;
   VORNDefaultVisualizationAsmReferenceArrayHandle array(
       new VORNDefaultVisualizationAsmReferenceArray());
-  array->Reserve(
-      NUVXmlEncodings::PresizeCount(*this, references, S::PSReferenceCount, S::PSReference));
-  NUVXmlChildIterator children(references, S::PSReference);
+  NUVXmlCountedListReader children(*this, references, S::PSReferenceCount, S::PSReference);
+  array->Reserve(children.GetPresize());
   while (children.Next()) {
     VORNVisualizationAsmReferenceHandle reference;
     if (RestoreAsmReference(children.Current(), reference).IsSuccess()) {
@@ -88,20 +86,13 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestorePartVisualization(
 
 long NUVXmlRestoratorVisuXMLAsm_DoRestore(VORNDefaultVisualizationAsmExporter* exporter) {
   if (!exporter) return VORN_NULL_ARGUMENT;
-  VORNResult result = VORN_NO_DATA;
-  const VORNDocument* document = exporter->GetDocument();
-  if (!document) return result;
-  VORNFileHandle file;
-  result = document->GetFileHandle(file);
-  if (result.IsFailure()) return result;
-  if (!file) return VORN_NO_DATA;
-  VORNFilePath path;
-  result = file->GetFilePath(path);
+  MOLUnicodeString path;
+  VORNResult result = NUVXmlDocumentPath::Get(exporter->GetDocument(), path);
   if (result.IsFailure()) return result;
 
   NUVXmlRestoratorVisuXMLAsm restorator(exporter);
   NUVXmlDocReader reader;
-  result = reader.Initialize(NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath()));
+  result = reader.Initialize(path);
   if (result.IsFailure()) return result;
   return reader.Restore(restorator);
 }

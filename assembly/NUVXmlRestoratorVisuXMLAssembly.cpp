@@ -3,11 +3,11 @@
 #include <utility>
 
 #include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAssembly.h>
+#include <kvoxml/frame/NUVXmlCountedListReader.h>
+#include <kvoxml/frame/NUVXmlDocumentPath.h>
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/platform/base/VORN4x4Matrix.h>
-#include <kvoxml/platform/xml/NUVStringUtilities.h>
-#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
 
@@ -42,9 +42,8 @@ VORNResult NUVXmlRestoratorVisuXMLAssembly::RestoreAsmReferencesAndInstances(
   if (!exporter_) return VORN_NO_EXPORTER;
   VORNResult result;
   VORNDynamicArray<VORNString> names;
-  names.Reserve(
-      NUVXmlEncodings::PresizeCount(*this, references, S::PSReferenceCount, S::PSReference));
-  NUVXmlChildIterator children(references, S::PSReference);
+  NUVXmlCountedListReader children(*this, references, S::PSReferenceCount, S::PSReference);
+  names.Reserve(children.GetPresize());
   while (children.Next()) {
     VORNString name;
     if (GetNodeAttribute(children.Current(), S::PSReferenceName, name)) names.Add(std::move(name));
@@ -67,10 +66,11 @@ VORNResult NUVXmlRestoratorVisuXMLAssembly::RestoreAsmInstances(
   for (const VORNString& name : names) known.insert(name.GetText());
 
   Exporter::InstanceList all;
-  all.Reserve(NUVXmlEncodings::PresizeCount(*this, instances, "", S::PSInstance));
+  // The instance list carries no count of its own.
+  NUVXmlCountedListReader children(*this, instances, "", S::PSInstance);
+  all.Reserve(children.GetPresize());
   Exporter::ReferenceGroups groups;
   static const char* const kColumns[] = {"U", "V", "W", "T"};
-  NUVXmlChildIterator children(instances, S::PSInstance);
   while (children.Next()) {
     const MOLIDOMElement_var& element = children.Current();
     // Each placement is judged on its own reads, so that one incomplete placement
@@ -126,20 +126,13 @@ VORNResult NUVXmlRestoratorVisuXMLAssembly::GetTransformNode(const MOLIDOMElemen
 
 long NUVXmlRestoratorVisuXMLAssembly_DoRestore(Exporter* exporter) {
   if (!exporter) return VORN_NULL_ARGUMENT;
-  VORNResult result = VORN_NO_DATA;
-  const VORNDocument* document = exporter->GetDocument();
-  if (!document) return result;
-  VORNFileHandle file;
-  result = document->GetFileHandle(file);
-  if (result.IsFailure()) return result;
-  if (!file) return VORN_NO_DATA;
-  VORNFilePath path;
-  result = file->GetFilePath(path);
+  MOLUnicodeString path;
+  VORNResult result = NUVXmlDocumentPath::Get(exporter->GetDocument(), path);
   if (result.IsFailure()) return result;
 
   NUVXmlRestoratorVisuXMLAssembly restorator(exporter);
   NUVXmlDocReader reader;
-  result = reader.Initialize(NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath()));
+  result = reader.Initialize(path);
   if (result.IsFailure()) return result;
   return reader.Restore(restorator);
 }

@@ -2,6 +2,7 @@
 
 #include <kvoxml/docinfo/NUVXmlGeneratorAsmDocumentInformation.h>
 #include <kvoxml/docinfo/VORNKvoDocumentInformationStrings.h>
+#include <kvoxml/frame/NUVXmlCountedList.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 
 using S = VORNKvoDocumentInformationStrings;
@@ -35,9 +36,12 @@ VORNResult NUVXmlGeneratorAsmDocumentInformation::Generate(MOLIDOMElement_var& m
   processedReferences_.Clear();
   processedLookup_.clear();
 
-  MOLIDOMElement_var documents;
-  VORNResult result = AddNode(mainElement, S::Documents, documents);
-  if (result.IsFailure()) return result;
+  // The count is that of the documents written, which the walk below keeps.
+  NUVXmlCountedList list =
+      NUVXmlCountedList::Make(*this, mainElement, S::Documents, S::DocumentCount);
+  VORNResult result = list.GetResult();
+  if (list.HasFailed()) return result;
+  MOLIDOMElement_var documents = list.GetElement();
   result &= AddNodeAttribute(documents, S::ProductName, productStructure->GetProductName());
   result &= AddNodeAttribute(documents, S::ProductConfigurationName,
                              productStructure->GetImpl()->GetProductConfigurationName());
@@ -55,7 +59,7 @@ VORNResult NUVXmlGeneratorAsmDocumentInformation::Generate(MOLIDOMElement_var& m
     VORNKvoInputPSReference reference = productStructure->GetRootInstance(i).GetReference();
     result |= ProcessProductStructure(documents, reference);
   }
-  result &= AddIntAttribute(documents, S::DocumentCount, static_cast<int>(documentCount_));
+  result &= list.AddCount(static_cast<int>(documentCount_));
   return result;
 }
 

@@ -3,6 +3,7 @@
 
 #include <kvoxml/docinfo/NUVXmlGeneratorDocumentInformation.h>
 #include <kvoxml/docinfo/VORNKvoDocumentInformationStrings.h>
+#include <kvoxml/frame/NUVXmlCountedList.h>
 
 using S = VORNKvoDocumentInformationStrings;
 using Info = VORNKvoDocumentInformation;
@@ -115,14 +116,15 @@ VORNResult NUVXmlGeneratorDocumentInformation::AddConfigurations(
   const std::unique_ptr<VORNKvoConfigurationIter> configurations(
       information.GetConfigurationIterator());
   if (!configurations) return VORN_SUCCESS;
-  MOLIDOMElement_var list;
-  VORNResult result = AddNode(documentElement, S::Configurations, list);
-  if (result.IsFailure()) return result;
+  NUVXmlCountedList list =
+      NUVXmlCountedList::Make(*this, documentElement, S::Configurations, S::ConfigurationCount);
+  if (list.HasFailed()) return list.GetResult();
   while (configurations->Next()) {
     MOLIDOMElement_var configuration;
-    result &= AddValueNode(list, S::Configuration, configurations->Current(), configuration);
+    list.Add(AddValueNode(list.GetElement(), S::Configuration, configurations->Current(),
+                          configuration));
   }
   // The count is the iterator's own, which need not equal the names it yielded.
-  result &= AddIntAttribute(list, S::ConfigurationCount, configurations->GetCount());
-  return result;
+  list.AddCount(configurations->GetCount());
+  return list.Close();
 }

@@ -1,5 +1,6 @@
 #include <kvoxml/docinfo/NUVXmlGeneratorPartDocumentInformation.h>
 #include <kvoxml/docinfo/VORNKvoDocumentInformationStrings.h>
+#include <kvoxml/frame/NUVXmlCountedList.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 
 using S = VORNKvoDocumentInformationStrings;
@@ -23,9 +24,11 @@ VORNResult NUVXmlGeneratorPartDocumentInformation::Generate(MOLIDOMElement_var& 
   if (!reference || reference->IsEmpty()) return VORN_NO_DATA;
   NUVXmlLocaleBracket bracket;
 
-  MOLIDOMElement_var documents;
-  VORNResult result = AddNode(mainElement, S::Documents, documents);
-  if (result.IsFailure()) return result;
+  NUVXmlCountedList list =
+      NUVXmlCountedList::Make(*this, mainElement, S::Documents, S::DocumentCount);
+  VORNResult result = list.GetResult();
+  if (list.HasFailed()) return result;
+  MOLIDOMElement_var documents = list.GetElement();
   result &= AddNodeAttribute(documents, S::ReferenceName, reference->GetReferenceName());
 
   MOLIDOMElement_var document;
@@ -35,6 +38,7 @@ VORNResult NUVXmlGeneratorPartDocumentInformation::Generate(MOLIDOMElement_var& 
     documentResult = AddDocument(document, &information);
   }
   result |= documentResult;
-  result &= AddIntAttribute(documents, S::DocumentCount, 1);
+  // A part document holds its own document alone.
+  result &= list.AddCount(1);
   return result;
 }

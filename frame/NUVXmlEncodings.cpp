@@ -6,21 +6,73 @@
 
 VORNResult NUVXmlEncodings::AddComponents(const NUVXmlGeneratorA& g,
                                           const MOLIDOMElement_var& parent, const char* name,
-                                          const char* const* names, int n, const double* values) {
+                                          const char* const* names, int n, const double* values,
+                                          bool writeComponents) {
   MOLIDOMElement_var element;
   VORNResult result = g.AddNode(parent, name, element);
-  if (result.IsFailure()) return result;
+  if (result.IsFailure() || !writeComponents) return result;
+  // The attributes are written here rather than through AddAttributes: this is the
+  // path of every coordinate of every document.
+  for (int i = 0; i < n; ++i) result &= g.AddDoubleAttribute(element, names[i], values[i]);
+  return result;
+}
+
+VORNResult NUVXmlEncodings::AddAttributes(const NUVXmlGeneratorA& g,
+                                          const MOLIDOMElement_var& element,
+                                          const char* const* names, int n, const double* values) {
+  VORNResult result;
   for (int i = 0; i < n; ++i) result &= g.AddDoubleAttribute(element, names[i], values[i]);
   return result;
 }
 
 VORNResult NUVXmlEncodings::AddTransformNode(const NUVXmlGeneratorA& g,
                                              const MOLIDOMElement_var& element, double x, double y,
-                                             double z) {
-  VORNResult result = g.AddDoubleAttribute(element, "X", x);
-  result &= g.AddDoubleAttribute(element, "Y", y);
-  result &= g.AddDoubleAttribute(element, "Z", z);
+                                             double z, const NUVXmlGate& gate, int level) {
+  if (!gate.Admits(level)) return VORN_SUCCESS;
+  const double values[3] = {x, y, z};
+  return AddAttributes(g, element, kXYZ, 3, values);
+}
+
+namespace {
+
+using IntWriter = VORNResult (NUVXmlGeneratorA::*)(const MOLIDOMElement_var&, const char*,
+                                                   int) const;
+
+VORNResult WriteInts(const NUVXmlGeneratorA& g, IntWriter write, const MOLIDOMElement_var& element,
+                     const char* const* names, const unsigned short* values, int n) {
+  VORNResult result;
+  for (int i = 0; i < n; ++i) result &= (g.*write)(element, names[i], values[i]);
   return result;
+}
+
+}  // namespace
+
+VORNResult NUVXmlEncodings::AddColor(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& element,
+                                     unsigned short red, unsigned short green, unsigned short blue,
+                                     const NUVXmlGate& gate, int level) {
+  if (!gate.Admits(level)) return VORN_SUCCESS;
+  const unsigned short values[3] = {red, green, blue};
+  return WriteInts(g, &NUVXmlGeneratorA::AddIntAttribute, element, kColor, values, 3);
+}
+
+VORNResult NUVXmlEncodings::SetColor(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& element,
+                                     unsigned short red, unsigned short green, unsigned short blue,
+                                     const NUVXmlGate& gate, int level) {
+  if (!gate.Admits(level)) return VORN_SUCCESS;
+  const unsigned short values[3] = {red, green, blue};
+  return WriteInts(g, &NUVXmlGeneratorA::SetIntAttribute, element, kColor, values, 3);
+}
+
+VORNResult NUVXmlEncodings::AddAlpha(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& element,
+                                     unsigned short alpha, const NUVXmlGate& gate, int level) {
+  if (!gate.Admits(level)) return VORN_SUCCESS;
+  return g.AddIntAttribute(element, "Alpha", alpha);
+}
+
+VORNResult NUVXmlEncodings::SetAlpha(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& element,
+                                     unsigned short alpha, const NUVXmlGate& gate, int level) {
+  if (!gate.Admits(level)) return VORN_SUCCESS;
+  return g.SetIntAttribute(element, "Alpha", alpha);
 }
 
 VORNResult NUVXmlEncodings::ReadComponentsFilled(const NUVXmlRestoratorA& r,
@@ -60,24 +112,53 @@ VORNResult NUVXmlEncodings::GetCoord3DComplete(const NUVXmlRestoratorA& r,
   return GetCoord3DComplete(r, element, kXYZ, out);
 }
 
+VORNResult NUVXmlEncodings::ReadPartsComplete(const NUVXmlRestoratorA& r,
+                                              const MOLIDOMElement_var& parent, const char* name,
+                                              const char* const* partNames, float* const* parts,
+                                              int n) {
+  for (int i = 0; i < n; ++i) {
+    if (!parts[i]) return VORN_NULL_ARGUMENT;
+  }
+  MOLIDOMElement_var element;
+  if (!r.GetNode(parent, name, element)) return VORN_NO_DATA;
+  VORNResult result = GetCoord3DComplete(r, element, partNames[0], parts[0]);
+  for (int i = 1; i < n; ++i) result &= GetCoord3DComplete(r, element, partNames[i], parts[i]);
+  return result;
+}
+
 VORNResult NUVXmlEncodings::GetPlaneComplete(const NUVXmlRestoratorA& r,
                                              const MOLIDOMElement_var& parent, const char* name,
                                              float* origin, float* u, float* v) {
-  if (!origin || !u || !v) return VORN_NULL_ARGUMENT;
-  MOLIDOMElement_var element;
-  if (!r.GetNode(parent, name, element)) return VORN_NO_DATA;
-  VORNResult result = GetCoord3DComplete(r, element, kPlaneParts[0], origin);
-  result &= GetCoord3DComplete(r, element, kPlaneParts[1], u);
-  result &= GetCoord3DComplete(r, element, kPlaneParts[2], v);
-  return result;
+  float* const parts[] = {origin, u, v};
+  return ReadPartsComplete(r, parent, name, kPlaneParts, parts, 3);
+}
+
+VORNResult NUVXmlEncodings::GetOrientationComplete(const NUVXmlRestoratorA& r,
+                                                   const MOLIDOMElement_var& parent,
+                                                   const char* name, float* eye, float* target,
+                                                   float* up) {
+  float* const parts[] = {eye, target, up};
+  return ReadPartsComplete(r, parent, name, kOrientationParts, parts, 3);
+}
+
+bool NUVXmlEncodings::GetColor(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element,
+                               unsigned short& red, unsigned short& green, unsigned short& blue) {
+  unsigned short values[3];
+  for (int i = 0; i < 3; ++i) {
+    if (!r.GetNodeAttribute(element, kColor[i], values[i])) return false;
+  }
+  red = values[0];
+  green = values[1];
+  blue = values[2];
+  return true;
 }
 
 VORNResult NUVXmlEncodings::GetTransformNode(const NUVXmlRestoratorA& r,
                                              const MOLIDOMElement_var& element, float& x, float& y,
                                              float& z) {
-  bool complete = r.GetNodeAttribute(element, "X", x);
-  complete = r.GetNodeAttribute(element, "Y", y) && complete;
-  complete = r.GetNodeAttribute(element, "Z", z) && complete;
+  bool complete = r.GetNodeAttribute(element, kXYZ[0], x);
+  complete = r.GetNodeAttribute(element, kXYZ[1], y) && complete;
+  complete = r.GetNodeAttribute(element, kXYZ[2], z) && complete;
   return complete ? VORN_SUCCESS : VORN_NO_DATA;
 }
 

@@ -1,15 +1,23 @@
 #pragma once
 
+#include <kvoxml/frame/NUVXmlGate.h>
 #include <kvoxml/platform/base/KvoxmlExport.h>
 #include <kvoxml/platform/base/VORNResult.h>
 #include <kvoxml/platform/xml/MOLIDOMElement_var.h>
 #include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
-// The element encodings every document shares, written once: coordinate, plane and
-// axis elements, the X/Y/Z attribute triple, and the presize rule of counted lists.
+// The element encodings every document shares, written once: coordinate, plane,
+// axis and orientation elements, the X/Y/Z attribute triple, colour attributes, and
+// the presize rule of counted lists (the counted list itself is NUVXmlCountedList).
 // Each domain class offers its own AddCoord3D, GetCoord3D and the like by calling
 // these with its component type.
+//
+// Every writer takes a gate and a write level (NUVXmlGate); the defaults admit
+// everything, as documents without generation modes need. A writer whose level the
+// gate does not admit writes nothing and succeeds, with one exception kept from
+// the visualization document: a coordinate element has no level of its own, so it
+// is always made and only its components follow the level.
 class KVOXML_EXPORT NUVXmlEncodings {
  public:
   // Coordinate element: AddNode (parent, name), then "U","V" or "X","Y","Z", each a
@@ -19,31 +27,79 @@ class KVOXML_EXPORT NUVXmlEncodings {
   static VORNResult AddCoord2D(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
                                const char* name, const T* c) {
     if (!c) return VORN_NULL_ARGUMENT;
-    return AddComponents(g, parent, name, kUV, 2, Widen(c, 2).v);
+    return AddComponents(g, parent, name, kUV, 2, Widen(c, 2).v, true);
   }
   template <typename T>
   static VORNResult AddCoord3D(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
-                               const char* name, const T* c) {
+                               const char* name, const T* c, const NUVXmlGate& gate = NUVXmlGate(),
+                               int level = 0) {
     if (!c) return VORN_NULL_ARGUMENT;
-    return AddComponents(g, parent, name, kXYZ, 3, Widen(c, 3).v);
+    return AddComponents(g, parent, name, kXYZ, 3, Widen(c, 3).v, gate.Admits(level));
   }
-  // Plane element: children "Origin", "UVector", "VVector".
+  // Normal element of the visualization documents: "NX", "NY", "NZ", with the
+  // level rule of the coordinate element.
+  template <typename T>
+  static VORNResult AddNormal3D(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
+                                const char* name, const T* c, const NUVXmlGate& gate = NUVXmlGate(),
+                                int level = 0) {
+    if (!c) return VORN_NULL_ARGUMENT;
+    return AddComponents(g, parent, name, kNormalXYZ, 3, Widen(c, 3).v, gate.Admits(level));
+  }
+  // "X", "Y", "Z" of c on an existing element, folded with &=; VORN_NULL_ARGUMENT,
+  // writing nothing, for a null c.
+  template <typename T>
+  static VORNResult AddCoord3DAttributes(const NUVXmlGeneratorA& g,
+                                         const MOLIDOMElement_var& element, const T* c,
+                                         const NUVXmlGate& gate = NUVXmlGate(), int level = 0) {
+    if (!c) return VORN_NULL_ARGUMENT;
+    if (!gate.Admits(level)) return VORN_SUCCESS;
+    return AddAttributes(g, element, kXYZ, 3, Widen(c, 3).v);
+  }
+  // Plane element: children "Origin", "UVector", "VVector". made, when given,
+  // receives the plane element (empty when it was not made).
   template <typename T>
   static VORNResult AddPlane(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
-                             const char* name, const T* origin, const T* u, const T* v) {
+                             const char* name, const T* origin, const T* u, const T* v,
+                             const NUVXmlGate& gate = NUVXmlGate(), int level = 0,
+                             MOLIDOMElement_var* made = nullptr) {
     const T* parts[] = {origin, u, v};
-    return AddFrame(g, parent, name, kPlaneParts, parts, 3);
+    return AddFrame(g, parent, name, kPlaneParts, parts, 3, gate, level, made);
   }
   // Axis element: children "Origin", "XVector", "YVector", "ZVector".
   template <typename T>
   static VORNResult AddAxis(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
                             const char* name, const T* origin, const T* x, const T* y, const T* z) {
     const T* parts[] = {origin, x, y, z};
-    return AddFrame(g, parent, name, kAxisParts, parts, 4);
+    return AddFrame(g, parent, name, kAxisParts, parts, 4, NUVXmlGate(), 0, nullptr);
+  }
+  // Orientation element of a camera: children "Eye", "Target", "Up".
+  template <typename T>
+  static VORNResult AddOrientation(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
+                                   const char* name, const T* eye, const T* target, const T* up,
+                                   const NUVXmlGate& gate = NUVXmlGate(), int level = 0) {
+    const T* parts[] = {eye, target, up};
+    return AddFrame(g, parent, name, kOrientationParts, parts, 3, gate, level, nullptr);
   }
   // X/Y/Z attribute triple on an existing element, folded with &=.
   static VORNResult AddTransformNode(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& element,
-                                     double x, double y, double z);
+                                     double x, double y, double z,
+                                     const NUVXmlGate& gate = NUVXmlGate(), int level = 0);
+
+  // Colour attributes "Red", "Green", "Blue" (int), folded with &=, and "Alpha".
+  // The Add forms append; the Set forms replace an attribute of the same name in
+  // its place, for elements whose colour may have been written before.
+  static VORNResult AddColor(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& element,
+                             unsigned short red, unsigned short green, unsigned short blue,
+                             const NUVXmlGate& gate = NUVXmlGate(), int level = 0);
+  static VORNResult SetColor(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& element,
+                             unsigned short red, unsigned short green, unsigned short blue,
+                             const NUVXmlGate& gate = NUVXmlGate(), int level = 0);
+  static VORNResult AddAlpha(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& element,
+                             unsigned short alpha, const NUVXmlGate& gate = NUVXmlGate(),
+                             int level = 0);
+  static VORNResult SetAlpha(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& element,
+                             unsigned short alpha, const NUVXmlGate& gate = NUVXmlGate(),
+                             int level = 0);
 
   // Coordinate reader of the PMI and misc documents: the result is VORN_SUCCESS
   // only when every component was read; the components are stored in every case,
@@ -84,6 +140,16 @@ class KVOXML_EXPORT NUVXmlEncodings {
   }
   static VORNResult GetPlaneComplete(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& parent,
                                      const char* name, float* origin, float* u, float* v);
+  // The orientation element name under parent ("Eye", "Target", "Up"), read like a
+  // plane.
+  static VORNResult GetOrientationComplete(const NUVXmlRestoratorA& r,
+                                           const MOLIDOMElement_var& parent, const char* name,
+                                           float* eye, float* target, float* up);
+
+  // "Red", "Green" and "Blue" of element: true, storing them, only when all three
+  // read; otherwise the outputs are untouched.
+  static bool GetColor(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element,
+                       unsigned short& red, unsigned short& green, unsigned short& blue);
 
   // X/Y/Z attribute triple reader: VORN_SUCCESS only when all three were read.
   static VORNResult GetTransformNode(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element,
@@ -104,6 +170,10 @@ class KVOXML_EXPORT NUVXmlEncodings {
   static constexpr const char* kXYZ[] = {"X", "Y", "Z"};
   static constexpr const char* kPlaneParts[] = {"Origin", "UVector", "VVector"};
   static constexpr const char* kAxisParts[] = {"Origin", "XVector", "YVector", "ZVector"};
+  static constexpr const char* kOrientationParts[] = {"Eye", "Target", "Up"};
+  // The components of a normal in the visualization documents.
+  static constexpr const char* kNormalXYZ[] = {"NX", "NY", "NZ"};
+  static constexpr const char* kColor[] = {"Red", "Green", "Blue"};
 
  private:
   struct Widened {
@@ -116,23 +186,34 @@ class KVOXML_EXPORT NUVXmlEncodings {
     return w;
   }
 
+  // Makes the element, then its components when writeComponents.
   static VORNResult AddComponents(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
                                   const char* name, const char* const* names, int n,
-                                  const double* values);
+                                  const double* values, bool writeComponents);
+  static VORNResult AddAttributes(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& element,
+                                  const char* const* names, int n, const double* values);
 
   template <typename T>
   static VORNResult AddFrame(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& parent,
                              const char* name, const char* const* partNames, const T* const* parts,
-                             int n) {
+                             int n, const NUVXmlGate& gate, int level, MOLIDOMElement_var* made) {
+    if (!gate.Admits(level)) return VORN_SUCCESS;
     for (int i = 0; i < n; ++i) {
       if (!parts[i]) return VORN_NULL_ARGUMENT;
     }
     MOLIDOMElement_var element;
     VORNResult result = g.AddNode(parent, name, element);
+    if (made) *made = element;
     if (result.IsFailure()) return result;
-    for (int i = 0; i < n; ++i) result &= AddCoord3D(g, element, partNames[i], parts[i]);
+    for (int i = 0; i < n; ++i) {
+      result &= AddCoord3D(g, element, partNames[i], parts[i], gate, level);
+    }
     return result;
   }
+
+  static VORNResult ReadPartsComplete(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& parent,
+                                      const char* name, const char* const* partNames,
+                                      float* const* parts, int n);
 
   // Reads n components as double; stores each (0 when missing) into out.
   static VORNResult ReadComponentsFilled(const NUVXmlRestoratorA& r,

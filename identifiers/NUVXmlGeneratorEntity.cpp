@@ -1,3 +1,4 @@
+#include <kvoxml/frame/NUVXmlCountedList.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/identifiers/NUVXmlGeneratorEntity.h>
 #include <kvoxml/identifiers/NUVXmlGeneratorMapping.h>
@@ -67,15 +68,11 @@ VORNResult NUVXmlGeneratorEntity::AddInspectorList(
     const MOLIDOMElement_var& parent, const char* listName, const char* countName,
     VORNKvoTopologicalEntityInspectorDataIter& entities, int& count) {
   count = 0;
-  MOLIDOMElement_var list;
-  VORNResult result = AddNode(parent, listName, list);
-  if (result.IsFailure()) return result;
-  while (entities.Next()) {
-    result |= AddInspector(list, entities.Current());
-    ++count;
-  }
-  result &= AddIntAttribute(list, countName, count);
-  return result;
+  NUVXmlCountedList list = NUVXmlCountedList::Make(*this, parent, listName, countName);
+  if (list.HasFailed()) return list.GetResult();
+  while (entities.Next()) list.Add(AddInspector(list.GetElement(), entities.Current()));
+  count = list.GetCount();
+  return list.Close();
 }
 
 VORNResult NUVXmlGeneratorEntity::AddInspector(
@@ -127,16 +124,16 @@ VORNResult NUVXmlGeneratorEntity::AddInspector(
 VORNResult NUVXmlGeneratorEntity::AddPersistentNames(const MOLIDOMElement_var& parent,
                                                      VORNKvoPersistentNameIter& names, int& count) {
   count = 0;
-  MOLIDOMElement_var list;
-  VORNResult result = AddNode(parent, S::PersistentNames, list);
-  if (result.IsFailure()) return result;
+  NUVXmlCountedList list =
+      NUVXmlCountedList::Make(*this, parent, S::PersistentNames, S::PersistentNameCount);
+  if (list.HasFailed()) return list.GetResult();
   MOLIDOMElement_var child;
   while (names.Next()) {
-    ++count;
-    result &= AddValueNode(list, S::PersistentName, names.Current().GetManagedString(), child);
+    list.Add(AddValueNode(list.GetElement(), S::PersistentName, names.Current().GetManagedString(),
+                          child));
   }
-  result &= AddIntAttribute(list, S::PersistentNameCount, count);
-  return result;
+  count = list.GetCount();
+  return list.Close();
 }
 
 // The text of AsString(double), formatted in place rather than in a new string.

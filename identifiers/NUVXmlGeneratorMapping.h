@@ -1,5 +1,6 @@
 #pragma once
 
+#include <kvoxml/identifiers/NUVXmlIdentifierElement.h>
 #include <kvoxml/platform/base/KvoxmlExport.h>
 #include <kvoxml/platform/base/VORNPersistentID.h>
 #include <kvoxml/platform/base/VORNUseCountedHolder.h>
@@ -7,7 +8,8 @@
 #include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 // Writes "MappingData": one "Mapping" pair per target identifier that has an
-// original. Also offers the identifier element to every other generator.
+// original. Also offers the identifier element (NUVXmlIdentifierElement) to every
+// other generator.
 class KVOXML_EXPORT NUVXmlGeneratorMapping : public NUVXmlGeneratorA {
  public:
   explicit NUVXmlGeneratorMapping(VORNKvoMappingDataImpl* mapping);
@@ -21,12 +23,17 @@ class KVOXML_EXPORT NUVXmlGeneratorMapping : public NUVXmlGeneratorA {
   // Writes id as a child "PersistentID" (resp. "OriginalID") of parent: the part
   // form ("Description" and one value attribute) or, for instance identifiers, the
   // instance form. An identifier of kind 0 writes nothing and succeeds.
+  // Inline, so that the writers of every document reach the element directly.
   static VORNResult AddModelerPersistentIDNode(const NUVXmlGeneratorA& generator,
                                                const MOLIDOMElement_var& parent,
-                                               const VORNPersistentID& id);
+                                               const VORNPersistentID& id) {
+    return NUVXmlIdentifierElement::Add(generator, parent, NUVXmlIdentifierElement::kModeler, id);
+  }
   static VORNResult AddOriginalPersistentIDNode(const NUVXmlGeneratorA& generator,
                                                 const MOLIDOMElement_var& parent,
-                                                const VORNPersistentID& id);
+                                                const VORNPersistentID& id) {
+    return NUVXmlIdentifierElement::Add(generator, parent, NUVXmlIdentifierElement::kOriginal, id);
+  }
 
  private:
   static VORNResult AddPersistentIDNode(const NUVXmlGeneratorA& generator,

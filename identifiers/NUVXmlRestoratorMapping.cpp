@@ -1,18 +1,8 @@
-#include <string>
-#include <string_view>
-
-#include <kvoxml/frame/NUVXmlEncodings.h>
-#include <kvoxml/frame/NUVXmlLimits.h>
+#include <kvoxml/frame/NUVXmlCountedListReader.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
+#include <kvoxml/identifiers/NUVXmlIdentifierElement.h>
 #include <kvoxml/identifiers/NUVXmlRestoratorMapping.h>
 #include <kvoxml/identifiers/VORNKvoMappingStrings.h>
-#include <kvoxml/platform/base/VORNKvoPersistentIDInstanceName.h>
-#include <kvoxml/platform/base/VORNPersistentIDNuv.h>
-#include <kvoxml/platform/base/VORNPersistentIDParasolid.h>
-#include <kvoxml/platform/base/VORNPersistentIDRuxo.h>
-#include <kvoxml/platform/base/VORNPersistentIDSource.h>
-#include <kvoxml/platform/xml/NUVNumberText.h>
-#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 
 using S = VORNKvoMappingStrings;
 
@@ -32,9 +22,8 @@ VORNResult NUVXmlRestoratorMapping::Restore(const MOLIDOMElement_var& mainElemen
 }
 
 VORNResult NUVXmlRestoratorMapping::RestoreMappingToOriginal(const MOLIDOMElement_var& element) {
-  NUVXmlChildIterator pairs(element, S::Mapping);
-  mapping_->InitializeMappingData(
-      NUVXmlEncodings::PresizeCount(*this, element, S::Count, S::Mapping));
+  NUVXmlCountedListReader pairs(*this, element, S::Count, S::Mapping);
+  mapping_->InitializeMappingData(pairs.GetPresize());
   VORNResult result;
   while (pairs.Next()) result |= RestoreMapping(pairs.Current());
   return result;
@@ -56,13 +45,13 @@ bool NUVXmlRestoratorMapping::GetModelerPersistentIDNode(const NUVXmlRestoratorA
                                                          VORNPersistentID& id) {
   MOLIDOMElement_var element;
   if (!restorator.GetNode(parent, S::PersistentID, element)) return false;
-  return GetPersistentIDNode(restorator, element, S::PersistentID, id);
+  return NUVXmlIdentifierElement::Get(restorator, element, S::PersistentID, id);
 }
 
 bool NUVXmlRestoratorMapping::GetModelerPersistentIDElement(const NUVXmlRestoratorA& restorator,
                                                             const MOLIDOMElement_var& element,
                                                             VORNPersistentID& id) {
-  return GetPersistentIDNode(restorator, element, S::PersistentID, id);
+  return NUVXmlIdentifierElement::Get(restorator, element, S::PersistentID, id);
 }
 
 bool NUVXmlRestoratorMapping::GetOriginalPersistentIDNode(const NUVXmlRestoratorA& restorator,
@@ -70,62 +59,17 @@ bool NUVXmlRestoratorMapping::GetOriginalPersistentIDNode(const NUVXmlRestorator
                                                           VORNPersistentID& id) {
   MOLIDOMElement_var element;
   if (!restorator.GetNode(parent, S::OriginalID, element)) return false;
-  return GetPartPersistentIDNode(restorator, element, id);
+  return NUVXmlIdentifierElement::GetPart(restorator, element, id);
 }
 
 bool NUVXmlRestoratorMapping::GetPersistentIDNode(const NUVXmlRestoratorA& restorator,
                                                   const MOLIDOMElement_var& element,
-                                                  const char* name, VORNPersistentID& id,
-                                                  int depth) {
-  // A hostile document may nest instance elements without end; stop well before the
-  // stack would.
-  if (depth >= NUVXmlLimits::kMaxNestingDepth) return false;
-  VORNString instanceName;
-  if (!restorator.GetNodeAttribute(element, S::Instance, instanceName)) {
-    return GetPartPersistentIDNode(restorator, element, id);
-  }
-  VORNPersistentID nested;
-  bool complete = false;
-  MOLIDOMElement_var child;
-  if (restorator.GetNode(element, name, child)) {
-    complete = GetPersistentIDNode(restorator, child, name, nested, depth + 1);
-  }
-  id = VORNPersistentID(new VORNKvoPersistentIDInstanceName(instanceName, nested));
-  return complete;
+                                                  const char* name, VORNPersistentID& id) {
+  return NUVXmlIdentifierElement::Get(restorator, element, name, id);
 }
 
 bool NUVXmlRestoratorMapping::GetPartPersistentIDNode(const NUVXmlRestoratorA& restorator,
                                                       const MOLIDOMElement_var& element,
                                                       VORNPersistentID& id) {
-  // The description is only compared, or copied by the identifier made from it:
-  // reading it as a view spares a string per identifier.
-  std::string_view description;
-  restorator.GetNodeAttributeText(element, S::Description, description);
-
-  int tag = 0;
-  if (restorator.GetNodeAttribute(element, S::UInt, tag)) {
-    if (description != VORNPersistentIDNuv::kDescription) return false;
-    id = VORNPersistentID(new VORNPersistentIDNuv(static_cast<unsigned int>(tag)));
-    return true;
-  }
-  std::string_view longTagText;
-  if (restorator.GetNodeAttributeText(element, S::ULongLong, longTagText)) {
-    unsigned long long longTag = 0;
-    if (!NUVNumberText::Parse(longTagText, longTag)) return false;
-    id = VORNPersistentID(new VORNPersistentIDRuxo(longTag));
-    return true;
-  }
-  VORNString text;
-  if (restorator.GetNodeAttribute(element, S::String, text)) {
-    id = VORNPersistentID(new VORNPersistentIDSource(std::string(description).c_str(), text));
-    return true;
-  }
-  int part = 0, klass = 0, identifier = 0;
-  if (restorator.GetNodeAttribute(element, S::Part, part) &&
-      restorator.GetNodeAttribute(element, S::Class, klass) &&
-      restorator.GetNodeAttribute(element, S::Identifier, identifier)) {
-    id = VORNPersistentID(new VORNPersistentIDParasolid(part, klass, identifier));
-    return true;
-  }
-  return false;
+  return NUVXmlIdentifierElement::GetPart(restorator, element, id);
 }

@@ -6,7 +6,7 @@
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 // Reads "MappingData" back into a mapping container. Also offers the identifier
-// element reader to every other restorator.
+// element reader (NUVXmlIdentifierElement) to every other restorator.
 class KVOXML_EXPORT NUVXmlRestoratorMapping : public NUVXmlRestoratorA {
  public:
   explicit NUVXmlRestoratorMapping(VORNKvoMappingDataImpl& mapping);
@@ -34,7 +34,7 @@ class KVOXML_EXPORT NUVXmlRestoratorMapping : public NUVXmlRestoratorA {
  private:
   static bool GetPersistentIDNode(const NUVXmlRestoratorA& restorator,
                                   const MOLIDOMElement_var& element, const char* name,
-                                  VORNPersistentID& id, int depth = 0);
+                                  VORNPersistentID& id);
   static bool GetPartPersistentIDNode(const NUVXmlRestoratorA& restorator,
                                       const MOLIDOMElement_var& element, VORNPersistentID& id);
   VORNResult RestoreMappingToOriginal(const MOLIDOMElement_var& element);

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include <kvoxml/frame/NUVXmlCountedList.h>
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/identifiers/NUVXmlGeneratorMapping.h>
@@ -120,15 +121,11 @@ VORNResult NUVXmlGeneratorMfg::AddSection(const MOLIDOMElement_var& mainElement,
                                           const char* containerName, const char* countName,
                                           Iter& iter, int& count, Writer writeItem) {
   count = 0;
-  MOLIDOMElement_var container;
-  VORNResult result = AddNode(mainElement, containerName, container);
-  if (result.IsFailure()) return result;
-  while (iter.Next()) {
-    result |= writeItem(container, iter.Current());
-    ++count;
-  }
-  result &= AddIntAttribute(container, countName, count);
-  return result;
+  NUVXmlCountedList section = NUVXmlCountedList::Make(*this, mainElement, containerName, countName);
+  if (section.HasFailed()) return section.GetResult();
+  while (iter.Next()) section.Add(writeItem(section.GetElement(), iter.Current()));
+  count = section.GetCount();
+  return section.Close();
 }
 
 VORNResult NUVXmlGeneratorMfg::AddSimpleHoleFeatures(const MOLIDOMElement_var& mainElement,
@@ -770,35 +767,34 @@ VORNResult NUVXmlGeneratorMfg::AddLinks(const MOLIDOMElement_var& parent,
                                         VORNKvoEntityPIDIter& iter, const char* listName,
                                         const char* countName, int& count) {
   count = 0;
-  VORNResult result;
-  if (iter.GetCount() <= 0) return result;
-  MOLIDOMElement_var list;
-  result = AddNode(parent, listName, list);
-  if (result.IsSuccess()) {
-    result &= AddLinksData(list, iter, count);
-    result &= AddIntAttribute(list, countName, count);
+  if (iter.GetCount() <= 0) return VORN_SUCCESS;
+  NUVXmlCountedList list = NUVXmlCountedList::Make(*this, parent, listName, countName);
+  if (list.IsWritable()) {
+    list.Fold(AddLinksData(list.GetElement(), iter, count));
+    list.AddCount(count);
   }
-  return result;
+  return list.Close();
 }
 
 VORNResult NUVXmlGeneratorMfg::AddLinksData(const MOLIDOMElement_var& listElement,
                                             VORNKvoEntityPIDIter& iter, int& count) {
-  count = 0;
-  VORNResult result;
+  // The items alone: the caller writes the count where its list wants it.
+  NUVXmlCountedList items(*this, listElement, nullptr);
   const VORNKvoMappingDataImpl* mapping = mapping_.GetImpl();
   while (iter.Next()) {
     const VORNPersistentID& id = iter.Current();
     MOLIDOMElement_var entry;
-    result |= AddNode(listElement, S::ID, entry);
-    result |= NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, entry, id);
+    VORNResult item = AddNode(listElement, S::ID, entry);
+    item |= NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, entry, id);
     if (mapping) {
       VORNPersistentID original;
       mapping->FindOriginalId(id, original);
-      result |= NUVXmlGeneratorMapping::AddOriginalPersistentIDNode(*this, entry, original);
+      item |= NUVXmlGeneratorMapping::AddOriginalPersistentIDNode(*this, entry, original);
     }
-    ++count;
+    items.Add(item);
   }
-  return result;
+  count = items.GetCount();
+  return items.Close();
 }
 
 // ---------------------------------------------------------------------------
@@ -1004,30 +1000,28 @@ VORNResult NUVXmlGeneratorMfg::AddIndexedPatternInstances(
     const MOLIDOMElement_var& instancingElement, Iter& iter, const char* listName,
     const IndexedPatternNames& names, int& count) {
   count = 0;
-  VORNResult result;
-  if (iter.GetCount() < 1) return result;
-  MOLIDOMElement_var list;
-  result = AddNode(instancingElement, listName, list);
-  if (result.IsSuccess()) {
+  if (iter.GetCount() < 1) return VORN_SUCCESS;
+  NUVXmlCountedList list =
+      NUVXmlCountedList::Make(*this, instancingElement, listName, S::InstanceCount);
+  if (list.IsWritable()) {
     while (iter.Next()) {
       const auto& record = iter.Current();
       MOLIDOMElement_var instance;
-      const VORNResult created = AddNode(list, S::PatternInstance, instance);
-      result &= created;
+      VORNResult item = AddNode(list.GetElement(), S::PatternInstance, instance);
       // An earlier failure of the list does not strip this instance of its data.
-      if (created.IsSuccess()) {
+      if (item.IsSuccess()) {
         int first = 0, second = 0;
         if (record.GetInstanceIndex(first, second)) {
-          result &= AddPatternInstanceIndex(instance, S::InstanceIndex, names.firstIndex,
-                                            names.secondIndex, first, second);
+          item &= AddPatternInstanceIndex(instance, S::InstanceIndex, names.firstIndex,
+                                          names.secondIndex, first, second);
         }
-        result &= AddPatternInstanceLinks(instance, record);
+        item &= AddPatternInstanceLinks(instance, record);
       }
-      ++count;
+      list.Add(item);
     }
   }
-  result &= AddIntAttribute(list, S::InstanceCount, count);
-  return result;
+  count = list.GetCount();
+  return list.Close();
 }
 
 VORNResult NUVXmlGeneratorMfg::AddUserDefinedPatternInstancing(
@@ -1063,28 +1057,26 @@ VORNResult NUVXmlGeneratorMfg::AddUserDefinedPatternInstances(
     const MOLIDOMElement_var& instancingElement, VORNKvoMfgPatternInstancePositionDataIter& iter,
     const char* listName, int& count) {
   count = 0;
-  VORNResult result;
-  if (iter.GetCount() < 1) return result;
-  MOLIDOMElement_var list;
-  result = AddNode(instancingElement, listName, list);
-  if (result.IsSuccess()) {
+  if (iter.GetCount() < 1) return VORN_SUCCESS;
+  NUVXmlCountedList list =
+      NUVXmlCountedList::Make(*this, instancingElement, listName, S::InstanceCount);
+  if (list.IsWritable()) {
     while (iter.Next()) {
       const VORNKvoMfgPatternInstancePositionData& record = iter.Current();
       MOLIDOMElement_var instance;
-      const VORNResult created = AddNode(list, S::PatternInstance, instance);
-      result &= created;
-      if (created.IsSuccess()) {
+      VORNResult item = AddNode(list.GetElement(), S::PatternInstance, instance);
+      if (item.IsSuccess()) {
         double position[3] = {kUnset, kUnset, kUnset};
         if (record.GetPosition(position)) {
-          result &= AddCoord3D(instance, S::InstancePosition, position);
+          item &= AddCoord3D(instance, S::InstancePosition, position);
         }
-        result &= AddPatternInstanceLinks(instance, record);
+        item &= AddPatternInstanceLinks(instance, record);
       }
-      ++count;
+      list.Add(item);
     }
   }
-  result &= AddIntAttribute(list, S::InstanceCount, count);
-  return result;
+  count = list.GetCount();
+  return list.Close();
 }
 
 VORNResult NUVXmlGeneratorMfg::AddPatternInstanceArray(const MOLIDOMElement_var& parent,

@@ -1,10 +1,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include <kvoxml/frame/NUVXmlCountedList.h>
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/identifiers/NUVXmlGeneratorMapping.h>
 #include <kvoxml/misc/NUVXmlGeneratorMisc.h>
+#include <kvoxml/misc/NUVXmlMiscMaterialProperties.h>
 #include <kvoxml/misc/NUVXmlMiscPropertySets.h>
 #include <kvoxml/misc/VORNKvoMiscStrings.h>
 #include <kvoxml/platform/misc/VORNKvoMiscTypesUtil.h>
@@ -23,43 +25,42 @@ MOLUnicodeString NUVXmlGeneratorMisc::GetMainNodeName() const { return "MiscData
 
 namespace {
 
-// One section: section takes the container's creation result; then one item per
-// record of iter (each counted, whatever its writer returned) folds into itemResult
-// with |=, and "Count" with &=. itemResult may be section itself.
+// The unit type a material property getter hands out.
+template <typename Getter>
+struct UnitOf;
+template <typename Unit>
+struct UnitOf<bool (VORNKvoMiscMaterialData::*)(double&, Unit&) const> {
+  using Type = Unit;
+};
+
+}  // namespace
+
+namespace {
+
+// One section: its list element, one item per record of iter, then "Count".
 template <typename Iter, typename Write>
-void AddSection(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& main, const char* name,
-                Iter iter, Write write, VORNResult& section, VORNResult& itemResult) {
-  MOLIDOMElement_var container;
-  section = g.AddNode(main, name, container);
-  if (section.IsFailure()) return;
-  int count = 0;
-  while (iter.Next()) {
-    itemResult |= write(container, iter.Current());
-    ++count;
+VORNResult AddSection(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& main, const char* name,
+                      Iter iter, Write write) {
+  NUVXmlCountedList section = NUVXmlCountedList::Make(g, main, name, S::Count);
+  if (section.IsWritable()) {
+    while (iter.Next()) section.Add(write(section.GetElement(), iter.Current()));
   }
-  itemResult &= g.AddIntAttribute(container, S::Count, count);
+  return section.Close();
 }
 
 }  // namespace
 
 VORNResult NUVXmlGeneratorMisc::Generate(MOLIDOMElement_var& mainElement) {
   VORNResult result;
-  VORNResult section;
   const VORNKvoMiscDataImpl* misc = misc_.GetImpl();
   if (!misc) return VORN_NO_DATA;
   NUVXmlLocaleBracket bracket;
 
-  // The coordinate systems fold their items into the section's own result; every
-  // later section folds its items into the overall result directly.
-  AddSection(
-      *this, mainElement, S::WCSs, misc->GetWCSIterator(),
-      [this](const MOLIDOMElement_var& c, const VORNKvoMiscWCSData& i) { return AddWCS(c, i); },
-      section, section);
-  result &= section;
   const auto run = [&](const char* name, auto iter, auto write) {
-    AddSection(*this, mainElement, name, iter, write, section, result);
-    result &= section;
+    result &= AddSection(*this, mainElement, name, iter, write);
   };
+  run(S::WCSs, misc->GetWCSIterator(),
+      [this](const MOLIDOMElement_var& c, const VORNKvoMiscWCSData& i) { return AddWCS(c, i); });
   run(S::Layers, misc->GetLayerIterator(),
       [this](const MOLIDOMElement_var& c, const VORNKvoMiscLayerData& i) {
         return AddLayer(c, i);
@@ -141,27 +142,23 @@ VORNResult NUVXmlGeneratorMisc::AddLayer(const MOLIDOMElement_var& container,
   result &= AddBoolAttribute(element, S::IsCurrent, layer.IsCurrent());
   unsigned short red = 0, green = 0, blue = 0, alpha = 0;
   if (layer.GetRGBColor(red, green, blue)) {
-    result &= AddIntAttribute(element, S::Red, red);
-    result &= AddIntAttribute(element, S::Green, green);
-    result &= AddIntAttribute(element, S::Blue, blue);
+    result &= NUVXmlEncodings::AddColor(*this, element, red, green, blue);
   }
-  if (layer.GetAlpha(alpha)) result &= AddIntAttribute(element, S::Alpha, alpha);
+  if (layer.GetAlpha(alpha)) result &= NUVXmlEncodings::AddAlpha(*this, element, alpha);
 
   VORNKvoEntityPIDIter entities = layer.GetEntityIter();
   const int count = entities.GetCount();
-  if (count >= 1) {
-    MOLIDOMElement_var list;
-    VORNResult listResult = AddNode(element, S::Entities, list);
-    // A layer whose entity list cannot be created is still a written layer.
-    if (listResult.IsSuccess()) {
-      while (entities.Next()) {
-        listResult |=
-            NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, list, entities.Current());
-      }
-      listResult &= AddIntAttribute(list, S::Count, count);
-      result &= listResult;
-    }
+  if (count < 1) return result;
+  NUVXmlCountedList list = NUVXmlCountedList::Make(*this, element, S::Entities, S::Count);
+  // A layer whose entity list cannot be created is still a written layer.
+  if (list.HasFailed()) return result;
+  while (entities.Next()) {
+    list.Add(NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, list.GetElement(),
+                                                                entities.Current()));
   }
+  // The count is the layer's, also of entities that have no identifier to write.
+  list.AddCount(count);
+  result &= list.Close();
   return result;
 }
 
@@ -179,20 +176,18 @@ VORNResult NUVXmlGeneratorMisc::AddLayerFilter(const MOLIDOMElement_var& contain
   result &= AddIntAttribute(element, S::Type, static_cast<int>(type));
   result &= AddBoolAttribute(element, S::IsActive, active);
 
-  MOLIDOMElement_var list;
-  VORNResult listResult = AddNode(element, S::LayerIds, list);
-  if (listResult.IsSuccess()) {
+  NUVXmlCountedList list = NUVXmlCountedList::Make(*this, element, S::LayerIds, S::Count);
+  if (list.IsWritable()) {
     for (int i = 0; i < count; ++i) {
       int number = -1;
       filter.GetLayerIndex(i, number);
       char text[NUVNumberText::kBufferSize];
       NUVNumberText::Format(text, number);
       MOLIDOMElement_var value;
-      listResult |= AddValueNode(list, S::LayerId, text, value);
+      list.Add(AddValueNode(list.GetElement(), S::LayerId, text, value));
     }
   }
-  listResult &= AddIntAttribute(list, S::Count, count);
-  result &= listResult;
+  result &= list.Close();
   return result;
 }
 
@@ -203,15 +198,13 @@ namespace {
 template <typename Get>
 VORNResult AddEntityList(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& owner, int count,
                          Get get) {
-  MOLIDOMElement_var list;
-  VORNResult result = g.AddNode(owner, S::Entities, list);
-  if (result.IsSuccess()) {
+  NUVXmlCountedList list = NUVXmlCountedList::Make(g, owner, S::Entities, S::Count);
+  if (list.IsWritable()) {
     for (int i = 0; i < count; ++i) {
-      result |= NUVXmlGeneratorMapping::AddModelerPersistentIDNode(g, list, get(i));
+      list.Add(NUVXmlGeneratorMapping::AddModelerPersistentIDNode(g, list.GetElement(), get(i)));
     }
   }
-  result &= g.AddIntAttribute(list, S::Count, count);
-  return result;
+  return list.Close();
 }
 
 }  // namespace
@@ -273,71 +266,62 @@ VORNResult NUVXmlGeneratorMisc::AddMaterials(const MOLIDOMElement_var& container
   }
 
   // Each present property: its element, then its writer, both folded with &=.
-  const auto add = [&](const char* kind, auto write) {
-    MOLIDOMElement_var property;
-    result &= AddNode(element, kind, property);
-    result &= write(property);
-  };
-  double value = 0;
-  VORNKvoMiscMaterialPropertyDensityUnit density;
-  if (material.GetMaterialDensity(value, density)) {
-    add(S::Density,
-        [&](const MOLIDOMElement_var& p) { return AddDensityProperty(p, value, density); });
-  }
-  VORNKvoMiscMaterialPropertyPressureUnit youngs;
-  if (material.GetMaterialYoungsModulus(value, youngs)) {
-    add(S::YoungsModulus,
-        [&](const MOLIDOMElement_var& p) { return AddPressureProperty(p, value, youngs); });
-  }
-  VORNKvoMiscMaterialPropertyDimensionlessUnit ratio;
-  if (material.GetMaterialPoissonsRatio(value, ratio)) {
-    add(S::PoissonsRatio, [&](const MOLIDOMElement_var& p) {
-      VORNString unitText, systemName;
-      VORNUnitSystem system = VORNUnitSystem::kUndefined;
-      ratio.GetUnitString(unitText);
-      ratio.GetUnitSystem(system);
-      VORNUnitUtils::VORNUnitSystem_To_String(system, systemName);
-      VORNResult w;
-      w &= AddDoubleAttribute(p, S::Value, value);
-      w &= AddNodeAttribute(p, S::UnitString, unitText);
-      w &= AddNodeAttribute(p, S::UnitType, S::Dimensionless);
-      w &= AddNodeAttribute(p, S::MeasurementSystem, systemName);
-      return w;
-    });
-  }
-  VORNKvoMiscMaterialPropertyPressureUnit yield;
-  if (material.GetMaterialYieldStrength(value, yield)) {
-    add(S::YieldStrength,
-        [&](const MOLIDOMElement_var& p) { return AddPressureProperty(p, value, yield); });
-  }
-  VORNKvoMiscMaterialPropertyPressureUnit tensile;
-  if (material.GetMaterialTensileStrength(value, tensile)) {
-    add(S::TensileStrength,
-        [&](const MOLIDOMElement_var& p) { return AddPressureProperty(p, value, tensile); });
-  }
-  VORNKvoMiscMaterialPropertyThermalConductivityUnit conductivity;
-  if (material.GetMaterialThermalConductivity(value, conductivity)) {
-    add(S::ThermalConductivity, [&](const MOLIDOMElement_var& p) {
-      return AddThermalConductivityProperty(p, value, conductivity);
-    });
-  }
-  VORNKvoMiscMaterialPropertyThermalExpansionUnit expansion;
-  if (material.GetMaterialThermalExpansionCoefficient(value, expansion)) {
-    add(S::ThermalExpansionCoefficient, [&](const MOLIDOMElement_var& p) {
-      return AddThermalExpansionProperty(p, value, expansion);
-    });
-  }
-  VORNKvoMiscMaterialPropertySpecificHeatUnit heat;
-  if (material.GetMaterialSpecificHeat(value, heat)) {
-    add(S::SpecificHeat,
-        [&](const MOLIDOMElement_var& p) { return AddSpecificHeatProperty(p, value, heat); });
-  }
-  VORNKvoMiscMaterialPropertyPressureUnit shear;
-  if (material.GetMaterialShearModulus(value, shear)) {
-    add(S::ShearModulus,
-        [&](const MOLIDOMElement_var& p) { return AddPressureProperty(p, value, shear); });
-  }
+  NUVXmlMiscMaterialProperties::ForEach(
+      [&](const char* kind, auto getter, NUVXmlMiscMaterialProperties::Setter) {
+        double value = 0;
+        typename UnitOf<decltype(getter)>::Type unit;
+        if (!(material.*getter)(value, unit)) return;
+        MOLIDOMElement_var property;
+        result &= AddNode(element, kind, property);
+        result &= AddMaterialProperty(property, value, unit);
+      });
   result &= AddLinkedElement(element, material);
+  return result;
+}
+
+VORNResult NUVXmlGeneratorMisc::AddMaterialProperty(
+    const MOLIDOMElement_var& property, double value,
+    const VORNKvoMiscMaterialPropertyDensityUnit& unit) {
+  return AddDensityProperty(property, value, unit);
+}
+
+VORNResult NUVXmlGeneratorMisc::AddMaterialProperty(
+    const MOLIDOMElement_var& property, double value,
+    const VORNKvoMiscMaterialPropertyPressureUnit& unit) {
+  return AddPressureProperty(property, value, unit);
+}
+
+VORNResult NUVXmlGeneratorMisc::AddMaterialProperty(
+    const MOLIDOMElement_var& property, double value,
+    const VORNKvoMiscMaterialPropertyThermalConductivityUnit& unit) {
+  return AddThermalConductivityProperty(property, value, unit);
+}
+
+VORNResult NUVXmlGeneratorMisc::AddMaterialProperty(
+    const MOLIDOMElement_var& property, double value,
+    const VORNKvoMiscMaterialPropertyThermalExpansionUnit& unit) {
+  return AddThermalExpansionProperty(property, value, unit);
+}
+
+VORNResult NUVXmlGeneratorMisc::AddMaterialProperty(
+    const MOLIDOMElement_var& property, double value,
+    const VORNKvoMiscMaterialPropertySpecificHeatUnit& unit) {
+  return AddSpecificHeatProperty(property, value, unit);
+}
+
+VORNResult NUVXmlGeneratorMisc::AddMaterialProperty(
+    const MOLIDOMElement_var& property, double value,
+    const VORNKvoMiscMaterialPropertyDimensionlessUnit& unit) {
+  VORNString unitText, systemName;
+  VORNUnitSystem system = VORNUnitSystem::kUndefined;
+  unit.GetUnitString(unitText);
+  unit.GetUnitSystem(system);
+  VORNUnitUtils::VORNUnitSystem_To_String(system, systemName);
+  VORNResult result;
+  result &= AddDoubleAttribute(property, S::Value, value);
+  result &= AddNodeAttribute(property, S::UnitString, unitText);
+  result &= AddNodeAttribute(property, S::UnitType, S::Dimensionless);
+  result &= AddNodeAttribute(property, S::MeasurementSystem, systemName);
   return result;
 }
 
@@ -422,22 +406,23 @@ VORNResult NUVXmlGeneratorMisc::AddSpecificHeatProperty(
 
 VORNResult NUVXmlGeneratorMisc::AddLinkedElement(const MOLIDOMElement_var& materialElement,
                                                  const VORNKvoMiscMaterialData& material) {
-  MOLIDOMElement_var list;
-  VORNResult result = AddNode(materialElement, S::LinkedElements, list);
-  if (result.IsFailure()) return result;
+  NUVXmlCountedList list =
+      NUVXmlCountedList::Make(*this, materialElement, S::LinkedElements, S::Count);
+  if (list.HasFailed()) return list.GetResult();
   const int count = material.GetLinkedElementsCount();
-  result &= AddIntAttribute(list, S::Count, count);
+  list.AddCount(count);
   for (int i = 0; i < count; ++i) {
     VORNPersistentID pid, source;
     const bool hasPid = material.GetLinkedElementPID(i, pid);
     const bool hasSource = material.GetLinkedElementSourceID(i, source);
     if (!hasPid && !hasSource) continue;
     MOLIDOMElement_var id;
-    result &= AddNode(list, S::ID, id);
-    if (hasPid) result &= NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, id, pid);
-    if (hasSource) result &= NUVXmlGeneratorMapping::AddOriginalPersistentIDNode(*this, id, source);
+    VORNResult item = AddNode(list.GetElement(), S::ID, id);
+    if (hasPid) item &= NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, id, pid);
+    if (hasSource) item &= NUVXmlGeneratorMapping::AddOriginalPersistentIDNode(*this, id, source);
+    list.Fold(item);
   }
-  return result;
+  return list.Close();
 }
 
 // Symmetry and display sets.
@@ -483,9 +468,10 @@ VORNResult NUVXmlGeneratorMisc::AddDisplaySets(const MOLIDOMElement_var& contain
   VORNString name;
   if (set.GetName(name)) result &= AddNodeAttribute(element, S::Name, name);
   result &= AddBoolAttribute(element, S::IsActive, set.IsActive());
-  MOLIDOMElement_var list;
-  result &= AddNode(element, S::LinkedElements, list);
-  result &= AddIntAttribute(list, S::Count, set.GetEntitiesCount());
+  NUVXmlCountedList list = NUVXmlCountedList::Make(*this, element, S::LinkedElements, S::Count);
+  list.AddCount(set.GetEntitiesCount());
+  result &= list.GetResult();
+  // Entities go only into a complete display set.
   if (result.IsFailure()) return result;
 
   const VORNKvoMappingDataImpl* mapping = mapping_.GetImpl();
@@ -493,13 +479,15 @@ VORNResult NUVXmlGeneratorMisc::AddDisplaySets(const MOLIDOMElement_var& contain
   while (entities.Next()) {
     const VORNPersistentID& entity = entities.Current();
     MOLIDOMElement_var id;
-    result &= AddNode(list, S::ID, id);
-    result &= NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, id, entity);
+    VORNResult item = AddNode(list.GetElement(), S::ID, id);
+    item &= NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, id, entity);
     VORNPersistentID original;
     if (mapping && mapping->FindOriginalId(entity, original)) {
-      result |= NUVXmlGeneratorMapping::AddOriginalPersistentIDNode(*this, id, original);
+      item |= NUVXmlGeneratorMapping::AddOriginalPersistentIDNode(*this, id, original);
     }
+    list.Fold(item);
   }
+  result &= list.Close();
   return result;
 }
 

@@ -77,6 +77,19 @@ class KVOXML_EXPORT NUVXmlGeneratorMisc : public NUVXmlGeneratorA {
   VORNResult AddGroup(const MOLIDOMElement_var& container, const VORNKvoMiscGroupData& group);
 
  private:
+  // The writer of a property by its unit type, as the property list walks them.
+  VORNResult AddMaterialProperty(const MOLIDOMElement_var& property, double value,
+                                 const VORNKvoMiscMaterialPropertyDensityUnit& unit);
+  VORNResult AddMaterialProperty(const MOLIDOMElement_var& property, double value,
+                                 const VORNKvoMiscMaterialPropertyPressureUnit& unit);
+  VORNResult AddMaterialProperty(const MOLIDOMElement_var& property, double value,
+                                 const VORNKvoMiscMaterialPropertyDimensionlessUnit& unit);
+  VORNResult AddMaterialProperty(const MOLIDOMElement_var& property, double value,
+                                 const VORNKvoMiscMaterialPropertyThermalConductivityUnit& unit);
+  VORNResult AddMaterialProperty(const MOLIDOMElement_var& property, double value,
+                                 const VORNKvoMiscMaterialPropertyThermalExpansionUnit& unit);
+  VORNResult AddMaterialProperty(const MOLIDOMElement_var& property, double value,
+                                 const VORNKvoMiscMaterialPropertySpecificHeatUnit& unit);
   template <bool kWithTemperature, typename Unit>
   VORNResult AddCompoundProperty(const MOLIDOMElement_var& property, double value, const Unit& unit,
                                  const char* unitType);

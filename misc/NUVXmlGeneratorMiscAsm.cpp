@@ -1,6 +1,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <kvoxml/frame/NUVXmlCountedList.h>
+#include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/misc/NUVXmlGeneratorMiscAsm.h>
 #include <kvoxml/misc/NUVXmlMiscPropertySets.h>
@@ -184,57 +186,40 @@ VORNResult NUVXmlGeneratorMiscAsm::AddReferenceData(
 template <typename MiscData>
 VORNResult NUVXmlGeneratorMiscAsm::AddPropertySets(const MOLIDOMElement_var& owner,
                                                    const MiscData& miscData, VORNResult result) {
-  MOLIDOMElement_var user;
-  const VORNResult userCreated = AddNode(owner, S::UserProperties, user);
-  if (userCreated.IsSuccess()) {
-    int count = 0;
+  // A list element that cannot be made leaves its sets out and makes the data
+  // incomplete, whatever the code of the failure.
+  NUVXmlCountedList user = NUVXmlCountedList::Make(*this, owner, S::UserProperties, S::Count);
+  if (user.IsWritable()) {
     VORNKvoMiscUserPropertiesDataIter sets = miscData.GetUserPropertiesIterator();
-    while (sets.Next()) {
-      result |= AddUserProperties(user, sets.Current());
-      ++count;
-    }
-    result &= AddIntAttribute(user, S::Count, count);
+    while (sets.Next()) user.Add(AddUserProperties(user.GetElement(), sets.Current()));
+    result &= user.Close();
   }
-  MOLIDOMElement_var bim;
-  const VORNResult bimCreated = AddNode(owner, S::BimProperties, bim);
-  if (bimCreated.IsSuccess()) {
-    int count = 0;
+  NUVXmlCountedList bim = NUVXmlCountedList::Make(*this, owner, S::BimProperties, S::Count);
+  if (bim.IsWritable()) {
     VORNKvoMiscBimPropertiesDataIter sets = miscData.GetBimPropertiesIterator();
-    while (sets.Next()) {
-      result |= AddBimProperties(bim, sets.CurrentBim());
-      ++count;
-    }
-    result &= AddIntAttribute(bim, S::Count, count);
+    while (sets.Next()) bim.Add(AddBimProperties(bim.GetElement(), sets.CurrentBim()));
+    result &= bim.Close();
   }
-  result &= VORNResult(userCreated.IsFailure() || bimCreated.IsFailure() ? VORN_INCOMPLETE
-                                                                         : VORN_SUCCESS);
+  result &= VORNResult(user.HasFailed() || bim.HasFailed() ? VORN_INCOMPLETE : VORN_SUCCESS);
   return result;
 }
 
 VORNResult NUVXmlGeneratorMiscAsm::AddRGBColorAttribute(const MOLIDOMElement_var& element,
                                                         unsigned short red, unsigned short green,
                                                         unsigned short blue) {
-  VORNResult result;
-  result &= AddIntAttribute(element, S::Red, red);
-  result &= AddIntAttribute(element, S::Green, green);
-  result &= AddIntAttribute(element, S::Blue, blue);
-  return result;
+  return NUVXmlEncodings::AddColor(*this, element, red, green, blue);
 }
 
 VORNResult NUVXmlGeneratorMiscAsm::AddAlphaColorAttribute(const MOLIDOMElement_var& element,
                                                           unsigned short alpha) {
-  return AddIntAttribute(element, S::Alpha, alpha);
+  return NUVXmlEncodings::AddAlpha(*this, element, alpha);
 }
 
 VORNResult NUVXmlGeneratorMiscAsm::AddTransformNode(const MOLIDOMElement_var& element,
                                                     const double& x, const double& y,
                                                     const double& z) {
   VORNLocalNumericLocaleOverride numericLocale;
-  VORNResult result;
-  result &= AddDoubleAttribute(element, S::X, x);
-  result &= AddDoubleAttribute(element, S::Y, y);
-  result &= AddDoubleAttribute(element, S::Z, z);
-  return result;
+  return NUVXmlEncodings::AddTransformNode(*this, element, x, y, z);
 }
 
 VORNResult NUVXmlGeneratorMiscAsm::AddUserProperties(const MOLIDOMElement_var& container,

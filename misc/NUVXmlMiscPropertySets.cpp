@@ -1,3 +1,4 @@
+#include <kvoxml/frame/NUVXmlCountedList.h>
 #include <kvoxml/misc/NUVXmlMiscPropertySets.h>
 #include <kvoxml/misc/VORNKvoMiscStrings.h>
 #include <kvoxml/platform/misc/VORNKvoMiscTypesUtil.h>
@@ -22,22 +23,18 @@ template <typename Iter, typename Current, typename Extra>
 VORNResult AddSet(const NUVXmlGeneratorA& g, const MOLIDOMElement_var& container,
                   const char* setName, const char* propertyName, const VORNString& name,
                   Iter properties, Current current, Extra addExtra) {
-  MOLIDOMElement_var set;
-  VORNResult result = g.AddNode(container, setName, set);
-  if (result.IsFailure()) return result;
-  result &= g.AddNodeAttribute(set, S::Name, name);
-  int count = 0;
+  NUVXmlCountedList set = NUVXmlCountedList::Make(g, container, setName, S::Count);
+  if (set.HasFailed()) return set.GetResult();
+  set.Fold(g.AddNodeAttribute(set.GetElement(), S::Name, name));
   while (properties.Next()) {
     const auto& property = current(properties);
     MOLIDOMElement_var element;
-    VORNResult propertyResult = g.AddNode(set, propertyName, element);
+    VORNResult propertyResult = g.AddNode(set.GetElement(), propertyName, element);
     propertyResult &= AddPropertyAttributes(g, element, property);
     propertyResult &= addExtra(element, property);
-    result |= propertyResult;
-    ++count;
+    set.Add(propertyResult);
   }
-  result &= g.AddIntAttribute(set, S::Count, count);
-  return result;
+  return set.Close();
 }
 
 }  // namespace

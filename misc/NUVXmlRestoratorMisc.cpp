@@ -1,8 +1,10 @@
 #include <cstring>
 
+#include <kvoxml/frame/NUVXmlCountedListReader.h>
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/identifiers/NUVXmlRestoratorMapping.h>
+#include <kvoxml/misc/NUVXmlMiscMaterialProperties.h>
 #include <kvoxml/misc/NUVXmlRestoratorMisc.h>
 #include <kvoxml/misc/VORNKvoMiscStrings.h>
 #include <kvoxml/platform/base/Gk_ROString.h>
@@ -50,8 +52,8 @@ VORNResult RestoreSection(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& 
                           const char* itemName, bool andFold, SetCount setCount, Create create,
                           Read read) {
   VORNResult result;
-  NUVXmlChildIterator items(section, itemName);
-  setCount(NUVXmlEncodings::PresizeCount(r, section, S::Count, itemName));
+  NUVXmlCountedListReader items(r, section, S::Count, itemName);
+  setCount(items.GetPresize());
   int index = 0;
   while (items.Next()) {
     auto* item = create(index++);
@@ -79,8 +81,8 @@ VORNResult NUVXmlRestoratorMisc::RestoreWCSs(const MOLIDOMElement_var& section) 
 
 VORNResult NUVXmlRestoratorMisc::RestoreLayers(const MOLIDOMElement_var& section) {
   VORNResult result;
-  NUVXmlChildIterator items(section, S::Layer);
-  misc_->SetLayerCount(NUVXmlEncodings::PresizeCount(*this, section, S::Count, S::Layer));
+  NUVXmlCountedListReader items(*this, section, S::Count, S::Layer);
+  misc_->SetLayerCount(items.GetPresize());
   // A layer without a number is skipped and leaves its position to the next one.
   int index = 0;
   while (items.Next()) {
@@ -197,8 +199,7 @@ VORNResult NUVXmlRestoratorMisc::RestoreLayer(const MOLIDOMElement_var& element,
   bool current = false;
   if (GetNodeAttribute(element, S::IsCurrent, current)) layer.SetIsCurrent(current);
   unsigned short red = 0, green = 0, blue = 0, alpha = 0;
-  if (GetNodeAttribute(element, S::Red, red) && GetNodeAttribute(element, S::Green, green) &&
-      GetNodeAttribute(element, S::Blue, blue)) {
+  if (NUVXmlEncodings::GetColor(*this, element, red, green, blue)) {
     layer.SetRGBColor(red, green, blue);
   }
   if (GetNodeAttribute(element, S::Alpha, alpha)) layer.SetAlpha(alpha);
@@ -312,10 +313,8 @@ VORNResult NUVXmlRestoratorMisc::RestorePropertyList(const MOLIDOMElement_var& e
   const bool hasCount = GetNodeAttribute(element, S::Count, count);
   if (!hasName || !hasCount) result = VORN_NO_DATA;
   set.SetName(name);
-  NUVXmlChildIterator properties(element, propertyName);
-  // A missing or hostile count never asks for more than the children justify.
-  setCount(set,
-           NUVXmlEncodings::BoundPresize(hasCount ? count : -1, properties.GetAllChildrenCount()));
+  NUVXmlCountedListReader properties(*this, element, S::Count, propertyName);
+  setCount(set, properties.GetPresize());
   int index = 0;
   while (properties.Next()) {
     VORNString propertyNameText, value;
@@ -376,14 +375,13 @@ VORNResult NUVXmlRestoratorMisc::RestoreMaterial(const MOLIDOMElement_var& eleme
     const bool isPartLevel = level == "Yes";
     material.SetIsPartLevel(isPartLevel);
   }
-  for (const char* kind :
-       {S::Density, S::YoungsModulus, S::PoissonsRatio, S::YieldStrength, S::TensileStrength,
-        S::ThermalConductivity, S::ThermalExpansionCoefficient, S::SpecificHeat, S::ShearModulus}) {
-    MOLIDOMElement_var property;
-    if (GetNode(element, kind, property)) {
-      result &= RestoreMaterialProperty(property, material, kind);
-    }
-  }
+  NUVXmlMiscMaterialProperties::ForEach(
+      [&](const char* kind, auto, NUVXmlMiscMaterialProperties::Setter) {
+        MOLIDOMElement_var property;
+        if (GetNode(element, kind, property)) {
+          result &= RestoreMaterialProperty(property, material, kind);
+        }
+      });
 
   MOLIDOMElement_var links;
   if (GetNode(element, S::LinkedElements, links)) {
@@ -416,28 +414,10 @@ VORNResult NUVXmlRestoratorMisc::RestoreMaterialProperty(const MOLIDOMElement_va
   value.SetValue(number);
   VORNString unit;
   GetNodeAttribute(element, S::UnitString, unit);
-  using Setter = void (VORNKvoMiscMaterial::*)(const VORNValue&, const VORNString&);
-  struct Row {
-    const char* kind;
-    Setter set;
-  };
   // The data model keeps no tensile strength read from a document.
-  const Row rows[] = {
-      {S::Density, &VORNKvoMiscMaterial::SetMaterialDensity},
-      {S::YoungsModulus, &VORNKvoMiscMaterial::SetMaterialYoungsModulus},
-      {S::PoissonsRatio, &VORNKvoMiscMaterial::SetMaterialPoissonsRatio},
-      {S::YieldStrength, &VORNKvoMiscMaterial::SetMaterialYieldStrength},
-      {S::ThermalConductivity, &VORNKvoMiscMaterial::SetMaterialThermalConductivity},
-      {S::ThermalExpansionCoefficient,
-       &VORNKvoMiscMaterial::SetMaterialThermalExpansionCoefficient},
-      {S::SpecificHeat, &VORNKvoMiscMaterial::SetMaterialSpecificHeat},
-      {S::ShearModulus, &VORNKvoMiscMaterial::SetMaterialShearModulus},
-  };
-  for (const Row& row : rows) {
-    if (std::strcmp(kind, row.kind) == 0) {
-      (material.*row.set)(value, unit);
-      break;
-    }
+  if (const NUVXmlMiscMaterialProperties::Setter set =
+          NUVXmlMiscMaterialProperties::SetterOf(kind)) {
+    (material.*set)(value, unit);
   }
   return VORN_SUCCESS;
 }

@@ -1,3 +1,4 @@
+#include <kvoxml/frame/NUVXmlCountedList.h>
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/identifiers/NUVXmlGeneratorMapping.h>
@@ -5,6 +6,7 @@
 #include <kvoxml/platform/pmi/VORNKvoPMITypesUtil.h>
 #include <kvoxml/pmi/NUVXmlGeneratorPMI.h>
 #include <kvoxml/pmi/NUVXmlPMIAttributeNames.h>
+#include <kvoxml/pmi/NUVXmlPMIFields.h>
 #include <kvoxml/pmi/VORNKvoPMIStrings.h>
 
 using S = VORNKvoPMIStrings;
@@ -22,13 +24,10 @@ VORNResult NUVXmlGeneratorPMI::Generate(MOLIDOMElement_var& mainElement) {
   VORNResult result;
   const VORNKvoPMIDataImpl* pmi = pmi_.GetImpl();
   if (!pmi) return result;
-  int count = 0;
+  NUVXmlCountedList list(*this, mainElement, S::AnnotationSetCount);
   auto sets = pmi->GetSetIterator();
-  while (sets.Next()) {
-    result |= AddAnnotationSet(mainElement, sets.Current());
-    ++count;
-  }
-  result &= AddIntAttribute(mainElement, S::AnnotationSetCount, count);
+  while (sets.Next()) list.Add(AddAnnotationSet(mainElement, sets.Current()));
+  result &= list.Close();
   return result;
 }
 
@@ -44,21 +43,15 @@ VORNResult NUVXmlGeneratorPMI::AddAnnotationSet(const MOLIDOMElement_var& parent
   result &= AddNodeAttribute(element, S::Standard, set.GetStandard());
   result &= AddBoolAttribute(element, S::IsHidden, set.IsHidden());
 
-  int views = 0;
+  NUVXmlCountedList views(*this, element, S::AnnotationViewCount);
   auto viewIter = set.GetViewIterator();
-  while (viewIter.Next()) {
-    result |= AddAnnotationView(element, viewIter.Current());
-    ++views;
-  }
-  result &= AddIntAttribute(element, S::AnnotationViewCount, views);
+  while (viewIter.Next()) views.Add(AddAnnotationView(element, viewIter.Current()));
+  result &= views.Close();
 
-  int captures = 0;
+  NUVXmlCountedList captures(*this, element, S::CaptureCount);
   auto captureIter = set.GetCaptureIterator();
-  while (captureIter.Next()) {
-    result |= AddCapture(element, captureIter.Current());
-    ++captures;
-  }
-  result &= AddIntAttribute(element, S::CaptureCount, captures);
+  while (captureIter.Next()) captures.Add(AddCapture(element, captureIter.Current()));
+  result &= captures.Close();
   return result;
 }
 
@@ -76,44 +69,26 @@ VORNResult NUVXmlGeneratorPMI::AddAnnotationView(const MOLIDOMElement_var& paren
   result &= AddBoolAttribute(element, S::IsPlaneDefined, hasPlane);
   if (hasPlane) result &= AddPlane(element, S::ViewPlane, origin, u, v);
 
-  int count = 0;
+  // One list of every kind, in this order; callout dimensions follow their own.
+  NUVXmlCountedList annotations(*this, element, S::AnnotationCount);
   auto notes = view.GetNoteIterator();
-  while (notes.Next()) {
-    result |= AddNote(element, notes.Current());
-    ++count;
-  }
+  while (notes.Next()) annotations.Add(AddNote(element, notes.Current()));
   auto roughness = view.GetRoughnessIterator();
-  while (roughness.Next()) {
-    result |= AddRoughness(element, roughness.Current());
-    ++count;
-  }
+  while (roughness.Next()) annotations.Add(AddRoughness(element, roughness.Current()));
   auto datums = view.GetDatumIterator();
-  while (datums.Next()) {
-    result |= AddDatum(element, datums.Current());
-    ++count;
-  }
+  while (datums.Next()) annotations.Add(AddDatum(element, datums.Current()));
   auto targets = view.GetDatumTargetIterator();
-  while (targets.Next()) {
-    result |= AddDatumTarget(element, targets.Current());
-    ++count;
-  }
+  while (targets.Next()) annotations.Add(AddDatumTarget(element, targets.Current()));
   auto gdts = view.GetGDTIterator();
-  while (gdts.Next()) {
-    result |= AddGDT(element, gdts.Current());
-    ++count;
-  }
+  while (gdts.Next()) annotations.Add(AddGDT(element, gdts.Current()));
   auto dimensions = view.GetDimensionIterator();
   while (dimensions.Next()) {
     const VORNKvoPMIDimensionData& dimension = dimensions.Current();
-    result |= AddDimension(element, dimension, hasPlane);
-    ++count;
+    annotations.Add(AddDimension(element, dimension, hasPlane));
     auto callouts = dimension.GetDimensionIterator();
-    while (callouts.Next()) {
-      result |= AddDimension(element, callouts.Current(), hasPlane);
-      ++count;
-    }
+    while (callouts.Next()) annotations.Add(AddDimension(element, callouts.Current(), hasPlane));
   }
-  result &= AddIntAttribute(element, S::AnnotationCount, count);
+  result &= annotations.Close();
   return result;
 }
 
@@ -151,19 +126,15 @@ VORNResult NUVXmlGeneratorPMI::AddCapture(const MOLIDOMElement_var& parent,
   result &= AddCoord3D(element, S::ClipOrigin, clipOrigin);
   result &= AddCoord3D(element, S::ClipNormal, clipNormal);
 
-  MOLIDOMElement_var links;
-  VORNResult linksResult = AddNode(element, S::LinkedElements, links);
-  if (linksResult.IsSuccess()) {
-    int count = 0;
+  NUVXmlCountedList links = NUVXmlCountedList::Make(*this, element, S::LinkedElements, S::Count);
+  if (links.IsWritable()) {
     auto annotations = capture.GetAnnotationIterator();
     while (annotations.Next()) {
       MOLIDOMElement_var id;
-      linksResult &= AddValueNode(links, S::ID, annotations.Current().GetID(), id);
-      ++count;
+      links.Add(AddValueNode(links.GetElement(), S::ID, annotations.Current().GetID(), id));
     }
-    linksResult &= AddIntAttribute(links, S::Count, count);
   }
-  result &= linksResult;
+  result &= links.Close();
   return result;
 }
 
@@ -179,13 +150,13 @@ VORNResult NUVXmlGeneratorPMI::AddAnnotationData(const MOLIDOMElement_var& paren
   // Position, leaders and links are written on a best effort; their results stay
   // out of the annotation's.
   AddAnnotationPosition(element, annotation);
-  int leaders = 0;
+  NUVXmlCountedList leaders(*this, element, S::LeaderCount);
   auto leaderIter = annotation.GetLeaderIterator();
   while (leaderIter.Next()) {
     AddAnnotationLeader(element, leaderIter.Current());
-    ++leaders;
+    leaders.Skip();
   }
-  result &= AddIntAttribute(element, S::LeaderCount, leaders);
+  result &= leaders.Close();
   AddAnnotationLinks(element, annotation);
   return result;
 }
@@ -211,34 +182,33 @@ VORNResult NUVXmlGeneratorPMI::AddAnnotationPosition(const MOLIDOMElement_var& e
 
 VORNResult NUVXmlGeneratorPMI::AddAnnotationLeader(const MOLIDOMElement_var& parent,
                                                    const VORNKvoPMILeaderData& leader) {
-  MOLIDOMElement_var element;
-  VORNResult result = AddNode(parent, S::Leader, element);
-  if (result.IsFailure()) return result;
+  NUVXmlCountedList points = NUVXmlCountedList::Make(*this, parent, S::Leader, S::Count);
+  if (points.HasFailed()) return points.GetResult();
   int count = leader.GetPointCount();
   if (count < 1) count = leader.Get3DPointCount();
-  result &= AddIntAttribute(element, S::Count, count);
+  points.AddCount(count);
+  const MOLIDOMElement_var& element = points.GetElement();
   for (int i = 0; i < count; ++i) {
     float point[3] = {0, 0, 0};
     if (leader.Get3DPoint(i, point[0], point[1], point[2])) {
-      result &= AddCoord3D(element, S::Point, point);
+      points.Add(AddCoord3D(element, S::Point, point));
     } else {
       leader.GetPoint(i, point[0], point[1]);
-      result &= AddCoord2D(element, S::Point, point);
+      points.Add(AddCoord2D(element, S::Point, point));
     }
   }
-  return result;
+  return points.Close();
 }
 
 VORNResult NUVXmlGeneratorPMI::AddAnnotationLinks(const MOLIDOMElement_var& parent,
                                                   const VORNKvoPMIAnnotationData& annotation) {
-  MOLIDOMElement_var element;
-  VORNResult result = AddNode(parent, S::LinkedElements, element);
-  if (result.IsFailure()) return result;
+  NUVXmlCountedList links = NUVXmlCountedList::Make(*this, parent, S::LinkedElements, S::Count);
+  if (links.HasFailed()) return links.GetResult();
   const int count = annotation.GetLinkedElementsCount();
-  result &= AddIntAttribute(element, S::Count, count);
+  links.AddCount(count);
   for (int i = 0; i < count; ++i) {
     MOLIDOMElement_var id;
-    if (AddNode(element, S::ID, id).IsFailure()) continue;
+    if (AddNode(links.GetElement(), S::ID, id).IsFailure()) continue;
     // The items' results are not reported: a link that cannot be written leaves
     // the annotation intact.
     NUVXmlGeneratorMapping::AddModelerPersistentIDNode(*this, id,
@@ -246,7 +216,7 @@ VORNResult NUVXmlGeneratorPMI::AddAnnotationLinks(const MOLIDOMElement_var& pare
     NUVXmlGeneratorMapping::AddOriginalPersistentIDNode(*this, id,
                                                         annotation.GetLinkedElementSourceId(i));
   }
-  return result;
+  return links.Close();
 }
 
 VORNResult NUVXmlGeneratorPMI::AddDimension(const MOLIDOMElement_var& parent,
@@ -270,7 +240,16 @@ VORNResult NUVXmlGeneratorPMI::AddDimension(const MOLIDOMElement_var& parent,
         AddNodeAttribute(element, S::CalloutFeatureAnnotationType, Types::AsString(calloutType));
   }
   result &= AddBoolAttribute(element, S::IsDriving, dimension.IsDriving());
+  result &= AddDimensionValue(element, dimension, mainType);
+  result &= AddDimensionTexts(element, dimension);
+  if (viewHasPlane) result &= AddDimensionLine(element, dimension);
+  result &= AddAnnotationData(element, dimension);
+  return result;
+}
 
+VORNResult NUVXmlGeneratorPMI::AddDimensionValue(const MOLIDOMElement_var& element,
+                                                 const VORNKvoPMIDimensionData& dimension,
+                                                 NUVPMIDimensionMainType mainType) {
   MOLIDOMElement_var value;
   VORNResult valueResult = AddNode(element, S::Value, value);
   if (valueResult.IsSuccess()) {
@@ -278,9 +257,7 @@ VORNResult NUVXmlGeneratorPMI::AddDimension(const MOLIDOMElement_var& parent,
       double x = 0, y = 0, z = 0;
       dimension.GetCoordValue(x, y, z);
       valueResult &= AddNodeAttribute(value, S::Coordinates, S::True);
-      valueResult &= AddDoubleAttribute(value, S::X, x);
-      valueResult &= AddDoubleAttribute(value, S::Y, y);
-      valueResult &= AddDoubleAttribute(value, S::Z, z);
+      valueResult &= NUVXmlEncodings::AddTransformNode(*this, value, x, y, z);
     } else {
       double number = 0, precision = 0;
       NUVPMIUnit unit = kPMIUnitUnknown;
@@ -290,77 +267,82 @@ VORNResult NUVXmlGeneratorPMI::AddDimension(const MOLIDOMElement_var& parent,
       valueResult &= AddDoubleAttribute(value, S::Precision, precision);
     }
   }
+  // The value's children report before the value itself.
+  VORNResult result;
+  result &= AddDimensionTolerance(value, dimension);
+  result &= AddDimensionFakeValue(value, dimension);
+  result &= valueResult;
+  return result;
+}
 
+VORNResult NUVXmlGeneratorPMI::AddDimensionTolerance(const MOLIDOMElement_var& value,
+                                                     const VORNKvoPMIDimensionData& dimension) {
   double upper = 0, lower = 0;
   const bool numerical = dimension.GetNumericalTolerances(upper, lower);
   const double tolerancePrecision = dimension.GetTolerancePrecisionValue();
   VORNString alphaUpper, alphaLower;
   const bool alphanumerical = dimension.GetAlphanumericalTolerances(alphaUpper, alphaLower);
-  if (numerical || alphanumerical) {
-    MOLIDOMElement_var tolerance;
-    VORNResult toleranceResult = AddNode(value, S::Tolerance, tolerance);
-    if (toleranceResult.IsSuccess()) {
-      if (numerical) {
-        toleranceResult &= AddDoubleAttribute(tolerance, S::Upper, upper);
-        toleranceResult &= AddDoubleAttribute(tolerance, S::Lower, lower);
-        toleranceResult &= AddDoubleAttribute(tolerance, S::TolerancePrecision, tolerancePrecision);
-      }
-      if (alphanumerical) {
-        toleranceResult &= AddNodeAttribute(tolerance, S::AlphaUpper, alphaUpper);
-        toleranceResult &= AddNodeAttribute(tolerance, S::AlphaLower, alphaLower);
-      }
-    }
-    result &= toleranceResult;
+  if (!numerical && !alphanumerical) return VORN_SUCCESS;
+  MOLIDOMElement_var tolerance;
+  VORNResult result = AddNode(value, S::Tolerance, tolerance);
+  if (result.IsFailure()) return result;
+  if (numerical) {
+    result &= AddDoubleAttribute(tolerance, S::Upper, upper);
+    result &= AddDoubleAttribute(tolerance, S::Lower, lower);
+    result &= AddDoubleAttribute(tolerance, S::TolerancePrecision, tolerancePrecision);
   }
+  if (alphanumerical) {
+    result &= AddNodeAttribute(tolerance, S::AlphaUpper, alphaUpper);
+    result &= AddNodeAttribute(tolerance, S::AlphaLower, alphaLower);
+  }
+  return result;
+}
 
+VORNResult NUVXmlGeneratorPMI::AddDimensionFakeValue(const MOLIDOMElement_var& value,
+                                                     const VORNKvoPMIDimensionData& dimension) {
   double fakeNumber = 0;
   const bool fakeNumerical = dimension.GetFakeNumericalValue(fakeNumber);
   VORNString fakeText;
   const bool fakeAlphanumerical = dimension.GetFakeAlphanumericalValue(fakeText);
-  if (fakeNumerical || fakeAlphanumerical) {
-    MOLIDOMElement_var fake;
-    VORNResult fakeResult = AddNode(value, S::FakeValue, fake);
-    if (fakeResult.IsSuccess()) {
-      if (fakeNumerical) fakeResult &= AddDoubleAttribute(fake, S::NumValue, fakeNumber);
-      if (fakeAlphanumerical) fakeResult &= AddNodeAttribute(fake, S::AlphaValue, fakeText);
-    }
-    result &= fakeResult;
-  }
-  result &= valueResult;
+  if (!fakeNumerical && !fakeAlphanumerical) return VORN_SUCCESS;
+  MOLIDOMElement_var fake;
+  VORNResult result = AddNode(value, S::FakeValue, fake);
+  if (result.IsFailure()) return result;
+  if (fakeNumerical) result &= AddDoubleAttribute(fake, S::NumValue, fakeNumber);
+  if (fakeAlphanumerical) result &= AddNodeAttribute(fake, S::AlphaValue, fakeText);
+  return result;
+}
 
-  VORNString texts[8];
+VORNResult NUVXmlGeneratorPMI::AddDimensionTexts(const MOLIDOMElement_var& element,
+                                                 const VORNKvoPMIDimensionData& dimension) {
+  VORNString texts[NUVXmlPMIFields::kDimensionTextCount];
   const bool hasTexts = dimension.GetTexts(texts);
   MOLIDOMElement_var textsElement;
-  VORNResult textsResult = AddNode(element, S::Texts, textsElement);
-  if (textsResult.IsSuccess()) {
-    textsResult &= AddBoolAttribute(textsElement, S::HasText, hasTexts);
-    if (hasTexts) {
-      static const char* const kNames[8] = {S::Prefix, S::Suffix, S::Before,         S::After,
-                                            S::Upper,  S::Lower,  S::HoleCalloutDim, S::Below};
-      for (int i = 0; i < 8; ++i)
-        textsResult &= AddNodeAttribute(textsElement, kNames[i], texts[i]);
+  VORNResult result = AddNode(element, S::Texts, textsElement);
+  if (result.IsFailure()) return result;
+  result &= AddBoolAttribute(textsElement, S::HasText, hasTexts);
+  if (hasTexts) {
+    for (int i = 0; i < NUVXmlPMIFields::kDimensionTextCount; ++i) {
+      result &= AddNodeAttribute(textsElement, NUVXmlPMIFields::kDimensionTexts[i], texts[i]);
     }
   }
-  result &= textsResult;
+  return result;
+}
 
-  if (viewHasPlane) {
-    float start[2] = {0, 0}, end[2] = {0, 0};
-    NUVPMIArrowSymbol startArrow = kPMIArrowNone, endArrow = kPMIArrowNone;
-    bool reversed = false;
-    dimension.GetDimensionLine(start, end, startArrow, endArrow, reversed);
-    MOLIDOMElement_var line;
-    VORNResult lineResult = AddNode(element, S::DimensionLine, line);
-    if (lineResult.IsSuccess()) {
-      lineResult &= AddCoord2D(line, S::Start, start);
-      lineResult &= AddCoord2D(line, S::End, end);
-      lineResult &= AddBoolAttribute(line, S::IsSymbolReversed, reversed);
-      lineResult &= AddNodeAttribute(line, S::SymbolStart, Types::AsString(startArrow));
-      lineResult &= AddNodeAttribute(line, S::SymbolEnd, Types::AsString(endArrow));
-    }
-    result &= lineResult;
-  }
-
-  result &= AddAnnotationData(element, dimension);
+VORNResult NUVXmlGeneratorPMI::AddDimensionLine(const MOLIDOMElement_var& element,
+                                                const VORNKvoPMIDimensionData& dimension) {
+  float start[2] = {0, 0}, end[2] = {0, 0};
+  NUVPMIArrowSymbol startArrow = kPMIArrowNone, endArrow = kPMIArrowNone;
+  bool reversed = false;
+  dimension.GetDimensionLine(start, end, startArrow, endArrow, reversed);
+  MOLIDOMElement_var line;
+  VORNResult result = AddNode(element, S::DimensionLine, line);
+  if (result.IsFailure()) return result;
+  result &= AddCoord2D(line, S::Start, start);
+  result &= AddCoord2D(line, S::End, end);
+  result &= AddBoolAttribute(line, S::IsSymbolReversed, reversed);
+  result &= AddNodeAttribute(line, S::SymbolStart, Types::AsString(startArrow));
+  result &= AddNodeAttribute(line, S::SymbolEnd, Types::AsString(endArrow));
   return result;
 }
 
@@ -378,13 +360,11 @@ VORNResult NUVXmlGeneratorPMI::AddGDT(const MOLIDOMElement_var& parent,
   MOLIDOMElement_var texts;
   VORNResult textsResult = AddNode(element, S::Texts, texts);
   if (textsResult.IsSuccess()) {
-    static const char* const kNames[VORNKvoPMIText::kSlotCount] = {
-        S::Prefix, S::Suffix, S::Before, S::After, S::Upper, S::Lower, S::Below};
     const VORNKvoPMIText& note = gdt.GetNote();
     for (int slot = 0; slot < VORNKvoPMIText::kSlotCount; ++slot) {
       VORNString text;
       if (note.Get(static_cast<VORNKvoPMIText::Slot>(slot), text)) {
-        textsResult &= AddNodeAttribute(texts, kNames[slot], text);
+        textsResult &= AddNodeAttribute(texts, NUVXmlPMIFields::kToleranceTexts[slot], text);
       }
     }
   }
@@ -428,13 +408,12 @@ VORNResult NUVXmlGeneratorPMI::AddGDT(const MOLIDOMElement_var& parent,
       VORNResult frameResult = AddNode(rowElement, S::GDTRefFrame, frameElement);
       if (frameResult.IsSuccess()) {
         frameResult &= AddNodeAttribute(frameElement, S::Label, frame->GetLabel());
-        int count = 0;
-        auto references = frame->GetDatumRefIterator();
-        while (references.Next()) {
-          frameResult &= AddDatumReference(frameElement, references.Current());
-          ++count;
+        NUVXmlCountedList references(*this, frameElement, S::DatumRefCount);
+        auto referenceIter = frame->GetDatumRefIterator();
+        while (referenceIter.Next()) {
+          references.Add(AddDatumReference(frameElement, referenceIter.Current()));
         }
-        frameResult &= AddIntAttribute(frameElement, S::DatumRefCount, count);
+        frameResult &= references.Close();
       }
     }
   }
@@ -449,7 +428,7 @@ VORNResult NUVXmlGeneratorPMI::AddDatumReference(const MOLIDOMElement_var& paren
   VORNResult result = AddNode(parent, S::DatumReference, element);
   if (result.IsFailure()) return result;
   result &= AddNodeAttribute(element, S::Label, reference.GetLabel());
-  int count = 0;
+  NUVXmlCountedList datums(*this, element, S::DatumCount);
   auto entries = reference.GetModifiedDatums();
   while (entries.Next()) {
     const VORNKvoPMIModifiedDatum& entry = entries.Current();
@@ -463,15 +442,14 @@ VORNResult NUVXmlGeneratorPMI::AddDatumReference(const MOLIDOMElement_var& paren
       id = datum->GetID();
     }
     MOLIDOMElement_var datumElement;
-    const VORNResult created = AddValueNode(element, S::Datum, name, datumElement);
-    result &= created;
-    if (created.IsSuccess()) {
-      result &= AddNodeAttribute(datumElement, S::Modifier, Types::AsString(modifier));
-      result &= AddNodeAttribute(datumElement, S::ID, id);
+    VORNResult item = AddValueNode(element, S::Datum, name, datumElement);
+    if (item.IsSuccess()) {
+      item &= AddNodeAttribute(datumElement, S::Modifier, Types::AsString(modifier));
+      item &= AddNodeAttribute(datumElement, S::ID, id);
     }
-    ++count;
+    datums.Add(item);
   }
-  result &= AddIntAttribute(element, S::DatumCount, count);
+  result &= datums.Close();
   return result;
 }
 
@@ -481,13 +459,10 @@ VORNResult NUVXmlGeneratorPMI::AddDatum(const MOLIDOMElement_var& parent,
   VORNResult result = AddNode(parent, S::Datum, element);
   if (result.IsFailure()) return result;
   result &= AddNodeAttribute(element, S::Label, datum.GetLabel());
-  int count = 0;
-  auto targets = datum.GetDatumTargetIterator();
-  while (targets.Next()) {
-    result &= AddDatumTarget(element, targets.Current());
-    ++count;
-  }
-  result &= AddIntAttribute(element, S::TargetCount, count);
+  NUVXmlCountedList targets(*this, element, S::TargetCount);
+  auto targetIter = datum.GetDatumTargetIterator();
+  while (targetIter.Next()) targets.Add(AddDatumTarget(element, targetIter.Current()));
+  result &= targets.Close();
   result &= AddAnnotationData(element, datum);
   return result;
 }
@@ -522,12 +497,14 @@ VORNResult NUVXmlGeneratorPMI::AddRoughness(const MOLIDOMElement_var& parent,
                              Types::AsString(roughness.GetRoughnessObtention()));
   result &= AddNodeAttribute(element, S::Applicability,
                              Types::AsString(roughness.GetRoughnessApplicability()));
+  NUVXmlCountedList fields(*this, element, S::FieldsCount);
   const int count = roughness.GetRoughnessFieldCount();
-  result &= AddIntAttribute(element, S::FieldsCount, count);
+  fields.AddCount(count);
   for (int i = 0; i < count; ++i) {
     MOLIDOMElement_var field;
-    result &= AddValueNode(element, S::Field, roughness.GetRoughnessFieldAt(i), field);
+    fields.Add(AddValueNode(element, S::Field, roughness.GetRoughnessFieldAt(i), field));
   }
+  result &= fields.Close();
   result &= AddAnnotationData(element, roughness);
   return result;
 }
@@ -539,37 +516,43 @@ VORNResult NUVXmlGeneratorPMI::AddNote(const MOLIDOMElement_var& parent,
   if (result.IsFailure()) return result;
   result &= AddBoolAttribute(element, S::IsFlagNote, note.IsFlagNote());
   result &= AddBoolAttribute(element, S::IsNOA, note.IsNOA());
-  int count = 0;
+  // Every item counts, also one whose element could not be written.
+  NUVXmlCountedList texts(*this, element, S::TextCount);
   auto items = note.GetTextIterator();
   while (items.Next()) {
     const VORNKvoPMITextItemData& item = items.Current();
-    // Every item counts, also one whose element could not be written.
-    ++count;
     MOLIDOMElement_var text;
     VORNResult itemResult = AddNode(element, S::Text, text);
     if (itemResult.IsSuccess()) {
-      itemResult &= AddNodeAttribute(text, S::Label, item.label);
-      itemResult &= AddNodeAttribute(text, S::FontName, item.fontName);
-      itemResult &= AddNodeAttribute(text, S::FontType, Types::AsString(item.fontType));
-      itemResult &= AddBoolAttribute(text, S::FixedPitch, item.fixedPitch);
-      itemResult &= AddDoubleAttribute(text, S::Height, item.height);
-      itemResult &= AddBoolAttribute(text, S::Bold, item.bold);
-      itemResult &= AddBoolAttribute(text, S::Italic, item.italic);
-      itemResult &= AddBoolAttribute(text, S::Underline, item.underline);
-      itemResult &= AddBoolAttribute(text, S::StrikeThrough, item.strikeThrough);
-      itemResult &= AddBoolAttribute(text, S::Overline, item.overline);
-      itemResult &= AddDoubleAttribute(text, S::Ratio, item.ratio);
-      itemResult &= AddDoubleAttribute(text, S::Slant, item.slant);
-      itemResult &= AddDoubleAttribute(text, S::ColorRed, item.red);
-      itemResult &= AddDoubleAttribute(text, S::ColorGreen, item.green);
-      itemResult &= AddDoubleAttribute(text, S::ColorBlue, item.blue);
-      itemResult &= AddDoubleAttribute(text, S::ColorAlpha, item.alpha);
+      NUVXmlPMIFields::ForEachTextField(item, [&](const char* name, const auto& field) {
+        itemResult &= AddTextField(text, name, field);
+      });
     }
-    result &= itemResult;
+    texts.Add(itemResult);
   }
-  result &= AddIntAttribute(element, S::TextCount, count);
+  result &= texts.Close();
   result &= AddAnnotationData(element, note);
   return result;
+}
+
+VORNResult NUVXmlGeneratorPMI::AddTextField(const MOLIDOMElement_var& text, const char* name,
+                                            const VORNString& value) const {
+  return AddNodeAttribute(text, name, value);
+}
+
+VORNResult NUVXmlGeneratorPMI::AddTextField(const MOLIDOMElement_var& text, const char* name,
+                                            NUVPMIFont value) const {
+  return AddNodeAttribute(text, name, Types::AsString(value));
+}
+
+VORNResult NUVXmlGeneratorPMI::AddTextField(const MOLIDOMElement_var& text, const char* name,
+                                            bool value) const {
+  return AddBoolAttribute(text, name, value);
+}
+
+VORNResult NUVXmlGeneratorPMI::AddTextField(const MOLIDOMElement_var& text, const char* name,
+                                            double value) const {
+  return AddDoubleAttribute(text, name, value);
 }
 
 VORNResult NUVXmlGeneratorPMI::AddCoord2D(const MOLIDOMElement_var& parent, const char* name,

@@ -39,6 +39,19 @@ class KVOXML_EXPORT NUVXmlGeneratorPMI : public NUVXmlGeneratorA {
 
   VORNResult AddDimension(const MOLIDOMElement_var& parent,
                           const VORNKvoPMIDimensionData& dimension, bool viewHasPlane);
+  // The sub-elements of a dimension: "Value" with its "Tolerance" and "FakeValue",
+  // "Texts" and "DimensionLine".
+  VORNResult AddDimensionValue(const MOLIDOMElement_var& element,
+                               const VORNKvoPMIDimensionData& dimension,
+                               NUVPMIDimensionMainType mainType);
+  VORNResult AddDimensionTolerance(const MOLIDOMElement_var& value,
+                                   const VORNKvoPMIDimensionData& dimension);
+  VORNResult AddDimensionFakeValue(const MOLIDOMElement_var& value,
+                                   const VORNKvoPMIDimensionData& dimension);
+  VORNResult AddDimensionTexts(const MOLIDOMElement_var& element,
+                               const VORNKvoPMIDimensionData& dimension);
+  VORNResult AddDimensionLine(const MOLIDOMElement_var& element,
+                              const VORNKvoPMIDimensionData& dimension);
   VORNResult AddGDT(const MOLIDOMElement_var& parent, const VORNKvoPMIGDTData& gdt);
   VORNResult AddDatumReference(const MOLIDOMElement_var& parent,
                                const VORNKvoPMIDatumRefData& reference);
@@ -48,6 +61,13 @@ class KVOXML_EXPORT NUVXmlGeneratorPMI : public NUVXmlGeneratorA {
   VORNResult AddRoughness(const MOLIDOMElement_var& parent,
                           const VORNKvoPMIRoughnessData& roughness);
   VORNResult AddNote(const MOLIDOMElement_var& parent, const VORNKvoPMINoteData& note);
+
+  // One attribute of a note's "Text", by the type of its field.
+  VORNResult AddTextField(const MOLIDOMElement_var& text, const char* name,
+                          const VORNString& value) const;
+  VORNResult AddTextField(const MOLIDOMElement_var& text, const char* name, NUVPMIFont value) const;
+  VORNResult AddTextField(const MOLIDOMElement_var& text, const char* name, bool value) const;
+  VORNResult AddTextField(const MOLIDOMElement_var& text, const char* name, double value) const;
 
   VORNResult AddCoord2D(const MOLIDOMElement_var& parent, const char* name,
                         const float* components) const;

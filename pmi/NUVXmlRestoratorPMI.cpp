@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include <kvoxml/frame/NUVXmlCountedListReader.h>
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/identifiers/NUVXmlRestoratorMapping.h>
@@ -14,6 +15,7 @@
 #include <kvoxml/platform/xml/NUVNumberText.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/pmi/NUVXmlPMIAttributeNames.h>
+#include <kvoxml/pmi/NUVXmlPMIFields.h>
 #include <kvoxml/pmi/NUVXmlRestoratorPMI.h>
 #include <kvoxml/pmi/VORNKvoPMIStrings.h>
 
@@ -35,6 +37,18 @@ bool GetEnum(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element, cons
   if (!r.GetNodeAttribute(element, name, text)) return false;
   Types::FromString(text, value);
   return true;
+}
+
+// One attribute of a note's "Text" into its field; a missing attribute leaves the
+// field as preset.
+template <typename T>
+void GetTextField(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& text, const char* name,
+                  T& field) {
+  r.GetNodeAttribute(text, name, field);
+}
+void GetTextField(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& text, const char* name,
+                  NUVPMIFont& field) {
+  GetEnum(r, text, name, field);
 }
 
 void SetAttributes(VORNKvoPMIObjectData& object, const VORNString& name, bool hidden,
@@ -63,9 +77,8 @@ MOLUnicodeString NUVXmlRestoratorPMI::GetMainNodeName() const { return "PMIData"
 VORNResult NUVXmlRestoratorPMI::Restore(const MOLIDOMElement_var& mainElement) {
   NUVXmlLocaleBracket bracket;
   VORNResult result;
-  NUVXmlChildIterator sets(mainElement, S::AnnotationSet);
-  pmi_->SetAnnotationSetCount(
-      NUVXmlEncodings::PresizeCount(*this, mainElement, S::AnnotationSetCount, S::AnnotationSet));
+  NUVXmlCountedListReader sets(*this, mainElement, S::AnnotationSetCount, S::AnnotationSet);
+  pmi_->SetAnnotationSetCount(sets.GetPresize());
   if (mapping_) mapping_->InitializeMappingData(5000);
   int index = 0;
   while (sets.Next()) {
@@ -84,17 +97,16 @@ VORNResult NUVXmlRestoratorPMI::RestoreAnnotationSet(const MOLIDOMElement_var& e
   VORNString reference;
   if (GetNodeAttribute(element, S::Reference, reference)) set.SetReferenceName(reference);
 
-  NUVXmlChildIterator views(element, S::AnnotationView);
-  set.SetViewCount(
-      NUVXmlEncodings::PresizeCount(*this, element, S::AnnotationViewCount, S::AnnotationView));
+  NUVXmlCountedListReader views(*this, element, S::AnnotationViewCount, S::AnnotationView);
+  set.SetViewCount(views.GetPresize());
   int index = 0;
   while (views.Next()) {
     result |= RestoreAnnotationView(views.Current(), set.GetOrCreateAnnotationView(index++));
   }
 
   // Views come first, so a capture can name any annotation of its set or an earlier one.
-  NUVXmlChildIterator captures(element, S::Capture);
-  set.SetCaptureCount(NUVXmlEncodings::PresizeCount(*this, element, S::CaptureCount, S::Capture));
+  NUVXmlCountedListReader captures(*this, element, S::CaptureCount, S::Capture);
+  set.SetCaptureCount(captures.GetPresize());
   index = 0;
   while (captures.Next()) result |= RestoreCapture(captures.Current(), set.GetNewCapture(index++));
   return result;
@@ -176,8 +188,8 @@ VORNResult NUVXmlRestoratorPMI::RestoreCapture(const MOLIDOMElement_var& element
   MOLIDOMElement_var links;
   if (GetNode(element, S::LinkedElements, links)) {
     VORNResult linksResult;
-    NUVXmlChildIterator ids(links, S::ID);
-    capture.SetAnnotationCount(NUVXmlEncodings::PresizeCount(*this, links, S::Count, S::ID));
+    NUVXmlCountedListReader ids(*this, links, S::Count, S::ID);
+    capture.SetAnnotationCount(ids.GetPresize());
     // Only children with a text take an index.
     int index = 0;
     while (ids.Next()) {
@@ -211,8 +223,8 @@ VORNResult NUVXmlRestoratorPMI::RestoreAnnotationData(const MOLIDOMElement_var& 
   // reported. A link that lost an identifier for want of its text is.
   VORNKvoPMIAnnotationDisplay display(annotation);
   RestoreAnnotationPosition(data, display);
-  NUVXmlChildIterator leaders(data, S::Leader);
-  display.SetLeaderCount(NUVXmlEncodings::PresizeCount(*this, data, S::LeaderCount, S::Leader));
+  NUVXmlCountedListReader leaders(*this, data, S::LeaderCount, S::Leader);
+  display.SetLeaderCount(leaders.GetPresize());
   while (leaders.Next()) RestoreAnnotationLeader(leaders.Current(), display.GetNewLeader(0));
   return RestoreAnnotationLinks(data, annotation);
 }
@@ -301,28 +313,14 @@ VORNResult NUVXmlRestoratorPMI::RestoreNote(const MOLIDOMElement_var& element,
   if (GetNodeAttribute(element, S::IsFlagNote, flag)) note.IsFlagNote(flag);
   bool noa = false;
   if (GetNodeAttribute(element, S::IsNOA, noa)) note.IsNOA(noa);
-  NUVXmlChildIterator texts(element, S::Text);
-  note.SetTextCount(NUVXmlEncodings::PresizeCount(*this, element, S::TextCount, S::Text));
+  NUVXmlCountedListReader texts(*this, element, S::TextCount, S::Text);
+  note.SetTextCount(texts.GetPresize());
   int index = 0;
   while (texts.Next()) {
     const MOLIDOMElement_var& text = texts.Current();
     VORNKvoPMITextItemData item;
-    GetNodeAttribute(text, S::Label, item.label);
-    GetNodeAttribute(text, S::FontName, item.fontName);
-    GetEnum(*this, text, S::FontType, item.fontType);
-    GetNodeAttribute(text, S::FixedPitch, item.fixedPitch);
-    GetNodeAttribute(text, S::Height, item.height);
-    GetNodeAttribute(text, S::Bold, item.bold);
-    GetNodeAttribute(text, S::Italic, item.italic);
-    GetNodeAttribute(text, S::Underline, item.underline);
-    GetNodeAttribute(text, S::StrikeThrough, item.strikeThrough);
-    GetNodeAttribute(text, S::Overline, item.overline);
-    GetNodeAttribute(text, S::Ratio, item.ratio);
-    GetNodeAttribute(text, S::Slant, item.slant);
-    GetNodeAttribute(text, S::ColorRed, item.red);
-    GetNodeAttribute(text, S::ColorGreen, item.green);
-    GetNodeAttribute(text, S::ColorBlue, item.blue);
-    GetNodeAttribute(text, S::ColorAlpha, item.alpha);
+    NUVXmlPMIFields::ForEachTextField(
+        item, [&](const char* name, auto& field) { GetTextField(*this, text, name, field); });
     note.SetText(index++, item);
   }
   result &= RestoreAnnotationData(element, note);
@@ -402,84 +400,101 @@ VORNResult NUVXmlRestoratorPMI::RestoreDimension(const MOLIDOMElement_var& eleme
   if (complete) result = VORN_SUCCESS;
 
   MOLIDOMElement_var value;
-  if (GetNode(element, S::Value, value)) {
-    bool coordinates = false;
-    if (GetNodeAttribute(value, S::Coordinates, coordinates) && coordinates) {
-      double x = 0, y = 0, z = 0;
-      bool read = GetNodeAttribute(value, S::X, x);
-      read = GetNodeAttribute(value, S::Y, y) && read;
-      read = GetNodeAttribute(value, S::Z, z) && read;
-      dimension.SetCoordDimensionValue(x, y, z);
-      if (!read) result = VORN_NO_DATA;
-    } else {
-      double number = 0, precision = 0;
-      NUVPMIUnit unit = kPMIUnitUnknown;
-      bool read = GetNodeAttribute(value, S::Value, number);
-      read = GetEnum(*this, value, S::Unit, unit) && read;
-      read = GetNodeAttribute(value, S::Precision, precision) && read;
-      dimension.SetDimensionValue(number, unit, precision);
-      if (!read) result = VORN_NO_DATA;
-    }
-
-    MOLIDOMElement_var tolerance;
-    if (GetNode(value, S::Tolerance, tolerance)) {
-      double upper = 0, lower = 0, precision = -1.0;
-      VORNString alphaUpper, alphaLower;
-      bool numerical = GetNodeAttribute(tolerance, S::Upper, upper);
-      numerical = GetNodeAttribute(tolerance, S::Lower, lower) || numerical;
-      GetNodeAttribute(tolerance, S::TolerancePrecision, precision);
-      bool alphanumerical = GetNodeAttribute(tolerance, S::AlphaUpper, alphaUpper);
-      alphanumerical = GetNodeAttribute(tolerance, S::AlphaLower, alphaLower) || alphanumerical;
-      // Numerical tolerances only when the document gave them, so that a dimension
-      // with text tolerances alone keeps them alone.
-      if (numerical || alphanumerical) {
-        dimension.SetDimensionTolerances(upper, lower, numerical, precision, alphaUpper,
-                                         alphaLower);
-      }
-    }
-
-    MOLIDOMElement_var fake;
-    if (GetNode(value, S::FakeValue, fake)) {
-      double number = 0;
-      VORNString text;
-      const bool hasNumber = GetNodeAttribute(fake, S::NumValue, number);
-      const bool hasText = GetNodeAttribute(fake, S::AlphaValue, text);
-      if (hasNumber || hasText) {
-        dimension.SetDimensionFakeValue(
-            true, hasNumber ? kPMIFakeNumerical : kPMIFakeAlphanumerical, text, number);
-      }
-    }
+  if (GetNode(element, S::Value, value) && !RestoreDimensionValue(value, dimension)) {
+    result = VORN_NO_DATA;
   }
-
-  MOLIDOMElement_var texts;
-  bool hasTexts = false;
-  if (GetNode(element, S::Texts, texts) && GetNodeAttribute(texts, S::HasText, hasTexts) &&
-      hasTexts) {
-    static const char* const kNames[8] = {S::Prefix, S::Suffix, S::Before,         S::After,
-                                          S::Upper,  S::Lower,  S::HoleCalloutDim, S::Below};
-    VORNString values[8];
-    for (int i = 0; i < 8; ++i) GetNodeAttribute(texts, kNames[i], values[i]);
-    dimension.SetDimensionTexts(values[0], values[1], values[2], values[3], values[4], values[5],
-                                values[6], values[7]);
-  }
-
-  MOLIDOMElement_var line;
-  if (GetNode(element, S::DimensionLine, line)) {
-    // The line's own result is not reported.
-    float start[2], end[2];
-    GetCoord2D(line, S::Start, start);
-    GetCoord2D(line, S::End, end);
-    bool reversed = false;
-    GetNodeAttribute(line, S::IsSymbolReversed, reversed);
-    NUVPMIArrowSymbol startArrow = kPMIArrowNone, endArrow = kPMIArrowNone;
-    GetEnum(*this, line, S::SymbolStart, startArrow);
-    GetEnum(*this, line, S::SymbolEnd, endArrow);
-    const float zero[2] = {0, 0};
-    dimension.SetDimensionLines(startArrow, start, endArrow, end, reversed, zero, zero, zero, zero);
-  }
-
+  RestoreDimensionTexts(element, dimension);
+  RestoreDimensionLine(element, dimension);
   result &= RestoreAnnotationData(element, dimension);
   return result;
+}
+
+bool NUVXmlRestoratorPMI::RestoreDimensionValue(const MOLIDOMElement_var& value,
+                                                VORNKvoPMIDimensionData& dimension) {
+  bool read = true;
+  bool coordinates = false;
+  if (GetNodeAttribute(value, S::Coordinates, coordinates) && coordinates) {
+    double x = 0, y = 0, z = 0;
+    read = GetNodeAttribute(value, S::X, x);
+    read = GetNodeAttribute(value, S::Y, y) && read;
+    read = GetNodeAttribute(value, S::Z, z) && read;
+    dimension.SetCoordDimensionValue(x, y, z);
+  } else {
+    double number = 0, precision = 0;
+    NUVPMIUnit unit = kPMIUnitUnknown;
+    read = GetNodeAttribute(value, S::Value, number);
+    read = GetEnum(*this, value, S::Unit, unit) && read;
+    read = GetNodeAttribute(value, S::Precision, precision) && read;
+    dimension.SetDimensionValue(number, unit, precision);
+  }
+  RestoreDimensionTolerance(value, dimension);
+  RestoreDimensionFakeValue(value, dimension);
+  return read;
+}
+
+void NUVXmlRestoratorPMI::RestoreDimensionTolerance(const MOLIDOMElement_var& value,
+                                                    VORNKvoPMIDimensionData& dimension) {
+  MOLIDOMElement_var tolerance;
+  if (!GetNode(value, S::Tolerance, tolerance)) return;
+  double upper = 0, lower = 0, precision = -1.0;
+  VORNString alphaUpper, alphaLower;
+  bool numerical = GetNodeAttribute(tolerance, S::Upper, upper);
+  numerical = GetNodeAttribute(tolerance, S::Lower, lower) || numerical;
+  GetNodeAttribute(tolerance, S::TolerancePrecision, precision);
+  bool alphanumerical = GetNodeAttribute(tolerance, S::AlphaUpper, alphaUpper);
+  alphanumerical = GetNodeAttribute(tolerance, S::AlphaLower, alphaLower) || alphanumerical;
+  // Numerical tolerances only when the document gave them, so that a dimension
+  // with text tolerances alone keeps them alone.
+  if (numerical || alphanumerical) {
+    dimension.SetDimensionTolerances(upper, lower, numerical, precision, alphaUpper, alphaLower);
+  }
+}
+
+void NUVXmlRestoratorPMI::RestoreDimensionFakeValue(const MOLIDOMElement_var& value,
+                                                    VORNKvoPMIDimensionData& dimension) {
+  MOLIDOMElement_var fake;
+  if (!GetNode(value, S::FakeValue, fake)) return;
+  double number = 0;
+  VORNString text;
+  const bool hasNumber = GetNodeAttribute(fake, S::NumValue, number);
+  const bool hasText = GetNodeAttribute(fake, S::AlphaValue, text);
+  if (hasNumber || hasText) {
+    dimension.SetDimensionFakeValue(true, hasNumber ? kPMIFakeNumerical : kPMIFakeAlphanumerical,
+                                    text, number);
+  }
+}
+
+void NUVXmlRestoratorPMI::RestoreDimensionTexts(const MOLIDOMElement_var& element,
+                                                VORNKvoPMIDimensionData& dimension) {
+  MOLIDOMElement_var texts;
+  bool hasTexts = false;
+  if (!GetNode(element, S::Texts, texts) || !GetNodeAttribute(texts, S::HasText, hasTexts) ||
+      !hasTexts) {
+    return;
+  }
+  VORNString values[NUVXmlPMIFields::kDimensionTextCount];
+  for (int i = 0; i < NUVXmlPMIFields::kDimensionTextCount; ++i) {
+    GetNodeAttribute(texts, NUVXmlPMIFields::kDimensionTexts[i], values[i]);
+  }
+  dimension.SetDimensionTexts(values[0], values[1], values[2], values[3], values[4], values[5],
+                              values[6], values[7]);
+}
+
+void NUVXmlRestoratorPMI::RestoreDimensionLine(const MOLIDOMElement_var& element,
+                                               VORNKvoPMIDimensionData& dimension) {
+  MOLIDOMElement_var line;
+  if (!GetNode(element, S::DimensionLine, line)) return;
+  // The line's own result is not reported.
+  float start[2], end[2];
+  GetCoord2D(line, S::Start, start);
+  GetCoord2D(line, S::End, end);
+  bool reversed = false;
+  GetNodeAttribute(line, S::IsSymbolReversed, reversed);
+  NUVPMIArrowSymbol startArrow = kPMIArrowNone, endArrow = kPMIArrowNone;
+  GetEnum(*this, line, S::SymbolStart, startArrow);
+  GetEnum(*this, line, S::SymbolEnd, endArrow);
+  const float zero[2] = {0, 0};
+  dimension.SetDimensionLines(startArrow, start, endArrow, end, reversed, zero, zero, zero, zero);
 }
 
 VORNResult NUVXmlRestoratorPMI::RestoreGDT(const MOLIDOMElement_var& element,
@@ -494,12 +509,10 @@ VORNResult NUVXmlRestoratorPMI::RestoreGDT(const MOLIDOMElement_var& element,
   VORNString note;
   MOLIDOMElement_var textsElement;
   if (GetNode(element, S::Texts, textsElement)) {
-    static const char* const kNames[VORNKvoPMIText::kSlotCount] = {
-        S::Prefix, S::Suffix, S::Before, S::After, S::Upper, S::Lower, S::Below};
     VORNKvoPMIText texts;
     for (int slot = 0; slot < VORNKvoPMIText::kSlotCount; ++slot) {
       VORNString text;
-      if (GetNodeAttribute(textsElement, kNames[slot], text)) {
+      if (GetNodeAttribute(textsElement, NUVXmlPMIFields::kToleranceTexts[slot], text)) {
         texts.Set(static_cast<VORNKvoPMIText::Slot>(slot), true, text);
       }
     }
@@ -649,9 +662,8 @@ VORNResult NUVXmlRestoratorPMI::RestoreGDTRefFrame(const MOLIDOMElement_var& ele
   VORNResult result;
   VORNString label;
   if (GetNodeAttribute(element, S::Label, label)) frame.SetLabel(label);
-  NUVXmlChildIterator references(element, S::DatumReference);
-  frame.SetDatumRefCount(
-      NUVXmlEncodings::PresizeCount(*this, element, S::DatumRefCount, S::DatumReference));
+  NUVXmlCountedListReader references(*this, element, S::DatumRefCount, S::DatumReference);
+  frame.SetDatumRefCount(references.GetPresize());
   int index = 0;
   while (references.Next()) {
     result &= RestoreDatumRef(references.Current(), frame.GetNewDatumRef(index++));
@@ -664,8 +676,8 @@ VORNResult NUVXmlRestoratorPMI::RestoreDatumRef(const MOLIDOMElement_var& elemen
   VORNResult result;
   VORNString label;
   if (GetNodeAttribute(element, S::Label, label)) reference.SetLabel(label);
-  NUVXmlChildIterator datums(element, S::Datum);
-  reference.SetDatumCount(NUVXmlEncodings::PresizeCount(*this, element, S::DatumCount, S::Datum));
+  NUVXmlCountedListReader datums(*this, element, S::DatumCount, S::Datum);
+  reference.SetDatumCount(datums.GetPresize());
   int index = 0;
   while (datums.Next()) {
     VORNString id;

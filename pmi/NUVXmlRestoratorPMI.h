@@ -57,6 +57,15 @@ class KVOXML_EXPORT NUVXmlRestoratorPMI : public NUVXmlRestoratorA {
                                 VORNKvoPMIDatumTargetData& target);
   VORNResult RestoreDimension(const MOLIDOMElement_var& element,
                               VORNKvoPMIDimensionData& dimension);
+  // The sub-elements of a dimension, as the writer writes them. The value reader
+  // returns false when a value attribute is missing; the others report nothing.
+  bool RestoreDimensionValue(const MOLIDOMElement_var& value, VORNKvoPMIDimensionData& dimension);
+  void RestoreDimensionTolerance(const MOLIDOMElement_var& value,
+                                 VORNKvoPMIDimensionData& dimension);
+  void RestoreDimensionFakeValue(const MOLIDOMElement_var& value,
+                                 VORNKvoPMIDimensionData& dimension);
+  void RestoreDimensionTexts(const MOLIDOMElement_var& element, VORNKvoPMIDimensionData& dimension);
+  void RestoreDimensionLine(const MOLIDOMElement_var& element, VORNKvoPMIDimensionData& dimension);
   VORNResult RestoreGDT(const MOLIDOMElement_var& element, VORNKvoPMIGDTData& gdt);
   VORNResult RestoreGDTRefFrame(const MOLIDOMElement_var& element,
                                 VORNKvoPMIGDTRefFrameData& frame);

@@ -1,5 +1,7 @@
+#include <kvoxml/frame/NUVXmlCountedList.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/policy/NUVXmlGeneratorPolicyExchange.h>
+#include <kvoxml/policy/NUVXmlPolicyFields.h>
 #include <kvoxml/policy/VORNKvoPolicyExchangeStrings.h>
 
 using S = VORNKvoPolicyExchangeStrings;
@@ -44,18 +46,11 @@ VORNResult NUVXmlGeneratorPolicyExchange::Generate(MOLIDOMElement_var& mainEleme
 
 VORNResult NUVXmlGeneratorPolicyExchange::AddOptionExchangesNode(
     const MOLIDOMElement_var& policyElement, VORNKvoOptionExchangeIter& options) {
-  MOLIDOMElement_var list;
-  VORNResult element = AddNode(policyElement, S::Options, list);
-  if (element.IsFailure()) return element;
-  VORNResult result;
-  int count = 0;
-  while (options.Next()) {
-    result |= AddOptionExchangeNode(list, options.Current());
-    ++count;
-  }
-  element &= AddIntAttribute(list, S::OptionCount, count);
-  result &= element;
-  return result;
+  NUVXmlCountedList list =
+      NUVXmlCountedList::Make(*this, policyElement, S::Options, S::OptionCount);
+  if (list.HasFailed()) return list.GetResult();
+  while (options.Next()) list.Add(AddOptionExchangeNode(list.GetElement(), options.Current()));
+  return list.Close();
 }
 
 VORNResult NUVXmlGeneratorPolicyExchange::AddOptionExchangeNode(
@@ -67,17 +62,16 @@ VORNResult NUVXmlGeneratorPolicyExchange::AddOptionExchangeNode(
     result &= element;
     return result;
   }
-  element &= AddTextIfPresent(*this, optionElement, S::GroupType, option,
-                              &VORNKvoOptionExchange::GetGroupType);
-  element &= AddTextIfPresent(*this, optionElement, S::FormatType, option,
-                              &VORNKvoOptionExchange::GetFormatType);
-  element &= AddTextIfPresent(*this, optionElement, S::FunctionName, option,
-                              &VORNKvoOptionExchange::GetFunctionName);
+  for (const auto& text : NUVXmlPolicyFields::kOption) {
+    element &= AddTextIfPresent(*this, optionElement, text.name, option, text.get);
+  }
 
   int count = 0;
-  VORNKvoParameterExchangeIter parameters = option.GetOptionParameterExchangeIterator();
-  element &= AddOptionParameterExchangesNode(optionElement, parameters, count);
-  element &= AddIntAttribute(optionElement, S::ParameterCount, count);
+  VORNKvoParameterExchangeIter parameterIter = option.GetOptionParameterExchangeIterator();
+  NUVXmlCountedList parameters(*this, optionElement, S::ParameterCount);
+  parameters.Fold(AddOptionParameterExchangesNode(optionElement, parameterIter, count));
+  parameters.AddCount(count);
+  element &= parameters.Close();
 
   VORNKvoStatusExchange status;
   if (option.GetStatus(status).IsSuccess()) {
@@ -100,36 +94,31 @@ VORNResult NUVXmlGeneratorPolicyExchange::AddParameterExchangeNode(
   if (parameter.GetOrdinality(ordinality).IsSuccess()) {
     element &= AddIntAttribute(parameterElement, S::Ordinality, ordinality);
   }
-  element &= AddTextIfPresent(*this, parameterElement, S::Type, parameter,
-                              &VORNKvoParameterExchange::GetType);
-  element &= AddTextIfPresent(*this, parameterElement, S::TypeName, parameter,
-                              &VORNKvoParameterExchange::GetTypeName);
-  element &= AddTextIfPresent(*this, parameterElement, S::Value, parameter,
-                              &VORNKvoParameterExchange::GetValue);
-
-  // The counts are written once, after their lists: the XML layer appends every
-  // attribute it is given, so setting one repeatedly would duplicate it.
-  int classParameterCount = 0;
-  VORNKvoParameterExchangeIter classParameters = parameter.GetClassParameterExchangeIterator();
-  while (classParameters.Next()) {
-    result |=
-        AddParameterExchangeNode(parameterElement, S::ClassParameter, classParameters.Current());
-    ++classParameterCount;
-  }
-  if (classParameterCount > 0) {
-    element &= AddIntAttribute(parameterElement, S::ParameterCount, classParameterCount);
+  for (const auto& text : NUVXmlPolicyFields::kParameter) {
+    element &= AddTextIfPresent(*this, parameterElement, text.name, parameter, text.get);
   }
 
-  int classFunctionCount = 0;
-  VORNKvoFunctionExchangeIter classFunctions = parameter.GetClassFunctionExchangeIterator();
-  while (classFunctions.Next()) {
-    result |=
-        AddClassFunctionExchangeNode(parameterElement, S::ClassFunction, classFunctions.Current());
-    ++classFunctionCount;
+  // The counts are written once, after their lists, and only for lists that have
+  // items; the items report before the element's own attributes and counts.
+  NUVXmlCountedList classParameters(*this, parameterElement, S::ParameterCount);
+  VORNKvoParameterExchangeIter parameterIter = parameter.GetClassParameterExchangeIterator();
+  while (parameterIter.Next()) {
+    classParameters.Add(
+        AddParameterExchangeNode(parameterElement, S::ClassParameter, parameterIter.Current()));
   }
-  if (classFunctionCount > 0) {
-    element &= AddIntAttribute(parameterElement, S::FunctionCount, classFunctionCount);
+  result |= classParameters.GetResult();
+  if (classParameters.GetCount() > 0) {
+    element &= classParameters.AddCount(classParameters.GetCount());
   }
+
+  NUVXmlCountedList classFunctions(*this, parameterElement, S::FunctionCount);
+  VORNKvoFunctionExchangeIter functionIter = parameter.GetClassFunctionExchangeIterator();
+  while (functionIter.Next()) {
+    classFunctions.Add(
+        AddClassFunctionExchangeNode(parameterElement, S::ClassFunction, functionIter.Current()));
+  }
+  result |= classFunctions.GetResult();
+  if (classFunctions.GetCount() > 0) element &= classFunctions.AddCount(classFunctions.GetCount());
   result &= element;
   return result;
 }
@@ -143,19 +132,17 @@ VORNResult NUVXmlGeneratorPolicyExchange::AddClassFunctionExchangeNode(
     result &= element;
     return result;
   }
-  element &= AddTextIfPresent(*this, functionElement, S::Type, function,
-                              &VORNKvoFunctionExchange::GetType);
-  element &= AddTextIfPresent(*this, functionElement, S::TypeName, function,
-                              &VORNKvoFunctionExchange::GetTypeName);
-  element &= AddTextIfPresent(*this, functionElement, S::Value, function,
-                              &VORNKvoFunctionExchange::GetValue);
-  int count = 0;
-  VORNKvoParameterExchangeIter parameters = function.GetFunctionParameterExchangeIterator();
-  while (parameters.Next()) {
-    result |= AddParameterExchangeNode(functionElement, S::FunctionParameter, parameters.Current());
-    ++count;
+  for (const auto& text : NUVXmlPolicyFields::kFunction) {
+    element &= AddTextIfPresent(*this, functionElement, text.name, function, text.get);
   }
-  element &= AddIntAttribute(functionElement, S::ParameterCount, count);
+  NUVXmlCountedList parameters(*this, functionElement, S::ParameterCount);
+  VORNKvoParameterExchangeIter parameterIter = function.GetFunctionParameterExchangeIterator();
+  while (parameterIter.Next()) {
+    parameters.Add(
+        AddParameterExchangeNode(functionElement, S::FunctionParameter, parameterIter.Current()));
+  }
+  result |= parameters.GetResult();
+  element &= parameters.AddCount(parameters.GetCount());
   result &= element;
   return result;
 }
@@ -165,22 +152,18 @@ VORNResult NUVXmlGeneratorPolicyExchange::AddStatusExchangeNode(
   MOLIDOMElement_var statusElement;
   VORNResult element = AddNode(optionElement, S::Status, statusElement);
   if (element.IsFailure()) return element;
-  element &= AddTextIfPresent(*this, statusElement, S::Introduced, status,
-                              &VORNKvoStatusExchange::GetVersionIntroduced);
-  element &= AddTextIfPresent(*this, statusElement, S::Deprecated, status,
-                              &VORNKvoStatusExchange::GetVersionDeprecated);
-  element &= AddTextIfPresent(*this, statusElement, S::RemovalTarget, status,
-                              &VORNKvoStatusExchange::GetRemovalVersion);
+  for (const auto& text : NUVXmlPolicyFields::kStatus) {
+    element &= AddTextIfPresent(*this, statusElement, text.name, status, text.get);
+  }
   return element;
 }
 
 VORNResult NUVXmlGeneratorPolicyExchange::AddOptionParameterExchangesNode(
     const MOLIDOMElement_var& optionElement, VORNKvoParameterExchangeIter& parameters, int& count) {
-  VORNResult result;
-  count = 0;
+  NUVXmlCountedList items(*this, optionElement, nullptr);
   while (parameters.Next()) {
-    result |= AddParameterExchangeNode(optionElement, S::OptionParameter, parameters.Current());
-    ++count;
+    items.Add(AddParameterExchangeNode(optionElement, S::OptionParameter, parameters.Current()));
   }
-  return result;
+  count = items.GetCount();
+  return items.Close();
 }

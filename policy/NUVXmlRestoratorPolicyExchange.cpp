@@ -4,6 +4,7 @@
 #include <kvoxml/frame/NUVXmlLimits.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/policy/NUVXmlPolicyFields.h>
 #include <kvoxml/policy/NUVXmlRestoratorPolicyExchange.h>
 #include <kvoxml/policy/VORNKvoPolicyExchangeStrings.h>
 
@@ -61,12 +62,9 @@ VORNResult NUVXmlRestoratorPolicyExchange::RestoreOptionExchanges(
 VORNResult NUVXmlRestoratorPolicyExchange::RestoreOptionExchange(const MOLIDOMElement_var& element,
                                                                  VORNKvoOptionExchange& option) {
   VORNResult result;
-  result &=
-      SetTextIfPresent(*this, element, S::GroupType, option, &VORNKvoOptionExchange::SetGroupType);
-  result &= SetTextIfPresent(*this, element, S::FormatType, option,
-                             &VORNKvoOptionExchange::SetFormatType);
-  result &= SetTextIfPresent(*this, element, S::FunctionName, option,
-                             &VORNKvoOptionExchange::SetFunctionName);
+  for (const auto& text : NUVXmlPolicyFields::kOption) {
+    result &= SetTextIfPresent(*this, element, text.name, option, text.set);
+  }
 
   NUVXmlChildIterator parameters(element, S::OptionParameter);
   while (parameters.Next()) {
@@ -99,12 +97,9 @@ VORNResult NUVXmlRestoratorPolicyExchange::RestoreParameterExchange(
   if (GetNodeAttribute(element, S::Ordinality, ordinality)) {
     result &= parameter.SetOrdinality(ordinality);
   }
-  result &=
-      SetTextIfPresent(*this, element, S::Type, parameter, &VORNKvoParameterExchange::SetType);
-  result &= SetTextIfPresent(*this, element, S::TypeName, parameter,
-                             &VORNKvoParameterExchange::SetTypeName);
-  result &=
-      SetTextIfPresent(*this, element, S::Value, parameter, &VORNKvoParameterExchange::SetValue);
+  for (const auto& text : NUVXmlPolicyFields::kParameter) {
+    result &= SetTextIfPresent(*this, element, text.name, parameter, text.set);
+  }
 
   NUVXmlChildIterator classParameters(element, S::ClassParameter);
   while (classParameters.Next() && !tooDeep_) {
@@ -128,11 +123,9 @@ VORNResult NUVXmlRestoratorPolicyExchange::RestoreParameterExchange(
 VORNResult NUVXmlRestoratorPolicyExchange::RestoreClassFunctionExchange(
     const MOLIDOMElement_var& element, VORNKvoFunctionExchange& function, int depth) {
   VORNResult result;
-  result &= SetTextIfPresent(*this, element, S::Type, function, &VORNKvoFunctionExchange::SetType);
-  result &= SetTextIfPresent(*this, element, S::TypeName, function,
-                             &VORNKvoFunctionExchange::SetTypeName);
-  result &=
-      SetTextIfPresent(*this, element, S::Value, function, &VORNKvoFunctionExchange::SetValue);
+  for (const auto& text : NUVXmlPolicyFields::kFunction) {
+    result &= SetTextIfPresent(*this, element, text.name, function, text.set);
+  }
   NUVXmlChildIterator parameters(element, S::FunctionParameter);
   while (parameters.Next() && !tooDeep_) {
     VORNKvoParameterExchange parameter;
@@ -146,11 +139,8 @@ VORNResult NUVXmlRestoratorPolicyExchange::RestoreClassFunctionExchange(
 VORNResult NUVXmlRestoratorPolicyExchange::RestoreStatusExchange(const MOLIDOMElement_var& element,
                                                                  VORNKvoStatusExchange& status) {
   VORNResult result;
-  result &= SetTextIfPresent(*this, element, S::Introduced, status,
-                             &VORNKvoStatusExchange::SetVersionIntroduced);
-  result &= SetTextIfPresent(*this, element, S::Deprecated, status,
-                             &VORNKvoStatusExchange::SetVersionDeprecated);
-  result &= SetTextIfPresent(*this, element, S::RemovalTarget, status,
-                             &VORNKvoStatusExchange::SetRemovalVersion);
+  for (const auto& text : NUVXmlPolicyFields::kStatus) {
+    result &= SetTextIfPresent(*this, element, text.name, status, text.set);
+  }
   return result;
 }

@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <pugixml.hpp>
 #include <string>
 #include <unordered_map>
 
@@ -12,10 +11,13 @@
 #include <kvoxml/platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h>
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmExporter.h>
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentWalk.h>
 #include <kvoxml/platform/xml/NUVXmlHeaderText.h>
 #include <kvoxml/platform/xml/NUVXmlVersion.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 namespace {
 
@@ -26,21 +28,17 @@ VORNDocument* DocumentAt(const std::string& path) {
 // The product information header ("kvoxml-product") of the file at path, so that a
 // rewritten document names the same product; false when the file has none.
 bool ProductInfo(const std::string& path, std::string& type, std::string& product) {
-  pugi::xml_document document;
-  if (!document.load_file(path.c_str(), pugi::parse_pi)) return false;
-  for (const pugi::xml_node& node : document.children()) {
-    NUVXmlHeaderText::Fields fields;
-    if (node.type() != pugi::node_pi || std::string(node.name()) != "kvoxml-product" ||
-        !NUVXmlHeaderText::Decode(node.value(), fields)) {
-      continue;
-    }
-    for (const auto& field : fields) {
-      if (field.first == "Type") type = field.second;
-      if (field.first == "Path") product = field.second;
-    }
-    return true;
+  NUVXmlDocReader document;
+  NUVXmlHeaderText::Fields fields;
+  if (document.Initialize(path.c_str()).IsFailure() ||
+      !NUVXmlDocumentWalk::GetHeaderFields(document, "kvoxml-product", fields)) {
+    return false;
   }
-  return false;
+  for (const auto& field : fields) {
+    if (field.first == "Type") type = field.second;
+    if (field.first == "Path") product = field.second;
+  }
+  return true;
 }
 
 // A product structure rebuilt from what the two readers return: one sub-assembly
@@ -189,37 +187,45 @@ class AssemblyVisualizationKind : public DocumentKind {
 
   // The counts the document states and the elements it holds.
   void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
-    const pugi::xml_node main =
-        pugi::xml_node(document.GetRootElement().GetNode()).child("VisuPSData");
-    if (main.attribute("PSReferenceCount")) {
-      summary["psReferenceCount"] = main.attribute("PSReferenceCount").as_int();
+    using S = VORNKvoVizStrings;
+    using Walk = NUVXmlDocumentWalk;
+    const MOLIDOMElement_var main = Walk::GetChild(document.GetRootElement(), "VisuPSData");
+    std::string_view text;
+    if (Walk::GetAttribute(main, S::PSReferenceCount, text)) {
+      summary["psReferenceCount"] = Walk::GetIntAttribute(main, S::PSReferenceCount);
     }
     int instances = 0, references = 0, named = 0;
     // Each instance with its reference and placement columns, each reference with
     // the scene node count its part visualization states.
     nlohmann::ordered_json instanceList = nlohmann::ordered_json::array();
-    for (const pugi::xml_node instance : main.child("PSInstances").children("PSInstance")) {
+    NUVXmlChildIterator instanceIter(Walk::GetChild(main, S::PSInstances), S::PSInstance);
+    while (instanceIter.Next()) {
+      const MOLIDOMElement_var& instance = instanceIter.Current();
       ++instances;
       nlohmann::ordered_json entry;
-      entry["name"] = instance.attribute("PSInstanceName").value();
-      entry["instanceOf"] = instance.attribute("IsAnInstanceOf").value();
+      entry["name"] = Walk::GetAttributeText(instance, S::PSInstanceName);
+      entry["instanceOf"] = Walk::GetAttributeText(instance, S::IsAnInstanceOf);
       nlohmann::ordered_json placement;
-      for (const char* column : {"U", "V", "W", "T"}) {
-        const pugi::xml_node element = instance.child(column);
-        if (!element) continue;
-        placement[column] = {element.attribute("X").as_double(), element.attribute("Y").as_double(),
-                             element.attribute("Z").as_double()};
+      for (const char* column : {S::U, S::V, S::W, S::T}) {
+        const MOLIDOMElement_var element = Walk::GetChild(instance, column);
+        if (element.IsNull()) continue;
+        placement[column] = {Walk::GetDoubleAttribute(element, S::X),
+                             Walk::GetDoubleAttribute(element, S::Y),
+                             Walk::GetDoubleAttribute(element, S::Z)};
       }
       entry["placement"] = placement;
       instanceList.push_back(entry);
     }
     nlohmann::ordered_json referenceList = nlohmann::ordered_json::array();
-    for (const pugi::xml_node reference : main.child("PSReferences").children("PSReference")) {
+    NUVXmlChildIterator referenceIter(Walk::GetChild(main, S::PSReferences), S::PSReference);
+    while (referenceIter.Next()) {
+      const MOLIDOMElement_var& reference = referenceIter.Current();
       ++references;
-      if (reference.attribute("PSReferenceName").value()[0] != '\0') ++named;
+      const std::string_view name = Walk::GetAttributeText(reference, S::PSReferenceName);
+      if (!name.empty()) ++named;
       nlohmann::ordered_json entry;
-      entry["name"] = reference.attribute("PSReferenceName").value();
-      entry["sceneNodeCount"] = reference.attribute("SceneNodeCount").as_int(0);
+      entry["name"] = name;
+      entry["sceneNodeCount"] = Walk::GetIntAttribute(reference, S::SceneNodeCount, 0);
       referenceList.push_back(entry);
     }
     summary["psInstances"] = instances;

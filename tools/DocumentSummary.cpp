@@ -1,10 +1,15 @@
 #include "tools/DocumentSummary.h"
 
-#include <pugixml.hpp>
 #include <sstream>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include <kvoxml/identifiers/VORNKvoMappingStrings.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentWalk.h>
+
+using M = VORNKvoMappingStrings;
 
 namespace {
 
@@ -16,7 +21,7 @@ constexpr std::size_t kMaxSummaryDepth = 4096;
 // handed to Add must outlive the counts (they are the loaded document's own texts).
 class NameCounts {
  public:
-  void Add(const char* name) {
+  void Add(std::string_view name) {
     const auto [slot, added] = index_.try_emplace(name, counts_.size());
     if (added) counts_.emplace_back(name, 0);
     ++counts_[slot->second].second;
@@ -41,60 +46,44 @@ class NameCounts {
   std::vector<std::pair<std::string, long long>> counts_;
 };
 
-struct Walk {
-  pugi::xml_node node;
-  std::size_t depth;
-};
+using Walk = NUVXmlDocumentWalk;
 
 // The elements below main (main itself not included), depth first in document
-// order; visit returns false to leave an element's children out.
+// order; visit returns false to leave an element's children out. True when some
+// were too deep to be counted.
 template <typename Visit>
-bool WalkElements(const pugi::xml_node& main, Visit visit) {
-  bool truncated = false;
-  std::vector<Walk> stack;
-  auto pushChildren = [&stack, &truncated](const pugi::xml_node& parent, std::size_t depth) {
-    if (depth >= kMaxSummaryDepth) {
-      if (parent.first_child()) truncated = true;
-      return;
-    }
-    for (pugi::xml_node child = parent.last_child(); child; child = child.previous_sibling()) {
-      if (child.type() == pugi::node_element) stack.push_back({child, depth + 1});
-    }
-  };
-  pushChildren(main, 0);
-  while (!stack.empty()) {
-    const Walk item = stack.back();
-    stack.pop_back();
-    if (visit(item.node)) pushChildren(item.node, item.depth);
-  }
-  return truncated;
+bool WalkElements(const MOLIDOMElement_var& main, Visit visit) {
+  return Walk::Walk(
+      main, kMaxSummaryDepth,
+      [&visit](const MOLIDOMElement_var& element, std::size_t) { return visit(element); });
 }
 
 // The identifier element forms: the part form carries "Description" and one value
 // attribute, the instance form carries "Instance" and nests the identifier it
 // names in a child of the same name.
-const char* IdentifierForm(const pugi::xml_node& element) {
-  if (element.attribute("Instance")) return "Instance";
-  if (!element.attribute("Description")) return nullptr;
-  for (const char* value : {"UInt", "ULongLong", "String", "Undefined"}) {
-    if (element.attribute(value)) return value;
+const char* IdentifierForm(const MOLIDOMElement_var& element) {
+  const auto has = [&element](const char* name) {
+    std::string_view value;
+    return Walk::GetAttribute(element, name, value);
+  };
+  if (has(M::Instance)) return M::Instance;
+  if (!has(M::Description)) return nullptr;
+  for (const char* value : {M::UInt, M::ULongLong, M::String, M::Undefined}) {
+    if (has(value)) return value;
   }
-  if (element.attribute("Part") && element.attribute("Class") && element.attribute("Identifier")) {
-    return "PartClassIdentifier";
-  }
+  if (has(M::Part) && has(M::Class) && has(M::Identifier)) return "PartClassIdentifier";
   return nullptr;
 }
 
-nlohmann::ordered_json SummarizeIdentifiers(const pugi::xml_node& root, bool& truncated) {
+nlohmann::ordered_json SummarizeIdentifiers(const MOLIDOMElement_var& root, bool& truncated) {
   NameCounts byElement, byForm, byDescription;
-  truncated |= WalkElements(root, [&](const pugi::xml_node& element) {
+  truncated |= WalkElements(root, [&](const MOLIDOMElement_var& element) {
     const char* form = IdentifierForm(element);
     if (!form) return true;
-    byElement.Add(element.name());
+    byElement.Add(Walk::GetName(element));
     byForm.Add(form);
-    if (const pugi::xml_attribute description = element.attribute("Description")) {
-      byDescription.Add(description.value());
-    }
+    std::string_view description;
+    if (Walk::GetAttribute(element, M::Description, description)) byDescription.Add(description);
     // What an identifier element holds is the identifier itself, not another one.
     return false;
   });
@@ -164,18 +153,19 @@ nlohmann::ordered_json SummarizeDocument(const NUVXmlDocReader& document) {
                          {"version", info.GetVersionText().GetText()},
                          {"versionId", info.GetVersionID()}};
   }
-  const pugi::xml_node root(document.GetRootElement().GetNode());
-  summary["root"] = root.name();
+  const MOLIDOMElement_var root = document.GetRootElement();
+  summary["root"] = Walk::GetName(root);
   nlohmann::ordered_json mains = nlohmann::ordered_json::array();
   bool truncated = false;
-  for (const pugi::xml_node main : root.children()) {
-    if (main.type() != pugi::node_element) continue;
+  NUVXmlChildIterator children(root, "");
+  while (children.Next()) {
+    const MOLIDOMElement_var& main = children.Current();
     NameCounts counts;
-    truncated |= WalkElements(main, [&counts](const pugi::xml_node& element) {
-      counts.Add(element.name());
+    truncated |= WalkElements(main, [&counts](const MOLIDOMElement_var& element) {
+      counts.Add(Walk::GetName(element));
       return true;
     });
-    mains.push_back({{"name", main.name()}, {"elements", counts.ToJson()}});
+    mains.push_back({{"name", Walk::GetName(main)}, {"elements", counts.ToJson()}});
   }
   summary["mainElements"] = mains;
   summary["identifiers"] = SummarizeIdentifiers(root, truncated);

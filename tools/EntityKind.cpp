@@ -1,13 +1,15 @@
 #include <filesystem>
-#include <pugixml.hpp>
 #include <utility>
 
 #include "tools/DocumentKind.h"
 #include "tools/SampleEntity.h"
 
 #include <kvoxml/identifiers/NUVXmlGeneratorEntity.h>
+#include <kvoxml/identifiers/VORNKvoEntityStrings.h>
 #include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentWalk.h>
 
 namespace {
 
@@ -40,27 +42,29 @@ class EntityKind : public DocumentKind {
   }
 
   void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
-    const pugi::xml_node main =
-        pugi::xml_node(document.GetRootElement().GetNode()).child("EntityData");
-    if (!main) return;
+    using S = VORNKvoEntityStrings;
+    using Walk = NUVXmlDocumentWalk;
+    const MOLIDOMElement_var main = Walk::GetChild(document.GetRootElement(), "EntityData");
+    if (main.IsNull()) return;
     nlohmann::ordered_json figures;
     const std::pair<const char*, const char*> counts[] = {
-        {"topologicalEntities", "TopologicalEntityCount"},
-        {"untranslatedEntities", "UntranslatedEntityCount"}};
+        {"topologicalEntities", S::TopologicalEntityCount},
+        {"untranslatedEntities", S::UntranslatedEntityCount}};
     for (const auto& [figure, attributeName] : counts) {
-      const pugi::xml_attribute attribute = main.attribute(attributeName);
+      std::string_view text;
       int count = 0;
-      if (!attribute) continue;
-      if (NUVNumberText::Parse(attribute.value(), count)) {
+      if (!Walk::GetAttribute(main, attributeName, text)) continue;
+      if (NUVNumberText::Parse(text, count)) {
         figures[figure] = count;
       } else {
-        figures[figure] = attribute.value();
+        figures[figure] = text;
       }
     }
     int hidden = 0;
-    for (const char* list : {"TopologicalEntities", "UntranslatedEntities"}) {
-      for (const pugi::xml_node inspector : main.child(list).children("EntityInspector")) {
-        if (std::string(inspector.child_value("IsShow")) == "false") ++hidden;
+    for (const char* list : {S::TopologicalEntities, S::UntranslatedEntities}) {
+      NUVXmlChildIterator inspectors(Walk::GetChild(main, list), S::EntityInspector);
+      while (inspectors.Next()) {
+        if (Walk::GetText(Walk::GetChild(inspectors.Current(), S::IsShow)) == "false") ++hidden;
       }
     }
     figures["hiddenEntities"] = hidden;

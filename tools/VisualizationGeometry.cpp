@@ -2,28 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
+#include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentWalk.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
+
+using S = VORNKvoVizStrings;
+using Walk = NUVXmlDocumentWalk;
 
 namespace {
 
 // Deeper levels are not visited, as in the other summaries.
 constexpr std::size_t kMaxDepth = 4096;
 
-bool IsCoordinateElement(const char* name) {
-  return std::strcmp(name, "Vertex") == 0 || std::strcmp(name, "Point") == 0 ||
-         std::strcmp(name, "StartPoint") == 0 || std::strcmp(name, "EndPoint") == 0;
+bool IsCoordinateElement(std::string_view name) {
+  return name == S::Vertex || name == S::Point || name == S::StartPoint || name == S::EndPoint;
 }
 
-bool ReadCoordinate(const pugi::xml_node& element, double (&xyz)[3]) {
-  const char* names[3] = {"X", "Y", "Z"};
+bool ReadCoordinate(const MOLIDOMElement_var& element, double (&xyz)[3]) {
   for (int i = 0; i < 3; ++i) {
-    const pugi::xml_attribute attribute = element.attribute(names[i]);
-    if (!attribute || !NUVNumberText::Parse(std::string_view(attribute.value()), xyz[i]) ||
-        !std::isfinite(xyz[i])) {
+    std::string_view text;
+    if (!Walk::GetAttribute(element, NUVXmlEncodings::kXYZ[i], text) ||
+        !NUVNumberText::Parse(text, xyz[i]) || !std::isfinite(xyz[i])) {
       return false;
     }
   }
@@ -32,26 +35,23 @@ bool ReadCoordinate(const pugi::xml_node& element, double (&xyz)[3]) {
 
 }  // namespace
 
-nlohmann::ordered_json GeometryBoundingBox(const pugi::xml_node& element) {
+nlohmann::ordered_json GeometryBoundingBox(const MOLIDOMElement_var& element) {
   double low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
   long long coordinates = 0;
-  std::vector<std::pair<pugi::xml_node, std::size_t>> stack{{element, 0}};
-  while (!stack.empty()) {
-    const auto [node, depth] = stack.back();
-    stack.pop_back();
+  const auto add = [&](const MOLIDOMElement_var& node) {
     double xyz[3];
-    if (IsCoordinateElement(node.name()) && ReadCoordinate(node, xyz)) {
-      for (int i = 0; i < 3; ++i) {
-        low[i] = coordinates == 0 ? xyz[i] : std::min(low[i], xyz[i]);
-        high[i] = coordinates == 0 ? xyz[i] : std::max(high[i], xyz[i]);
-      }
-      ++coordinates;
+    if (!IsCoordinateElement(Walk::GetName(node)) || !ReadCoordinate(node, xyz)) return;
+    for (int i = 0; i < 3; ++i) {
+      low[i] = coordinates == 0 ? xyz[i] : std::min(low[i], xyz[i]);
+      high[i] = coordinates == 0 ? xyz[i] : std::max(high[i], xyz[i]);
     }
-    if (depth >= kMaxDepth) continue;
-    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling()) {
-      if (child.type() == pugi::node_element) stack.emplace_back(child, depth + 1);
-    }
-  }
+    ++coordinates;
+  };
+  add(element);
+  Walk::Walk(element, kMaxDepth, [&add](const MOLIDOMElement_var& node, std::size_t) {
+    add(node);
+    return true;
+  });
   if (coordinates == 0) return nullptr;
   return {{"coordinates", coordinates},
           {"min", {low[0], low[1], low[2]}},

@@ -1,23 +1,26 @@
 #include <filesystem>
 #include <map>
-#include <pugixml.hpp>
 #include <vector>
 
 #include "tools/DocumentKind.h"
 #include "tools/SampleVisualization.h"
 #include "tools/VisualizationGeometry.h"
 
-#include <kvoxml/platform/xml/NUVXmlHeaderText.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentWalk.h>
 #include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
+#include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 namespace {
+
+using S = VORNKvoVizStrings;
+using Walk = NUVXmlDocumentWalk;
 
 // Deeper levels are not counted, as in the generic summary.
 constexpr std::size_t kMaxDepth = 4096;
 
-int IntAttribute(const pugi::xml_node& element, const char* name) {
-  return element.attribute(name).as_int(0);
+int IntAttribute(const MOLIDOMElement_var& element, const char* name) {
+  return Walk::GetIntAttribute(element, name, 0);
 }
 
 VORNDocument* DocumentAt(const std::string& path, const VORNString& name) {
@@ -27,22 +30,18 @@ VORNDocument* DocumentAt(const std::string& path, const VORNString& name) {
 // The source document named by the reference header of the file at path, so that
 // a rewritten document names the same source; null when the file has none.
 VORNDocument* ReferencedDocument(const std::string& path) {
-  pugi::xml_document document;
-  if (!document.load_file(path.c_str(), pugi::parse_pi)) return nullptr;
-  for (const pugi::xml_node& node : document.children()) {
-    NUVXmlHeaderText::Fields fields;
-    if (node.type() != pugi::node_pi || std::string(node.name()) != "kvoxml-reference" ||
-        !NUVXmlHeaderText::Decode(node.value(), fields)) {
-      continue;
-    }
-    std::string source, name;
-    for (const auto& field : fields) {
-      if (field.first == "Path") source = field.second;
-      if (field.first == "Name") name = field.second;
-    }
-    return DocumentAt(source, VORNString::FromUtf8(name));
+  NUVXmlDocReader document;
+  NUVXmlHeaderText::Fields fields;
+  if (document.Initialize(path.c_str()).IsFailure() ||
+      !Walk::GetHeaderFields(document, "kvoxml-reference", fields)) {
+    return nullptr;
   }
-  return nullptr;
+  std::string source, name;
+  for (const auto& field : fields) {
+    if (field.first == "Path") source = field.second;
+    if (field.first == "Name") name = field.second;
+  }
+  return DocumentAt(source, VORNString::FromUtf8(name));
 }
 
 // The part visualization document: root "Visu" with the main element "VisuData".
@@ -117,10 +116,11 @@ class VisualizationKind : public DocumentKind {
   }
 
   void Summarize(const NUVXmlDocReader& document, nlohmann::ordered_json& summary) const override {
-    pugi::xml_node main = pugi::xml_node(document.GetRootElement().GetNode()).child("VisuData");
+    const MOLIDOMElement_var main = Walk::GetChild(document.GetRootElement(), "VisuData");
     nlohmann::ordered_json counts = nlohmann::ordered_json::object();
-    for (const char* name : {"ViewCount", "CaptureCount", "SceneNodeCount"}) {
-      if (main.attribute(name)) counts[name] = IntAttribute(main, name);
+    for (const char* name : {S::ViewCount, S::CaptureCount, S::SceneNodeCount}) {
+      std::string_view text;
+      if (Walk::GetAttribute(main, name, text)) counts[name] = IntAttribute(main, name);
     }
     summary["visuDataCounts"] = counts;
     if (auto box = GeometryBoundingBox(main); !box.is_null()) summary["boundingBox"] = box;
@@ -128,37 +128,33 @@ class VisualizationKind : public DocumentKind {
     std::map<std::string, int> byType;
     long long faces = 0, vertices = 0, normals = 0, triangles = 0, edges = 0, points = 0;
     long long materials = 0, textures = 0, images = 0, cameras = 0;
-    std::vector<std::pair<pugi::xml_node, std::size_t>> stack{{main, 0}};
-    while (!stack.empty()) {
-      const auto [element, depth] = stack.back();
-      stack.pop_back();
-      const std::string name = element.name();
-      if (name == "SceneNode") {
-        ++byType[element.attribute("Type") ? element.attribute("Type").value() : "(none)"];
-      } else if (name == "Face") {
+    Walk::Walk(main, kMaxDepth, [&](const MOLIDOMElement_var& element, std::size_t) {
+      const std::string_view name = Walk::GetName(element);
+      if (name == S::SceneNode) {
+        std::string_view type = "(none)";
+        Walk::GetAttribute(element, S::Type, type);
+        ++byType[std::string(type)];
+      } else if (name == S::Face) {
         ++faces;
-        vertices += IntAttribute(element, "VertexCount");
-        normals += IntAttribute(element, "NormalsCount");
-      } else if (name == "Polygons") {
-        triangles += IntAttribute(element, "TriangleCount");
-      } else if (name == "Edge") {
+        vertices += IntAttribute(element, S::VertexCount);
+        normals += IntAttribute(element, S::NormalsCount);
+      } else if (name == S::Polygons) {
+        triangles += IntAttribute(element, S::TriangleCount);
+      } else if (name == S::Edge) {
         ++edges;
-      } else if (name == "PointArray") {
-        points += IntAttribute(element, "PointsCount");
-      } else if (name == "VisuMaterial") {
+      } else if (name == S::PointArray) {
+        points += IntAttribute(element, S::PointsCount);
+      } else if (name == S::VisuMaterial) {
         ++materials;
-      } else if (name == "VisuTexture") {
+      } else if (name == S::VisuTexture) {
         ++textures;
-      } else if (name == "VisuTextureImage") {
-        if (element.first_child()) ++images;
-      } else if (name == "Camera") {
+      } else if (name == S::VisuTextureImage) {
+        if (Walk::HasChildNodes(element)) ++images;
+      } else if (name == S::Camera) {
         ++cameras;
       }
-      if (depth >= kMaxDepth) continue;
-      for (pugi::xml_node child = element.last_child(); child; child = child.previous_sibling()) {
-        if (child.type() == pugi::node_element) stack.emplace_back(child, depth + 1);
-      }
-    }
+      return true;
+    });
     nlohmann::ordered_json types = nlohmann::ordered_json::object();
     // Distinct already (a map): appended without the object's linear lookup per name.
     for (const auto& [type, n] : byType) {

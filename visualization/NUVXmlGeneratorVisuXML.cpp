@@ -1,3 +1,4 @@
+#include <kvoxml/frame/NUVXmlDocumentPath.h>
 #include <kvoxml/platform/viz/VORNKvoVizCaptureIterImpl.h>
 #include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
 #include <kvoxml/platform/viz/VORNKvoVizNodeImpl.h>
@@ -53,34 +54,20 @@ void NUVXmlGeneratorVisuXML::SetHeaders(const VORNVisualizationExporter& exporte
                                 NUVXmlVersion::GetCurrentProductVersionAsString(), 1);
   writer.SetDocumentInfo(info);
   const VORNDocument* source = exporter.GetDocument();
-  if (!source) return;
-  VORNFileHandle file;
-  VORNFilePath path;
-  if (source->GetFileHandle(file).IsFailure() || !file || file->GetFilePath(path).IsFailure()) {
-    return;
-  }
+  MOLUnicodeString path;
+  if (NUVXmlDocumentPath::Get(source, path).IsFailure()) return;
   VORNString name;
   source->GetDocumentName(name);
-  writer.SetReferenceInfo("Unknown", NUVStringUtilities::VORNFilePathToMOLUnicodeString(path),
-                          NUVStringUtilities::VORNStringToMOLUnicodeString(name), 0xFFFFFFFFu);
+  writer.SetReferenceInfo("Unknown", path, NUVStringUtilities::VORNStringToMOLUnicodeString(name),
+                          0xFFFFFFFFu);
 }
 
 long NUVXmlGeneratorVisuXML_DoGenerate(VORNRepresentation* target,
                                        VORNVisualizationExporter* exporter) {
   if (!target || !exporter) return VORN_NULL_ARGUMENT;
-  VORNResult result = VORN_NO_DATA;
-
-  const VORNDocument* output = target->GetDocument();
-  if (!output) return result;
-  VORNFileHandle file;
-  result = output->GetFileHandle(file);
+  MOLUnicodeString pathText;
+  VORNResult result = NUVXmlDocumentPath::Get(target, pathText);
   if (result.IsFailure()) return result;
-  if (!file) return VORN_NO_DATA;
-  VORNFilePath path;
-  result = file->GetFilePath(path);
-  if (result.IsFailure()) return result;
-  const MOLUnicodeString pathText =
-      NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath());
 
   NUVXmlGeneratorVisuXML generator(exporter);
 

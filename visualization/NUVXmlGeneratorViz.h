@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include <kvoxml/frame/NUVXmlGate.h>
 #include <kvoxml/platform/base/KvoxmlExport.h>
 #include <kvoxml/platform/base/MOLUnicodeString.h>
 #include <kvoxml/platform/base/VORNPersistentID.h>
@@ -81,19 +82,10 @@ class KVOXML_EXPORT NUVXmlGeneratorViz : public NUVXmlGeneratorA {
 
   // Whether an item of write level `level` is written in generation mode `mode`:
   // modes 1 and 3 write every level, mode 0 levels 0 and 2, mode 2 level 2 only,
-  // any other mode nothing.
+  // any other mode nothing (the rule of NUVXmlGate, which every shared encoding
+  // takes).
   static bool OkayToWrite(XMLGenerationMode mode, XMLGenerationMode level) {
-    switch (mode) {
-      case 0:
-        return level == 0 || level == 2;
-      case 1:
-      case 3:
-        return true;
-      case 2:
-        return level == 2;
-      default:
-        return false;
-    }
+    return NUVXmlGate::Admits(mode, level);
   }
 
   // The gated attribute writers: the XML layer's result when the level is admitted,
@@ -276,12 +268,56 @@ class KVOXML_EXPORT NUVXmlGeneratorViz : public NUVXmlGeneratorA {
   VORNResult AddLineAtribute(MOLIDOMElement_var& parent, VORNKvoVizLineAttributeImpl* line);
 
  private:
+  // The gate of the generation mode, for the shared encodings.
+  NUVXmlGate Gate() const { return NUVXmlGate(generationMode_); }
+
+  // The parts of a scene node: its placement rows, the body of a leaf, and the
+  // children of a group in the hierarchical walk (whose counts it keeps).
+  VORNResult AddSceneNodeTransform(MOLIDOMElement_var& element, VORNKvoVizNodeImpl* node);
+  VORNResult AddSceneNodeBody(MOLIDOMElement_var& element, VORNKvoVizNodeImpl* node, int type);
+  VORNResult AddSceneNodeChildren(MOLIDOMElement_var& element, const VORNKvoVizNodeImpl& node,
+                                  VORNKvoVizChildIterImpl& children, int ownLevel,
+                                  const MOLIDOMElement_var& ownParent);
+  // Where a node of type goes in the layout of groups under the root, or of model
+  // views; leaves are counted for their groups.
+  void PlaceInGroups(int type, MOLIDOMElement_var& parent, int& level);
+  void PlaceInViews(int type, MOLIDOMElement_var& parent, int& level);
+  // Moves parent to the element of the group type written last, when there is
+  // one, and sets level.
+  void PlaceUnder(int groupType, int groupLevel, MOLIDOMElement_var& parent, int& level) const;
+
   // Writes the body type of a mesh, wire or point set: display name, mechanical
   // identifier and geometry type, all at level 2.
   template <typename Body>
   VORNResult AddBodyInfo(const MOLIDOMElement_var& element, const Body& body) const;
-  VORNResult AddValueList(MOLIDOMElement_var& parent, const char* listName, const char* itemName,
-                          const double* values, int count, XMLGenerationMode level);
+  // The colour of a face or edge from its node's attributes, then those attributes.
+  VORNResult AddItemAttributes(MOLIDOMElement_var& element, VORNKvoVizAttributesImpl* attributes);
+
+  // The one shape of the vertex, normal, texture coordinate, point, index and curve
+  // value arrays: a list element, its count, and one item per entry carrying its
+  // "Index" and components. Each array writer names its elements and levels here.
+  struct IndexedArray {
+    const char* listName;
+    const char* countName;
+    const char* itemName;
+    const char* const* components;
+    int width;                     // components per entry
+    XMLGenerationMode countLevel;  // of the count attribute
+    XMLGenerationMode itemLevel;   // of each item element
+    XMLGenerationMode indexLevel;  // of each item's "Index"
+    XMLGenerationMode valueLevel;  // of each item's components
+  };
+  // Writes count entries of values (width components each) as the array shape
+  // describes, the list element at level; VORN_NULL_ARGUMENT for no values, success
+  // with nothing written when the level is not admitted. setName, when given, adds
+  // "TextureUVSetName" after the count.
+  template <typename T>
+  VORNResult AddIndexedArray(MOLIDOMElement_var& parent, const IndexedArray& shape, const T* values,
+                             int count, XMLGenerationMode level,
+                             const VORNString* setName = nullptr);
+  template <typename T>
+  VORNResult AddIndexedItem(MOLIDOMElement_var& parent, const IndexedArray& shape, const T* values,
+                            int index);
   VORNResult AddPIDList(MOLIDOMElement_var& parent, const char* listName, const char* itemName,
                         const char* countName, VORNKvoEntityPIDIter* ids, int& count);
 

@@ -3,7 +3,14 @@
 
 #include <memory>
 
+#include <kvoxml/frame/NUVXmlCountedList.h>
+#include <kvoxml/frame/NUVXmlEncodings.h>
+#include <kvoxml/platform/viz/VORNKvoVizCaptureIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizChildIterImpl.h>
 #include <kvoxml/platform/viz/VORNKvoVizMaterialIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizViewIterImpl.h>
 #include <kvoxml/visualization/NUVXmlGeneratorViz.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
 #include <kvoxml/visualization/VORNKvoVizTextureTypesUtil.h>
@@ -71,24 +78,24 @@ VORNResult NUVXmlGeneratorViz::AddVisuMaterials(MOLIDOMElement_var& parent,
                                                 VORNKvoVizMaterialIterImpl* materials, int& count) {
   count = 0;
   if (!materials) return VORN_NULL_ARGUMENT;
-  const bool written = OkayToWrite(generationMode_, 0);
-  VORNResult result;
-  MOLIDOMElement_var list;
-  if (written && materials->GetCount() >= 1) {
-    result = AddNode(parent, S::VisuMaterials, list);
-    if (result.IsFailure()) return result;
-  }
   // Materials are counted, and so deleted, whether or not they are written. An
   // iterator that reports no materials but yields some gets no list element, so
   // its materials are counted without being written.
+  NUVXmlCountedList list =
+      materials->GetCount() >= 1
+          ? NUVXmlCountedList::Make(*this, parent, S::VisuMaterials, S::VisuMaterialCount, Gate())
+          : NUVXmlCountedList(*this, MOLIDOMElement_var(), S::VisuMaterialCount);
+  if (list.HasFailed()) return list.GetResult();
   while (materials->Next()) {
     std::unique_ptr<VORNKvoVizMaterialImpl> material{materials->Current()};
     if (!material) continue;
-    if (written && list) result |= AddVisuMaterial(list, material.get(), count, 0);
-    ++count;
+    list.AddItem([&](MOLIDOMElement_var& element, int index) {
+      return AddVisuMaterial(element, material.get(), index, 0);
+    });
   }
-  if (list && count >= 1) result &= AddGatedInt(list, S::VisuMaterialCount, count, 0);
-  return result;
+  count = list.GetCount();
+  // A list whose iterator yielded nothing after all carries no count.
+  return count >= 1 ? list.Close() : list.GetResult();
 }
 
 VORNResult NUVXmlGeneratorViz::AddVisuMaterial(MOLIDOMElement_var& parent,
@@ -108,7 +115,9 @@ VORNResult NUVXmlGeneratorViz::AddVisuMaterial(MOLIDOMElement_var& parent,
     (material->*channel.color)(red, green, blue);
     MOLIDOMElement_var color;
     VORNResult colorResult = AddNode(element, channel.colorName, color);
-    if (colorResult.IsSuccess()) colorResult &= AddRGBColorAttribute(color, red, green, blue, 0);
+    if (colorResult.IsSuccess()) {
+      colorResult &= NUVXmlEncodings::AddColor(*this, color, red, green, blue, Gate(), 0);
+    }
     result &= colorResult;
 
     float value = -1.0f;
@@ -147,15 +156,21 @@ VORNResult NUVXmlGeneratorViz::AddVisuTextures(MOLIDOMElement_var& parent,
                                                VORNKvoVizTextureIterImpl* textures, int& count) {
   count = 0;
   if (!textures) return VORN_NULL_ARGUMENT;
-  VORNResult result;
+  // The textures go straight under the list element of their kind, which the
+  // material made (or left out at a level the mode does not write).
+  NUVXmlCountedList list(*this, parent, S::VisuTextureCount, Gate(), 0);
+  const bool written = OkayToWrite(generationMode_, 0);
   while (textures->Next()) {
     std::unique_ptr<VORNKvoVizTextureImpl> texture{textures->Current()};
     if (!texture) continue;
-    if (OkayToWrite(generationMode_, 0)) result |= AddVisuTexture(parent, texture.get(), count, 0);
-    ++count;
+    if (written) {
+      list.Add(AddVisuTexture(parent, texture.get(), list.GetCount(), 0));
+    } else {
+      list.Skip();
+    }
   }
-  result &= AddGatedInt(parent, S::VisuTextureCount, count, 0);
-  return result;
+  count = list.GetCount();
+  return list.Close();
 }
 
 VORNResult NUVXmlGeneratorViz::AddVisuTexture(MOLIDOMElement_var& parent,
@@ -279,18 +294,19 @@ VORNResult NUVXmlGeneratorViz::AddVisuTextureImage(MOLIDOMElement_var& parent,
 
   int count = 0;
   if (image->GetMipmapsCount(count)) {
-    MOLIDOMElement_var mipmaps;
-    result &= AddNode(element, S::MipMapCount, mipmaps);
-    if (mipmaps && OkayToWrite(generationMode_, mode)) {
-      result &= AddIntAttribute(mipmaps, S::MipMapCount, count);
-    }
+    // The count is the image's own, written first; the layers stop at the first
+    // failure of the image.
+    NUVXmlCountedList mipmaps = NUVXmlCountedList::Make(
+        *this, element, S::MipMapCount, S::MipMapCount, Gate(), NUVXmlGate::kNoLevel, mode);
+    result &= mipmaps.GetResult();
+    result &= mipmaps.AddCount(count);
     // Only the layers the model holds are listed; the bytes stay out of the document.
     for (int layer = 0; layer < count && result.IsSuccess(); ++layer) {
       const unsigned char* bytes = nullptr;
       int length = 0;
       if (!image->GetMipmap(layer, bytes, length)) continue;
       MOLIDOMElement_var mipmap;
-      result &= AddNode(mipmaps, kMipMap, mipmap);
+      result &= AddNode(mipmaps.GetElement(), kMipMap, mipmap);
       if (result.IsFailure()) break;
       result &= AddGatedInt(mipmap, kLayer, layer, mode);
       result &= AddGatedInt(mipmap, kLength, length, mode);

@@ -1,11 +1,17 @@
 // The views and captures of a visualization: the two lists, each view and
-// capture, the camera of a capture, and the lists of annotation and
-// construction-geometry identifiers.
+// capture, the camera of a capture, the lists of annotation, construction-geometry
+// and body identifiers, and the coordinate, plane and orientation elements they
+// share with the texts and curves.
 
 #include <memory>
 
+#include <kvoxml/frame/NUVXmlCountedList.h>
+#include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/platform/base/Gk_Func.h>
 #include <kvoxml/platform/viz/VORNKvoVizCaptureIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizChildIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeIterImpl.h>
 #include <kvoxml/platform/viz/VORNKvoVizViewIterImpl.h>
 #include <kvoxml/visualization/NUVXmlGeneratorViz.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
@@ -16,17 +22,17 @@ VORNResult NUVXmlGeneratorViz::AddViews(MOLIDOMElement_var& parent, VORNKvoVizVi
                                         int& count) {
   count = 0;
   if (!views) return VORN_NULL_ARGUMENT;
-  MOLIDOMElement_var list;
-  VORNResult result = AddNode(parent, S::Views, list);
-  if (result.IsFailure()) return result;
+  NUVXmlCountedList list = NUVXmlCountedList::Make(*this, parent, S::Views, S::ViewCount, Gate(),
+                                                   NUVXmlGate::kNoLevel, 2);
+  if (list.HasFailed()) return list.GetResult();
+  MOLIDOMElement_var element = list.GetElement();
   while (views->Next()) {
     std::unique_ptr<VORNKvoVizViewImpl> view{views->Current()};
     if (!view) continue;
-    result |= AddView(list, view.get(), count);
-    ++count;
+    list.Add(AddView(element, view.get(), list.GetCount()));
   }
-  result &= AddGatedInt(list, S::ViewCount, count, 2);
-  return result;
+  count = list.GetCount();
+  return list.Close();
 }
 
 VORNResult NUVXmlGeneratorViz::AddView(MOLIDOMElement_var& parent, VORNKvoVizViewImpl* view,
@@ -62,17 +68,17 @@ VORNResult NUVXmlGeneratorViz::AddCaptures(MOLIDOMElement_var& parent,
                                            VORNKvoVizCaptureIterImpl* captures, int& count) {
   count = 0;
   if (!captures) return VORN_NULL_ARGUMENT;
-  MOLIDOMElement_var list;
-  VORNResult result = AddNode(parent, S::Captures, list);
-  if (result.IsFailure()) return result;
+  NUVXmlCountedList list = NUVXmlCountedList::Make(*this, parent, S::Captures, S::CaptureCount,
+                                                   Gate(), NUVXmlGate::kNoLevel, 2);
+  if (list.HasFailed()) return list.GetResult();
+  MOLIDOMElement_var element = list.GetElement();
   while (captures->Next()) {
     std::unique_ptr<VORNKvoVizCaptureImpl> capture{captures->Current()};
     if (!capture) continue;
-    result |= AddCapture(list, capture.get(), count);
-    ++count;
+    list.Add(AddCapture(element, capture.get(), list.GetCount()));
   }
-  result &= AddGatedInt(list, S::CaptureCount, count, 2);
-  return result;
+  count = list.GetCount();
+  return list.Close();
 }
 
 VORNResult NUVXmlGeneratorViz::AddCapture(MOLIDOMElement_var& parent,
@@ -180,35 +186,32 @@ VORNResult NUVXmlGeneratorViz::AddCamera(MOLIDOMElement_var& parent, VORNKvoVizC
 }
 
 // The annotation and construction-geometry lists share their shape: items with
-// an index and the identifier, empty identifiers left out.
+// an index and the identifier, empty identifiers left out, the count at level 0.
 template <typename AddItem>
-static VORNResult AddIDList(const NUVXmlGeneratorViz& generator, MOLIDOMElement_var& parent,
-                            const char* listName, VORNKvoVizPIDIterImpl* ids, int& count,
-                            AddItem addItem, MOLIDOMElement_var& list) {
+static VORNResult AddIDList(const NUVXmlGeneratorViz& generator, const NUVXmlGate& gate,
+                            MOLIDOMElement_var& parent, const char* listName, const char* countName,
+                            VORNKvoVizPIDIterImpl* ids, int& count, AddItem addItem) {
   count = 0;
   if (!ids) return VORN_NULL_ARGUMENT;
-  VORNResult result = generator.AddNode(parent, listName, list);
-  if (result.IsFailure()) return result;
+  NUVXmlCountedList list = NUVXmlCountedList::Make(generator, parent, listName, countName, gate,
+                                                   NUVXmlGate::kNoLevel, 0);
+  if (list.HasFailed()) return list.GetResult();
+  MOLIDOMElement_var element = list.GetElement();
   while (ids->Next()) {
     const VORNString id = ids->Current();
     if (id.IsEmpty()) continue;
-    result |= addItem(list, id, count);
-    ++count;
+    list.Add(addItem(element, id, list.GetCount()));
   }
-  return result;
+  count = list.GetCount();
+  return list.Close();
 }
 
 VORNResult NUVXmlGeneratorViz::AddAnnotationIDs(MOLIDOMElement_var& parent,
                                                 VORNKvoVizPIDIterImpl* ids, int& count) {
-  MOLIDOMElement_var list;
-  VORNResult result = AddIDList(
-      *this, parent, S::AnnotationIDs, ids, count,
-      [this](MOLIDOMElement_var& l, const VORNString& id, int index) {
-        return AddAnnotationID(l, id, index);
-      },
-      list);
-  if (list) result &= AddGatedInt(list, S::AnnotationsCount, count, 0);
-  return result;
+  return AddIDList(*this, Gate(), parent, S::AnnotationIDs, S::AnnotationsCount, ids, count,
+                   [this](MOLIDOMElement_var& l, const VORNString& id, int index) {
+                     return AddAnnotationID(l, id, index);
+                   });
 }
 
 VORNResult NUVXmlGeneratorViz::AddAnnotationID(MOLIDOMElement_var& parent, const VORNString& id,
@@ -223,15 +226,10 @@ VORNResult NUVXmlGeneratorViz::AddAnnotationID(MOLIDOMElement_var& parent, const
 
 VORNResult NUVXmlGeneratorViz::AddFTACGIDs(MOLIDOMElement_var& parent, VORNKvoVizPIDIterImpl* ids,
                                            int& count) {
-  MOLIDOMElement_var list;
-  VORNResult result = AddIDList(
-      *this, parent, S::FTACGIDs, ids, count,
-      [this](MOLIDOMElement_var& l, const VORNString& id, int index) {
-        return AddFTACGID(l, id, index);
-      },
-      list);
-  if (list) result &= AddGatedInt(list, S::FTACGsCount, count, 0);
-  return result;
+  return AddIDList(*this, Gate(), parent, S::FTACGIDs, S::FTACGsCount, ids, count,
+                   [this](MOLIDOMElement_var& l, const VORNString& id, int index) {
+                     return AddFTACGID(l, id, index);
+                   });
 }
 
 VORNResult NUVXmlGeneratorViz::AddFTACGID(MOLIDOMElement_var& parent, const VORNString& id,
@@ -242,4 +240,38 @@ VORNResult NUVXmlGeneratorViz::AddFTACGID(MOLIDOMElement_var& parent, const VORN
   result &= AddGatedInt(element, S::Index, index, 1);
   result &= AddNodeAttribute(element, S::ID, id, 2);
   return result;
+}
+
+VORNResult NUVXmlGeneratorViz::AddBodyPIDs(MOLIDOMElement_var& parent, VORNKvoEntityPIDIter* ids,
+                                           int& count) {
+  return AddPIDList(parent, S::ManagedBodyIDs, S::ManagedBodyID, S::ManagedBodiesCount, ids, count);
+}
+
+// ---------------------------------------------------------------------------
+// Coordinates, planes and orientations
+
+VORNResult NUVXmlGeneratorViz::AddCoord3D(MOLIDOMElement_var& parent, const MOLUnicodeString& name,
+                                          const float xyz[3], XMLGenerationMode level) {
+  return NUVXmlEncodings::AddCoord3D(*this, parent, name.c_str(), xyz, Gate(), level);
+}
+
+VORNResult NUVXmlGeneratorViz::AddCoord3DAttributeXYZ(MOLIDOMElement_var& element,
+                                                      const float xyz[3], XMLGenerationMode level) {
+  return NUVXmlEncodings::AddCoord3DAttributes(*this, element, xyz, Gate(), level);
+}
+
+VORNResult NUVXmlGeneratorViz::AddOrientation(MOLIDOMElement_var& parent,
+                                              const MOLUnicodeString& name, const float eye[3],
+                                              const float target[3], const float up[3],
+                                              XMLGenerationMode level) {
+  return NUVXmlEncodings::AddOrientation(*this, parent, name.c_str(), eye, target, up, Gate(),
+                                         level);
+}
+
+VORNResult NUVXmlGeneratorViz::AddPlane(MOLIDOMElement_var& parent, const MOLUnicodeString& name,
+                                        const float origin[3], const float uVector[3],
+                                        const float vVector[3], MOLIDOMElement_var& plane,
+                                        XMLGenerationMode level) {
+  return NUVXmlEncodings::AddPlane(*this, parent, name.c_str(), origin, uVector, vVector, Gate(),
+                                   level, &plane);
 }

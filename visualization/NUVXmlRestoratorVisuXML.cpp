@@ -1,12 +1,13 @@
 #include <cstring>
 
+#include <kvoxml/frame/NUVXmlDocumentPath.h>
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/platform/viz/VORNKvoVizNodeTypesUtil.h>
-#include <kvoxml/platform/xml/NUVStringUtilities.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
+#include <kvoxml/visualization/NUVXmlVizLineStyles.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 using S = VORNKvoVizStrings;
@@ -236,10 +237,7 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreNodeAttributes(
 VORNResult NUVXmlRestoratorVisuXML::RestoreColor(const MOLIDOMElement_var& element,
                                                  VORNVisualizationColorHandle& color) {
   unsigned short red = 0, green = 0, blue = 0, alpha = 0;
-  const bool hasRed = GetNodeAttribute(element, S::Red, red);
-  const bool hasGreen = GetNodeAttribute(element, S::Green, green);
-  const bool hasBlue = GetNodeAttribute(element, S::Blue, blue);
-  const bool hasRGB = hasRed && hasGreen && hasBlue;
+  const bool hasRGB = NUVXmlEncodings::GetColor(*this, element, red, green, blue);
   const bool hasAlpha = GetNodeAttribute(element, S::Alpha, alpha);
   if (!hasRGB && !hasAlpha) return VORN_SUCCESS;
   VORNVisualizationColorHandle made(new VORNDefaultVisualizationColor());
@@ -294,13 +292,9 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreLineAttribute(
   MOLUnicodeString style;
   if (GetNodeAttribute(child, S::LineStyle, style)) {
     // The styles the viewer reads back; the others (and "LineStyle_UNDEFINED") set none.
-    const char* const styles[] = {
-        S::LineStyle_SOLID,     S::LineStyle_DASH_DOT,     S::LineStyle_DASH,
-        S::LineStyle_DOT,       S::LineStyle_DASH_DOT_DOT, S::LineStyle_DASH_DOT_DOT_DOT,
-        S::LineStyle_LONG_DASH, S::LineStyle_CENTER,       S::LineStyle_PHANTOM};
-    for (int i = 0; i < 9; ++i) {
-      if (style == styles[i]) {
-        result &= made->SetLineStyle(i + 1);
+    for (int i = 1; i <= NUVXmlVizLineStyles::kReadable; ++i) {
+      if (style == NUVXmlVizLineStyles::kNames[i]) {
+        result &= made->SetLineStyle(i);
         break;
       }
     }
@@ -314,20 +308,13 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreLineAttribute(
 
 long NUVXmlRestoratorVisuXML_DoRestore(VORNDefaultVisualizationExporter* exporter) {
   if (!exporter) return VORN_NULL_ARGUMENT;
-  VORNResult result = VORN_NO_DATA;
-  const VORNDocument* document = exporter->GetDocument();
-  if (!document) return result;
-  VORNFileHandle file;
-  result = document->GetFileHandle(file);
-  if (result.IsFailure()) return result;
-  if (!file) return VORN_NO_DATA;
-  VORNFilePath path;
-  result = file->GetFilePath(path);
+  MOLUnicodeString path;
+  VORNResult result = NUVXmlDocumentPath::Get(exporter->GetDocument(), path);
   if (result.IsFailure()) return result;
 
   NUVXmlRestoratorVisuXML restorator(exporter);
   NUVXmlDocReader reader;
-  result = reader.Initialize(NUVStringUtilities::VORNFilePathToMOLUnicodeString(path));
+  result = reader.Initialize(path);
   if (result.IsFailure()) return result;
   return reader.Restore(restorator);
 }

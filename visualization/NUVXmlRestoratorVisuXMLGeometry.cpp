@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include <kvoxml/frame/NUVXmlCountedListReader.h>
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
@@ -19,9 +20,6 @@ namespace {
 constexpr float kUnsetFloat = std::numeric_limits<float>::max();
 constexpr int kUnsetIndex = 2147483647;
 
-constexpr const char* kVertexNames[] = {"X", "Y", "Z"};
-constexpr const char* kNormalNames[] = {"NX", "NY", "NZ"};
-
 // Reads the items itemName of list into x, y, z triples at the positions their
 // "Index" names, sized by the count attribute through the shared presize rule.
 // Items without "Index" are passed over; an item lacking a component, or whose
@@ -29,22 +27,23 @@ constexpr const char* kNormalNames[] = {"NX", "NY", "NZ"};
 VORNResult ReadTriples(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
                        const char* itemName, const char* countName, const char* const* names,
                        std::vector<float>& values) {
-  const int count = NUVXmlEncodings::PresizeCount(r, list, countName, itemName);
+  NUVXmlCountedListReader items(r, list, countName, itemName);
+  const int count = items.GetPresize();
   if (static_cast<std::size_t>(count) > values.max_size() / 3) return VORN_NO_DATA;
   values.assign(static_cast<std::size_t>(count) * 3, kUnsetFloat);
   float* const data = values.data();
-  NUVXmlChildIterator items(list, itemName);
   while (items.Next()) {
-    const MOLIDOMElement_var& item = items.Current();
     int index = 0;
-    if (!r.GetNodeAttribute(item, S::Index, index)) continue;
+    const NUVXmlCountedListReader::Position position = items.GetPosition(count, index);
+    if (position == NUVXmlCountedListReader::Position::kNone) continue;
+    if (position == NUVXmlCountedListReader::Position::kOutside) return VORN_NO_DATA;
+    const MOLIDOMElement_var& item = items.Current();
     float xyz[3];
     if (!r.GetNodeAttribute(item, names[0], xyz[0]) ||
         !r.GetNodeAttribute(item, names[1], xyz[1]) ||
         !r.GetNodeAttribute(item, names[2], xyz[2])) {
       return VORN_NO_DATA;
     }
-    if (index < 0 || index >= count) return VORN_NO_DATA;
     float* slot = data + 3 * static_cast<std::size_t>(index);
     slot[0] = xyz[0];
     slot[1] = xyz[1];
@@ -296,7 +295,7 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePointsArray(const MOLIDOMElement_var&
                                                        const char* itemName, const char* countName,
                                                        VORNVisualizationPointsArrayHandle& points) {
   std::vector<float> values;
-  VORNResult result = ReadTriples(*this, list, itemName, countName, kVertexNames, values);
+  VORNResult result = ReadTriples(*this, list, itemName, countName, NUVXmlEncodings::kXYZ, values);
   if (result.IsFailure()) return result;
   VORNVisualizationPointsArrayHandle made(new VORNDefaultVisualizationPointsArrayFloat());
   result &= made->SetPoints(std::move(values), 2);
@@ -307,7 +306,8 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePointsArray(const MOLIDOMElement_var&
 VORNResult NUVXmlRestoratorVisuXML::RestoreNormalsArray(
     const MOLIDOMElement_var& list, VORNVisualizationNormalsArrayHandle& normals) {
   std::vector<float> values;
-  VORNResult result = ReadTriples(*this, list, S::Normal, S::NormalsCount, kNormalNames, values);
+  VORNResult result =
+      ReadTriples(*this, list, S::Normal, S::NormalsCount, NUVXmlEncodings::kNormalXYZ, values);
   if (result.IsFailure()) return result;
   VORNVisualizationNormalsArrayHandle made(new VORNDefaultVisualizationNormalsArrayFloat());
   result &= made->SetNormals(std::move(values), 2);
@@ -355,17 +355,17 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreLineDefintionArray(
 VORNResult NUVXmlRestoratorVisuXML::GetIndexArray(const MOLIDOMElement_var& indices,
                                                   const char* valueName, int limit,
                                                   std::vector<int>& values) const {
-  const int count = NUVXmlEncodings::PresizeCount(*this, indices, S::IndexCount, S::Index);
+  NUVXmlCountedListReader items(*this, indices, S::IndexCount, S::Index);
+  const int count = items.GetPresize();
   values.assign(static_cast<std::size_t>(count), kUnsetIndex);
   int* const data = values.data();
-  NUVXmlChildIterator items(indices, S::Index);
   while (items.Next()) {
-    const MOLIDOMElement_var& item = items.Current();
     int position = 0;
-    if (!GetNodeAttribute(item, S::Index, position)) continue;
-    if (position < 0 || position >= count) return VORN_NO_DATA;
+    const NUVXmlCountedListReader::Position at = items.GetPosition(count, position);
+    if (at == NUVXmlCountedListReader::Position::kNone) continue;
+    if (at == NUVXmlCountedListReader::Position::kOutside) return VORN_NO_DATA;
     int value = kUnsetIndex;
-    GetNodeAttribute(item, valueName, value);
+    GetNodeAttribute(items.Current(), valueName, value);
     data[position] = value;
   }
   // A value never read, or one that points past the array it indexes, would hand

@@ -7,6 +7,7 @@
 // each component.
 #include <limits>
 
+#include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
@@ -23,20 +24,6 @@ struct Triple {
     for (int i = 0; i < 3; ++i) out[i] = value[i];
   }
 };
-
-// Reads names[0..2] of element into xyz, all or nothing.
-bool ReadComponents(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element,
-                    const char* const names[3], float xyz[3]) {
-  float read[3];
-  for (int i = 0; i < 3; ++i) {
-    if (!r.GetNodeAttribute(element, names[i], read[i])) return false;
-  }
-  for (int i = 0; i < 3; ++i) xyz[i] = read[i];
-  return true;
-}
-
-constexpr const char* kCoordNames[] = {"X", "Y", "Z"};
-constexpr const char* kNormalNames[] = {"NX", "NY", "NZ"};
 
 // The identifier texts every view and capture may carry.
 template <typename Item>
@@ -200,20 +187,14 @@ VORNResult NUVXmlRestoratorVisuXML::GetPlane(const MOLIDOMElement_var& element,
                                              float uVector[3], float vVector[3]) const {
   MOLIDOMElement_var plane;
   if (!GetNode(element, name, plane)) return VORN_SUCCESS;
-  VORNResult result = GetCoord3D(plane, MOLUnicodeString(S::Origin), origin);
-  result &= GetCoord3D(plane, MOLUnicodeString(S::UVector), uVector);
-  result &= GetCoord3D(plane, MOLUnicodeString(S::VVector), vVector);
-  return result;
+  return NUVXmlEncodings::GetPlaneComplete(*this, element, name.c_str(), origin, uVector, vVector);
 }
 
 VORNResult NUVXmlRestoratorVisuXML::GetOrientation(const MOLIDOMElement_var& element, float eye[3],
                                                    float target[3], float up[3]) const {
   MOLIDOMElement_var orientation;
   if (!GetNode(element, S::Orientation, orientation)) return VORN_SUCCESS;
-  VORNResult result = GetCoord3D(orientation, MOLUnicodeString(S::Eye), eye);
-  result &= GetCoord3D(orientation, MOLUnicodeString(S::Target), target);
-  result &= GetCoord3D(orientation, MOLUnicodeString(S::Up), up);
-  return result;
+  return NUVXmlEncodings::GetOrientationComplete(*this, element, S::Orientation, eye, target, up);
 }
 
 VORNResult NUVXmlRestoratorVisuXML::GetTextProperties(const MOLIDOMElement_var& text,
@@ -227,19 +208,17 @@ VORNResult NUVXmlRestoratorVisuXML::GetTextProperties(const MOLIDOMElement_var& 
 
 VORNResult NUVXmlRestoratorVisuXML::GetCoord3D(const MOLIDOMElement_var& element,
                                                float xyz[3]) const {
-  return ReadComponents(*this, element, kCoordNames, xyz) ? VORN_SUCCESS : VORN_NO_DATA;
+  return NUVXmlEncodings::GetCoord3DComplete(*this, element, NUVXmlEncodings::kXYZ, xyz);
 }
 
 VORNResult NUVXmlRestoratorVisuXML::GetCoord3D(const MOLIDOMElement_var& element,
                                                const MOLUnicodeString& name, float xyz[3]) const {
-  MOLIDOMElement_var child;
-  if (!GetNode(element, name, child)) return VORN_NO_DATA;
-  return GetCoord3D(child, xyz);
+  return NUVXmlEncodings::GetCoord3DComplete(*this, element, name.c_str(), xyz);
 }
 
 VORNResult NUVXmlRestoratorVisuXML::GetNormal3D(const MOLIDOMElement_var& element,
                                                 float xyz[3]) const {
-  return ReadComponents(*this, element, kNormalNames, xyz) ? VORN_SUCCESS : VORN_NO_DATA;
+  return NUVXmlEncodings::GetCoord3DComplete(*this, element, NUVXmlEncodings::kNormalXYZ, xyz);
 }
 
 VORNResult NUVXmlRestoratorVisuXML::GetNormal3D(const MOLIDOMElement_var& element,

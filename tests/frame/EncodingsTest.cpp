@@ -93,6 +93,58 @@ TEST(EncodingsTest, AFailedElementStopsItsChildrenButNotItsSiblings) {
   EXPECT_EQ(ChildNames(main), "UV Point Plane Axis Triple");
 }
 
+// The gated writers of the visualization documents over one element each: a
+// coordinate element is always made and only its components follow the level; a
+// plane, an orientation, a colour, an alpha and a triple are left out whole.
+TEST(EncodingsTest, GatedWritersWriteOnlyWhatTheGateAdmits) {
+  struct Case {
+    NUVXmlGate gate;
+    int level;
+    const char* children;
+    const char* coordinate;
+    const char* colored;
+  } cases[] = {
+      {NUVXmlGate(), 1, "C P O K", "X=1 Y=2 Z=3", "Red=1 Green=2 Blue=3 Alpha=4 X=1 Y=2 Z=3"},
+      {NUVXmlGate(0), 0, "C P O K", "X=1 Y=2 Z=3", "Red=1 Green=2 Blue=3 Alpha=4 X=1 Y=2 Z=3"},
+      {NUVXmlGate(0), 1, "C K", "", ""},
+      {NUVXmlGate(2), 2, "C P O K", "X=1 Y=2 Z=3", "Red=1 Green=2 Blue=3 Alpha=4 X=1 Y=2 Z=3"},
+      {NUVXmlGate(2), 0, "C K", "", ""},
+      {NUVXmlGate(7), 2, "C K", "", ""},
+  };
+  for (const Case& c : cases) {
+    struct Gated : NUVXmlGeneratorA {
+      Case test;
+      MOLUnicodeString GetMainNodeName() const override { return "Main"; }
+      VORNResult Generate(MOLIDOMElement_var& main) override {
+        const float a[3] = {1, 2, 3};
+        VORNResult r = NUVXmlEncodings::AddCoord3D(*this, main, "C", a, test.gate, test.level);
+        r &= NUVXmlEncodings::AddPlane(*this, main, "P", a, a, a, test.gate, test.level);
+        r &= NUVXmlEncodings::AddOrientation(*this, main, "O", a, a, a, test.gate, test.level);
+        MOLIDOMElement_var k;
+        r &= AddNode(main, "K", k);
+        r &= NUVXmlEncodings::AddColor(*this, k, 9, 9, 9, test.gate, test.level);
+        r &= NUVXmlEncodings::SetColor(*this, k, 1, 2, 3, test.gate, test.level);
+        r &= NUVXmlEncodings::AddAlpha(*this, k, 4, test.gate, test.level);
+        r &= NUVXmlEncodings::AddTransformNode(*this, k, 1, 2, 3, test.gate, test.level);
+        return r;
+      }
+    } generator;
+    generator.test = c;
+    NUVXmlDocWriter writer;
+    writer.Initialize("Root", false);
+    EXPECT_EQ(writer.Generate(generator), VORN_SUCCESS);
+    pugi::xml_document document;
+    kvoxml_test::Parse(writer.SaveToString(), document);
+    const pugi::xml_node main = document.child("Root").child("Main");
+    const std::string label =
+        "mode " + std::to_string(c.gate.GetMode()) + " level " + std::to_string(c.level);
+    EXPECT_EQ(ChildNames(main), c.children) << label;
+    EXPECT_EQ(Attributes(main.child("C")), c.coordinate) << label;
+    EXPECT_EQ(Attributes(main.child("K")), c.colored) << label;
+    EXPECT_EQ(ChildNames(main.child("O")), c.children[2] == 'P' ? "Eye Target Up" : "") << label;
+  }
+}
+
 TEST(EncodingsTest, NumbersCarryAPointUnderACommaLocaleWhichIsRestored) {
   kvoxml_test::CommaLocale locale;
   if (!locale.Available()) GTEST_SKIP() << "no locale with a decimal comma installed";
@@ -141,6 +193,26 @@ TEST_F(ReadFixture, PlaneWithoutUVectorFailsButStoresTheRest) {
   EXPECT_EQ(NUVXmlEncodings::GetPlaneFilled(restorator_, main, "Missing", untouched, u, v),
             VORN_NO_DATA);
   EXPECT_EQ(untouched[0], 7.0f);
+}
+
+TEST_F(ReadFixture, OrientationAndColorNeedEveryComponent) {
+  const MOLIDOMElement_var main = Load(R"(<R><Main>
+      <O><Eye X="1" Y="2" Z="3"/><Target X="4" Y="5" Z="6"/><Up X="0" Y="0"/></O>
+      <K Red="1" Green="2" Blue="3"/><L Red="1" Green="-2" Blue="3"/></Main></R>)");
+  float eye[3] = {9, 9, 9}, target[3] = {9, 9, 9}, up[3] = {9, 9, 9};
+  EXPECT_EQ(NUVXmlEncodings::GetOrientationComplete(restorator_, main, "O", eye, target, up),
+            VORN_NO_DATA);
+  EXPECT_EQ(eye[2], 3.0f);
+  EXPECT_EQ(target[0], 4.0f);
+  EXPECT_EQ(up[0], 9.0f);
+  MOLIDOMElement_var k, l;
+  restorator_.GetNode(main, "K", k);
+  restorator_.GetNode(main, "L", l);
+  unsigned short r = 7, g = 7, b = 7;
+  EXPECT_FALSE(NUVXmlEncodings::GetColor(restorator_, l, r, g, b));
+  EXPECT_EQ(r, 7);
+  EXPECT_TRUE(NUVXmlEncodings::GetColor(restorator_, k, r, g, b));
+  EXPECT_EQ(r * 100 + g * 10 + b, 123);
 }
 
 TEST_F(ReadFixture, TransformTripleNeedsAllThree) {

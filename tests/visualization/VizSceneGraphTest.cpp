@@ -346,4 +346,22 @@ TEST(VizNodeTypesTest, EveryTypeNameReadsBackAsItsType) {
   }
 }
 
+// The annotation kind predicates against the type names: each kind is every type
+// whose name starts with its group's name, the group itself excepted.
+TEST(VizNodeTypesTest, AnnotationKindPredicatesFollowTheTypeNames) {
+  using N = VORNKvoVizNodeImpl;
+  const auto starts = [](const std::string& text, const char* prefix, int group, int type) {
+    return type != group && text.rfind(prefix, 0) == 0;
+  };
+  for (int type = -1; type <= 62; ++type) {
+    const std::string text = VORNKvoVizNodeTypesUtil::AsString(type);
+    EXPECT_EQ(N::IsNote(type), starts(text, "Note", N::kNotes, type)) << text;
+    EXPECT_EQ(N::IsDatum(type), starts(text, "Datum", N::kDatums, type)) << text;
+    EXPECT_EQ(N::IsDimension(type), starts(text, "Dimension", N::kDimensions, type)) << text;
+    EXPECT_EQ(N::IsGeomTol(type), starts(text, "GeomTol", N::kGeomTols, type)) << text;
+  }
+  EXPECT_STREQ(VORNKvoVizNodeTypesUtil::AsString(N::kGeomTolFeatureControlFrame),
+               "GeomTolFeatureControlFrame");
+}
+
 }  // namespace

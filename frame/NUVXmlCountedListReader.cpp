@@ -1,0 +1,15 @@
+#include <kvoxml/frame/NUVXmlCountedListReader.h>
+#include <kvoxml/frame/NUVXmlEncodings.h>
+
+NUVXmlCountedListReader::NUVXmlCountedListReader(const NUVXmlRestoratorA& restorator,
+                                                 const MOLIDOMElement_var& list,
+                                                 const char* countName, const char* itemName)
+    : restorator_(restorator),
+      list_(list),
+      countName_(countName),
+      itemName_(itemName),
+      items_(list, itemName) {}
+
+int NUVXmlCountedListReader::GetPresize() const {
+  return NUVXmlEncodings::PresizeCount(restorator_, list_, countName_, itemName_);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/xml/MOLIDOMElement_var.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
+
+// Reads a counted list (see NUVXmlCountedList): the items of one name under the
+// list element, in document order, the size to presize the target to, and the
+// position an item's "Index" names in an array.
+//
+//   NUVXmlCountedListReader items(*this, list, "Count", "Mapping");
+//   mapping.InitializeMappingData(items.GetPresize());
+//   while (items.Next()) result |= RestoreMapping(items.Current());
+//
+// The reader holds the restorator by reference; both must outlive it.
+class KVOXML_EXPORT NUVXmlCountedListReader {
+ public:
+  // An empty list handle reads as a list without items.
+  NUVXmlCountedListReader(const NUVXmlRestoratorA& restorator, const MOLIDOMElement_var& list,
+                          const char* countName, const char* itemName);
+
+  // The count attribute bounded by the one presize rule of counted lists
+  // (NUVXmlEncodings::PresizeCount), never beyond what the document justifies.
+  int GetPresize() const;
+
+  // Moves to the next item; false when there is none.
+  bool Next() { return items_.Next(); }
+  // The item Next moved to.
+  const MOLIDOMElement_var& Current() const { return items_.Current(); }
+
+  // Where the current item goes in an array of size slots: kAt with index set
+  // when its "Index" names a slot, kNone when it has no readable "Index" (such
+  // items are passed over), kOutside when the slot lies outside the array.
+  enum class Position { kAt, kNone, kOutside };
+  // Inline: the arrays of a mesh ask it once per item.
+  Position GetPosition(int size, int& index) const {
+    int position = 0;
+    if (!restorator_.GetNodeAttribute(items_.Current(), "Index", position)) return Position::kNone;
+    if (position < 0 || position >= size) return Position::kOutside;
+    index = position;
+    return Position::kAt;
+  }
+
+ private:
+  const NUVXmlRestoratorA& restorator_;
+  MOLIDOMElement_var list_;
+  const char* countName_;
+  const char* itemName_;
+  NUVXmlChildIterator items_;
+};

@@ -1,0 +1,98 @@
+#include <cstring>
+#include <pugixml.hpp>
+#include <utility>
+#include <vector>
+
+#include <kvoxml/platform/xml/NUVXmlDocumentWalk.h>
+
+namespace {
+
+pugi::xml_node NodeOf(const MOLIDOMElement_var& element) {
+  return pugi::xml_node(element.GetNode());
+}
+
+}  // namespace
+
+bool NUVXmlDocumentWalk::GetHeaderFields(const NUVXmlDocReader& document, const char* name,
+                                         NUVXmlHeaderText::Fields& fields) {
+  if (!name) return false;
+  // The records stand before the root element, as children of the document itself.
+  const pugi::xml_node root = NodeOf(document.GetRootElement());
+  for (pugi::xml_node node = root.parent().first_child(); node; node = node.next_sibling()) {
+    if (node.type() != pugi::node_pi || std::strcmp(node.name(), name) != 0) continue;
+    NUVXmlHeaderText::Fields decoded;
+    if (!NUVXmlHeaderText::Decode(node.value(), decoded)) continue;
+    fields = std::move(decoded);
+    return true;
+  }
+  return false;
+}
+
+std::string_view NUVXmlDocumentWalk::GetName(const MOLIDOMElement_var& element) {
+  return NodeOf(element).name();
+}
+
+MOLIDOMElement_var NUVXmlDocumentWalk::GetChild(const MOLIDOMElement_var& element,
+                                                const char* name) {
+  if (!name) return MOLIDOMElement_var();
+  return MOLIDOMElement_var(NodeOf(element).child(name).internal_object());
+}
+
+bool NUVXmlDocumentWalk::HasChildNodes(const MOLIDOMElement_var& element) {
+  return static_cast<bool>(NodeOf(element).first_child());
+}
+
+std::string_view NUVXmlDocumentWalk::GetText(const MOLIDOMElement_var& element) {
+  return NodeOf(element).child_value();
+}
+
+bool NUVXmlDocumentWalk::GetAttribute(const MOLIDOMElement_var& element, const char* name,
+                                      std::string_view& value) {
+  if (!name) return false;
+  const pugi::xml_attribute attribute = NodeOf(element).attribute(name);
+  if (!attribute) return false;
+  value = attribute.value();
+  return true;
+}
+
+std::string_view NUVXmlDocumentWalk::GetAttributeText(const MOLIDOMElement_var& element,
+                                                      const char* name) {
+  std::string_view value;
+  GetAttribute(element, name, value);
+  return value;
+}
+
+int NUVXmlDocumentWalk::GetIntAttribute(const MOLIDOMElement_var& element, const char* name,
+                                        int fallback) {
+  if (!name) return fallback;
+  return NodeOf(element).attribute(name).as_int(fallback);
+}
+
+double NUVXmlDocumentWalk::GetDoubleAttribute(const MOLIDOMElement_var& element, const char* name,
+                                              double fallback) {
+  if (!name) return fallback;
+  return NodeOf(element).attribute(name).as_double(fallback);
+}
+
+bool NUVXmlDocumentWalk::Walk(const MOLIDOMElement_var& element, std::size_t maxDepth,
+                              const Visit& visit) {
+  bool truncated = false;
+  std::vector<std::pair<pugi::xml_node, std::size_t>> stack;
+  // Children go on the stack last first, so that they come off in document order.
+  const auto pushChildren = [&](const pugi::xml_node& parent, std::size_t depth) {
+    if (depth >= maxDepth) {
+      if (parent.first_child()) truncated = true;
+      return;
+    }
+    for (pugi::xml_node child = parent.last_child(); child; child = child.previous_sibling()) {
+      if (child.type() == pugi::node_element) stack.emplace_back(child, depth + 1);
+    }
+  };
+  pushChildren(NodeOf(element), 0);
+  while (!stack.empty()) {
+    const auto [node, depth] = stack.back();
+    stack.pop_back();
+    if (visit(MOLIDOMElement_var(node.internal_object()), depth)) pushChildren(node, depth);
+  }
+  return truncated;
+}
