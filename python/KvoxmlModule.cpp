@@ -18,12 +18,15 @@
 #include <vector>
 
 #include "python/DocumentFindings.h"
+#include "python/EdgeLoopFaces.h"
+#include "python/PartDataLists.h"
 #include "tools/DiffReport.h"
 #include "tools/DocumentKind.h"
 #include "tools/DocumentSummary.h"
 #include "tools/GltfExportDocument.h"
 
 #include <kvoxml/frame/NUVXmlDocDiff.h>
+#include <kvoxml/frame/VORNKvoNuvXmlDocReader.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
 #include <kvoxml/platform/viz/VORNVisualizationSceneGraphNode.h>
@@ -91,13 +94,15 @@ void CollectFaces(const VORNVisualizationSceneGraphNodeHandle& node, std::vector
 
 // An array over memory owned by the model: read-only, and keeping owner (the
 // document) alive for as long as the array lives.
+py::array ReadOnly(py::array array) {
+  array.attr("setflags")(py::arg("write") = false);
+  return array;
+}
+
 template <typename T>
 py::array SharedRows(const T* data, std::size_t rows, const py::handle& owner) {
-  py::array array(py::dtype::of<T>(), {rows, std::size_t{3}}, {3 * sizeof(T), sizeof(T)}, data,
-                  owner);
-  reinterpret_cast<py::detail::PyArray_Proxy*>(array.ptr())->flags &=
-      ~py::detail::npy_api::NPY_ARRAY_WRITEABLE_;
-  return array;
+  return ReadOnly(py::array(py::dtype::of<T>(), {rows, std::size_t{3}}, {3 * sizeof(T), sizeof(T)},
+                            data, owner));
 }
 
 template <typename T>
@@ -108,13 +113,13 @@ py::array OwnedRows(std::vector<T> values) {
                    {3 * sizeof(T), sizeof(T)}, owned->data(), free);
 }
 
-// The triangles of a tessellation, as index triples. A face of one triangle list
-// shares its indices; strips and fans become triangles of the same orientation.
-// Edge-loop polygons are left out (they have loops, not vertex indices).
+// The triangles of a tessellation, as index triples, followed by loopTriangles
+// (those of its edge-loop polygons). A face of one triangle list shares its
+// indices; strips and fans become triangles of the same orientation.
 py::array Triangles(const VORNDefaultVisualizationTessellationArray& polygons,
-                    const py::handle& owner) {
+                    const py::handle& owner, const std::vector<int>& loopTriangles) {
   const int count = polygons.GetPolygonCount();
-  if (count == 1 &&
+  if (count == 1 && loopTriangles.empty() &&
       polygons.GetFormat(0) == VORNDefaultVisualizationTessellationArray::kTriangles) {
     const int* indices = nullptr;
     const int n = polygons.GetIndices(0, indices);
@@ -145,6 +150,7 @@ py::array Triangles(const VORNDefaultVisualizationTessellationArray& polygons,
         break;
     }
   }
+  triangles.insert(triangles.end(), loopTriangles.begin(), loopTriangles.end());
   return OwnedRows(std::move(triangles));
 }
 
@@ -161,7 +167,10 @@ class Document {
  public:
   Document(std::string path, const DocumentKind& kind) : path_(std::move(path)), kind_(&kind) {}
 
-  static std::shared_ptr<Document> Open(const std::string& path) {
+  // Reads the document's data where its kind has a data model here (part
+  // visualization, part data). A reader's failure raises when strict; otherwise
+  // the data read so far is kept and the failure is listed in Findings().
+  static std::shared_ptr<Document> Open(const std::string& path, bool strict) {
     std::shared_ptr<Document> document;
     {
       py::gil_scoped_release release;
@@ -175,9 +184,16 @@ class Document {
         NUVXmlRestoratorVisuXMLDisplay restorator(document->visualization_.get());
         const VORNResult read = reader.Restore(restorator);
         if (read.IsFailure()) {
-          Fail(path + ": VisuData: " + DescribeCode(read.GetCode()), read.GetCode(), path,
-               "VisuData");
+          document->findings_.push_back({read.GetCode(), Meaning(read.GetCode()), "VisuData", 0});
         }
+      } else if (std::strcmp(kind.Name(), "part-data") == 0) {
+        document->ReadPartData();
+      }
+      if (strict && !document->findings_.empty()) {
+        const DocumentFinding& first = document->findings_.front();
+        Fail(path + ": " + first.path + ": " + DescribeCode(first.code) +
+                 " (open with strict=False to keep what was read)",
+             first.code, path, first.path);
       }
     }
     return document;
@@ -252,6 +268,12 @@ class Document {
     return result;
   }
 
+  const std::vector<DocumentFinding>& Findings() const { return findings_; }
+
+  py::list Annotations() const { return partdata::Annotations(*PartData().GetPMIDataImpl()); }
+  py::list Materials() const { return partdata::Materials(*PartData().GetMiscDataImpl()); }
+  py::list Mapping() const { return partdata::Mapping(*PartData().GetMappingDataImpl()); }
+
   // The faces of the part visualization, each as a dict of the package's Mesh.
   py::list Faces(const py::object& self) const {
     if (!visualization_) {
@@ -265,14 +287,52 @@ class Document {
       py::dict mesh;
       const auto& points = face.GetPoints();
       const auto& normals = face.GetNormals();
-      mesh["vertices"] = points && points->GetData()
-                             ? SharedRows(points->GetData(), points->GetPointCount(), self)
-                             : OwnedRows(std::vector<float>());
-      mesh["normals"] = normals && normals->GetData()
-                            ? SharedRows(normals->GetData(), normals->GetNormalCount(), self)
-                            : OwnedRows(std::vector<float>());
-      mesh["triangles"] = face.GetTessellation() ? Triangles(*face.GetTessellation(), self)
-                                                 : OwnedRows(std::vector<int>());
+      const float* pointData = points ? points->GetData() : nullptr;
+      const float* normalData = normals ? normals->GetData() : nullptr;
+      const int pointCount = pointData ? points->GetPointCount() : 0;
+      const int normalCount = normalData ? normals->GetNormalCount() : 0;
+      // Edge-loop polygons bring points of their own: they follow the face's
+      // vertices, each with the normal their triangles face.
+      std::vector<float> loopPoints, loopNormals;
+      std::vector<int> loopTriangles;
+      int untriangulated = 0;
+      bool copied = false;
+      if (const auto& polygons = face.GetTessellation()) {
+        for (int p = 0; p < polygons->GetPolygonCount(); ++p) {
+          if (polygons->GetFormat(p) != VORNDefaultVisualizationTessellationArray::kEdgeLoop ||
+              polygons->GetLoops(p).empty()) {
+            continue;
+          }
+          if (!copied) {
+            copied = true;
+            loopPoints.assign(pointData, pointData + 3 * static_cast<std::size_t>(pointCount));
+            loopNormals.assign(normalData, normalData + 3 * static_cast<std::size_t>(normalCount));
+          }
+          float facing[3];
+          const std::size_t before = loopPoints.size();
+          if (!TriangulateEdgeLoops(polygons->GetLoops(p), normalCount > 0 ? normalData : nullptr,
+                                    loopPoints, loopTriangles, facing)) {
+            ++untriangulated;
+            continue;
+          }
+          for (std::size_t i = before; i < loopPoints.size(); i += 3) {
+            loopNormals.insert(loopNormals.end(), facing, facing + 3);
+          }
+        }
+      }
+      if (!loopTriangles.empty()) {
+        mesh["vertices"] = ReadOnly(OwnedRows(std::move(loopPoints)));
+        mesh["normals"] = ReadOnly(OwnedRows(std::move(loopNormals)));
+      } else {
+        mesh["vertices"] =
+            pointData ? SharedRows(pointData, pointCount, self) : OwnedRows(std::vector<float>());
+        mesh["normals"] = normalData ? SharedRows(normalData, normalCount, self)
+                                     : OwnedRows(std::vector<float>());
+      }
+      mesh["triangles"] = face.GetTessellation()
+                              ? Triangles(*face.GetTessellation(), self, loopTriangles)
+                              : OwnedRows(std::vector<int>());
+      mesh["untriangulated"] = untriangulated;
       VORNString id;
       mesh["identifier"] = face.GetPID(id) ? py::cast(id.ToUtf8()) : py::none();
       mesh["entity"] = face.GetEntityID()
@@ -299,9 +359,32 @@ class Document {
   }
 
  private:
+  // The data through the library's part-data reader, which folds the readers'
+  // codes away; the kind's check gives them, reading the file once more.
+  void ReadPartData() {
+    VORNKvoNuvXmlDocReader reader;
+    const VORNResult loaded = reader.Initialize(path_);
+    if (loaded.IsFailure()) Fail(reader.GetDocument()->GetLastError(), loaded.GetCode(), path_);
+    partData_ = std::make_unique<VORNKvoPartImportResult>(
+        VORNKvoPartImportResult::MakeWithEmptyContainers());
+    reader.Restore(*partData_);
+    std::string error;
+    if (!CheckDocument(*kind_, path_, findings_, error)) Fail(error, VORN_NO_DATA, path_);
+  }
+
+  const VORNKvoPartImportResult& PartData() const {
+    if (!partData_) {
+      Fail(path_ + ": a " + std::string(Kind()) + " document has no part data", VORN_NO_DATA,
+           path_);
+    }
+    return *partData_;
+  }
+
   std::string path_;
   const DocumentKind* kind_;
+  std::vector<DocumentFinding> findings_;
   std::unique_ptr<VORNDefaultVisualizationExporter> visualization_;
+  std::unique_ptr<VORNKvoPartImportResult> partData_;
 };
 
 std::string DiffJson(const std::string& a, const std::string& b, double tolerance, double relative,
@@ -442,6 +525,10 @@ PYBIND11_MODULE(_native, m) {
       .def("_check", &Document::Check)
       .def("_roundtrip", &Document::Roundtrip)
       .def("_export", &Document::Export)
+      .def("_findings", &Document::Findings)
+      .def("_annotations", &Document::Annotations)
+      .def("_materials", &Document::Materials)
+      .def("_mapping", &Document::Mapping)
       .def("_faces",
            [](const py::object& self) { return self.cast<const Document&>().Faces(self); });
 

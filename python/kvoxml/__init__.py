@@ -7,9 +7,13 @@
     document.check()              # [Finding(code, meaning, path, line), ...]
     for mesh in document.meshes():
         mesh.vertices, mesh.normals, mesh.triangles   # numpy arrays
+    data = kvoxml.open("part.xmlData")
+    data.annotations(), data.materials(), data.mapping()   # lists of dicts
 
 Every call that reads or writes releases the GIL, so threads work in parallel.
-Failures raise kvoxml.Error with the result code, its meaning and the place.
+Failures raise kvoxml.Error with the result code, its meaning and the place;
+open(path, strict=False) keeps what a damaged document still gives and lists its
+failures in document.findings.
 """
 
 import json as _json
@@ -37,13 +41,18 @@ class Mesh:
     long as they are referenced. colour is (r, g, b) or (r, g, b, a) with components
     from 0 to 65535, or None; placement is (matrix (3, 3), translation (3,)) of the
     node holding the face, relative to its parent, or None.
+
+    A face bounded by edge loops (an outline and its holes) is triangulated: the
+    loops' points follow the face's own vertices, each with the normal its
+    triangles face, and these arrays are the package's own. untriangulated counts
+    the edge-loop polygons whose loops bound no region and so gave no triangles.
     """
 
     __slots__ = ("vertices", "normals", "triangles", "identifier", "entity", "colour",
-                 "placement", "node")
+                 "placement", "node", "untriangulated")
 
     def __init__(self, vertices, normals, triangles, identifier=None, entity=None,
-                 colour=None, placement=None, node="Mesh"):
+                 colour=None, placement=None, node="Mesh", untriangulated=0):
         self.vertices = vertices
         self.normals = normals
         self.triangles = triangles
@@ -52,6 +61,7 @@ class Mesh:
         self.colour = colour
         self.placement = placement
         self.node = node
+        self.untriangulated = untriangulated
 
     def __repr__(self):
         return (f"Mesh({len(self.vertices)} vertices, {len(self.triangles)} triangles, "
@@ -79,6 +89,12 @@ class Document:
         """The summary `kvoxml info --json` prints, as dicts and lists."""
         return _json.loads(self._native._info_json())
 
+    @property
+    def findings(self):
+        """The failures met while open() read the document's data, as a list of
+        Finding; empty unless it was opened with strict=False."""
+        return [Finding(f.code, f.meaning, f.path, f.line) for f in self._native._findings()]
+
     def check(self):
         """Every failure the kind's readers report, as a list of Finding (empty when
         the document reads cleanly)."""
@@ -96,6 +112,29 @@ class Document:
         .gltf); returns the figures of what was written and what was left out."""
         return self._native._export(str(out), y_up, hidden, metres_per_unit)
 
+    def annotations(self):
+        """The PMI annotations of a part-data document, in document order, each a
+        dict: kind (the element name: Note, Roughness, Datum, DatumTarget, GDT,
+        Dimension), name, identifier, hidden, set (its annotation set's position),
+        view (its view's name), values (the kind's own values, e.g. a dimension's
+        value, unit and tolerances) and linked (the linked model elements, each
+        {"identifier", "source"} as identifiers are given by mapping())."""
+        return self._native._annotations()
+
+    def materials(self):
+        """The materials of a part-data document's misc data, each a dict: name,
+        part_level, every property present (density, youngs_modulus,
+        poissons_ratio, yield_strength, tensile_strength, shear_modulus,
+        thermal_conductivity, thermal_expansion, specific_heat) as
+        {"value", "unit", "system"}, and linked as in annotations()."""
+        return self._native._materials()
+
+    def mapping(self):
+        """The identifier mapping of a part-data document: one dict per pair,
+        {"target", "original"}, each identifier {"type", "value", "description"}
+        (type uint, ulonglong, string, string2, instance or parasolid) or None."""
+        return self._native._mapping()
+
     def meshes(self):
         """Yields every face of a part visualization as a Mesh."""
         for face in self._native._faces():
@@ -106,9 +145,13 @@ def _meaning(code):
     return _native._code_text(code)
 
 
-def open(path):  # noqa: A001 - the natural name, as with io.open
-    """Opens the document at path; raises Error when it cannot be read."""
-    return Document(_native._open(str(path)))
+def open(path, strict=True):  # noqa: A001 - the natural name, as with io.open
+    """Opens the document at path; raises Error when it cannot be read.
+
+    A part visualization or part data is read here. When one of its readers
+    fails, open raises Error; with strict=False it returns the document with the
+    data read so far and the failures in document.findings."""
+    return Document(_native._open(str(path), bool(strict)))
 
 
 def kinds():

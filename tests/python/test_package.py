@@ -95,9 +95,15 @@ def test_meshes_equal_the_cxx_reader_bit_for_bit(samples, tmp_path):
         for mesh, (vertices, normals, polygons) in zip(meshes, reference):
             assert mesh.vertices.dtype == np.float32 and mesh.normals.dtype == np.float32
             assert mesh.triangles.dtype == np.int32 and mesh.triangles.shape[1:] == (3,)
-            assert mesh.vertices.tobytes() == vertices.tobytes()
-            assert mesh.normals.tobytes() == normals.tobytes()
-            assert np.array_equal(mesh.triangles, triangles_of(polygons))
+            # An edge-loop face's loop points follow its own vertices.
+            assert mesh.vertices[:len(vertices)].tobytes() == vertices.tobytes()
+            assert mesh.normals[:len(normals)].tobytes() == normals.tobytes()
+            listed = triangles_of(polygons)
+            assert np.array_equal(mesh.triangles[:len(listed)], listed)
+            # Face.2 is the sample's one edge-loop face (which the plain reader the
+            # dump uses restores without its loops).
+            grown = (len(mesh.vertices) > len(vertices), len(mesh.triangles) > len(listed))
+            assert grown == ((True, True) if mesh.identifier == "Face.2" else (False, False))
             assert not mesh.vertices.flags.writeable
 
 
@@ -206,3 +212,60 @@ def test_reading_releases_the_gil(tmp_path):
     worker.join()
     inside = [t for t in ticks if span["start"] < t < span["end"]]
     assert len(inside) > 10
+
+
+def test_an_edge_loop_face_is_covered_by_its_triangles(samples):
+    # The bracket's top (Face.2) is an outline with three round holes: the plate
+    # from x 3 to 80 and y 0 to 50 at z 10, holes of 96 segments.
+    folder, _ = samples
+    top = next(m for m in kvoxml.open(folder / "part-visualization.xml").meshes()
+               if m.identifier == "Face.2")
+    assert top.untriangulated == 0 and len(top.triangles) > 0
+    assert len(top.vertices) == len(top.normals)
+    corners = top.vertices[top.triangles].astype(np.float64)
+    assert np.all(corners[:, :, 2] == 10)
+    a, b, c = corners[:, 0, :2], corners[:, 1, :2], corners[:, 2, :2]
+    signed = ((b[:, 0] - a[:, 0]) * (c[:, 1] - a[:, 1])
+              - (b[:, 1] - a[:, 1]) * (c[:, 0] - a[:, 0])) / 2
+    assert np.all(signed > 0)  # every triangle faces the face's normal, +z
+    n = 96
+    holes = sum(n / 2 * (d / 2) ** 2 * np.sin(2 * np.pi / n) for d in (8.5, 15, 20))
+    assert signed.sum() == pytest.approx(77 * 50 - holes, rel=1e-5)
+    assert np.all(top.normals[top.triangles] == np.float32([0, 0, 1]))
+
+
+def damage_scene(text):
+    # A scene node of no known type under the root: the reader fails, the rest reads.
+    root = '<SceneNode Level="0" Type="Root"'
+    at = text.index(">", text.index(root)) + 1
+    return text[:at] + '<SceneNode Level="1" Type="Bogus" IsLeaf="true" />' + text[at:]
+
+
+def damage_mapping(text):
+    # The first pair loses its translated identifier.
+    at = text.index("<Mapping>")
+    start = text.index("<PersistentID", at)
+    return text[:start] + text[text.index("/>", start) + 2:]
+
+
+@pytest.mark.parametrize("name, damage, element, kept", [
+    ("part-visualization.xml", damage_scene, "VisuData",
+     lambda d: len(list(d.meshes()))),
+    ("part.xmlData", damage_mapping, "MappingData/MappingToOriginal/Mapping[1]",
+     lambda d: len(d.annotations())),
+])
+def test_a_failing_reader_raises_unless_asked_for_what_was_read(samples, tmp_path, name, damage,
+                                                                 element, kept):
+    folder, _ = samples
+    clean = kvoxml.open(folder / name)
+    assert clean.findings == []
+    path = tmp_path / name
+    path.write_text(damage((folder / name).read_text(encoding="utf-8")), encoding="utf-8")
+    with pytest.raises(kvoxml.Error) as raised:
+        kvoxml.open(path)
+    assert raised.value.code == 0x1000001 and raised.value.element == element
+    assert "strict=False" in raised.value.message
+    partial = kvoxml.open(path, strict=False)
+    assert partial.findings == [kvoxml.Finding(0x1000001, "no data", element, 0)]
+    assert partial.findings == partial.check()
+    assert kept(partial) == kept(clean) > 0
