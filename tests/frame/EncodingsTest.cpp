@@ -98,8 +98,12 @@ TEST(EncodingsTest, NumbersCarryAPointUnderACommaLocaleWhichIsRestored) {
   if (!locale.Available()) GTEST_SKIP() << "no locale with a decimal comma installed";
   {
     NUVXmlLocaleBracket bracket;
-    EXPECT_EQ(kvoxml_test::CommaLocale::Current(), "C");
+    // The calling thread reads and writes numbers with a point; the process keeps
+    // its locale, for the host's other threads.
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    EXPECT_EQ(kvoxml_test::CommaLocale::Current(), locale.Name());
   }
+  EXPECT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(kvoxml_test::CommaLocale::Current(), locale.Name());
   pugi::xml_document document;
   kvoxml_test::Parse(Write(), document);
