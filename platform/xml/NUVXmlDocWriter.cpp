@@ -1,15 +1,8 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
 #include <vector>
 
+#include <kvoxml/platform/base/VORNFileSave.h>
 #include <kvoxml/platform/xml/NUVNumberText.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
@@ -25,43 +18,19 @@ std::string NumberText(unsigned int value) {
   return std::string(buffer, NUVNumberText::Format(buffer, value));
 }
 
-// Writes the serialised document to a file descriptor, remembering the first error.
-class FileWriter : public pugi::xml_writer {
+// Hands the serialised document to a file save, remembering the first failure.
+class SaveWriter : public pugi::xml_writer {
  public:
-  explicit FileWriter(int fd) : fd_(fd) {}
+  explicit SaveWriter(VORNFileSave& save) : save_(save) {}
   void write(const void* data, size_t size) override {
-    if (error_) return;
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-      const ssize_t n = ::write(fd_, p, size);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        error_ = errno;
-        return;
-      }
-      p += n;
-      size -= static_cast<size_t>(n);
-    }
+    if (result_.IsSuccess()) result_ = save_.Write(data, size);
   }
-  int error() const { return error_; }
+  VORNResult result() const { return result_; }
 
  private:
-  int fd_;
-  int error_ = 0;
+  VORNFileSave& save_;
+  VORNResult result_;
 };
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-mode_t NewFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
 
 }  // namespace
 
@@ -147,79 +116,22 @@ std::string NUVXmlDocWriter::SaveToString() const {
   return out.str();
 }
 
-VORNResult NUVXmlDocWriter::SaveInto(const std::string& target) {
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0) {
-    lastError_ = "cannot write " + target + ": " + std::strerror(errno);
-    return VORN_IO_ERROR;
-  }
-  FileWriter writer(fd);
-  document_->xml.save(writer, kIndent, kFormat, pugi::encoding_utf8);
-  int error = writer.error();
-  if (::close(fd) != 0 && !error) error = errno;
-  if (error) {
-    lastError_ = "cannot write " + target + ": " + std::strerror(error);
-    return VORN_IO_ERROR;
-  }
-  return VORN_SUCCESS;
-}
-
 VORNResult NUVXmlDocWriter::Save(const MOLUnicodeString& path) {
   lastError_.clear();
-  std::string target = path.GetText();
-  if (target.empty()) {
-    lastError_ = "no file path given";
-    return VORN_NULL_ARGUMENT;
-  }
-  // A link is followed, so that the file it names is replaced and the link stays.
-  struct stat link {};
-  if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    if (char* resolved = ::realpath(target.c_str(), nullptr)) {
-      target = resolved;
-      std::free(resolved);
-    }
-  }
-  // A device, pipe or socket is written into; renaming over it would replace it.
-  struct stat kind {};
-  if (::stat(target.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode)) {
-    if (S_ISDIR(kind.st_mode)) {
-      lastError_ = "cannot write " + target + ": it is a folder";
-      return VORN_IO_ERROR;
-    }
-    return SaveInto(target);
-  }
-  std::string temp = FolderOf(target) + "/.kvoxml-save-XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) {
-    lastError_ = "cannot create a file in the folder of " + target + ": " + std::strerror(errno);
-    return VORN_IO_ERROR;
-  }
-  temp = name.data();
+  return VORNFileSave::Save(
+      path.GetText(),
+      [this](VORNFileSave& save) {
+        SaveWriter writer(save);
+        document_->xml.save(writer, kIndent, kFormat, pugi::encoding_utf8);
+        return writer.result();
+      },
+      &lastError_);
+}
 
-  struct stat existing {};
-  const mode_t mode =
-      ::stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
-  FileWriter writer(fd);
+VORNResult NUVXmlDocWriter::SaveTo(VORNFileSave& save) const {
+  SaveWriter writer(save);
   document_->xml.save(writer, kIndent, kFormat, pugi::encoding_utf8);
-  int error = writer.error();
-  if (!error && ::fchmod(fd, mode) != 0) error = errno;
-  if (!error && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && !error) error = errno;
-  if (!error && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-  if (error) {
-    ::unlink(temp.c_str());
-    lastError_ = "cannot write " + target + ": " + std::strerror(error);
-    return VORN_IO_ERROR;
-  }
-  // Make the rename itself durable; a failure here no longer endangers the file.
-  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
-  return VORN_SUCCESS;
+  return writer.result();
 }
 
 MOLIDOMElement_var NUVXmlDocWriter::GetRootElement() const {
