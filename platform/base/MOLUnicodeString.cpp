@@ -60,8 +60,8 @@ std::string FormatDouble(const Conversion& conversion, double value) {
   switch (conversion.letter) {
     case 'f':
     case 'F':
-      done = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                           precision);
+      done =
+          std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
       break;
     case 'e':
     case 'E':

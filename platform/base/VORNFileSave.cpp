@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 
 #include <kvoxml/platform/base/VORNFileSave.h>
 
@@ -29,9 +29,12 @@ std::string NameOf(const std::string& path) {
 }
 
 // Follows the links at path (not those of its folders, which a rename goes
-// through anyway) to the name of the file a save replaces or creates.
-bool FollowLinks(const std::string& path, std::string& target, int& error) {
+// through anyway) to the name of the file a save replaces or creates. Stops at a
+// link of the process file system (/dev/stdout leads to /proc/self/fd/1), whose
+// text is no path to rename onto: viaProcess is set then.
+bool FollowLinks(const std::string& path, std::string& target, bool& viaProcess, int& error) {
   target = path;
+  viaProcess = false;
   for (int hops = 0; hops <= kMaxLinks; ++hops) {
     struct stat status {};
     if (::lstat(target.c_str(), &status) != 0) {
@@ -39,6 +42,10 @@ bool FollowLinks(const std::string& path, std::string& target, int& error) {
       return error == ENOENT;
     }
     if (!S_ISLNK(status.st_mode)) return true;
+    if (target.rfind("/proc/", 0) == 0) {
+      viaProcess = true;
+      return true;
+    }
     std::string link(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
     const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
     if (n < 0) {
@@ -91,14 +98,18 @@ VORNResult VORNFileSave::Open(const std::string& path) {
     return VORN_NULL_ARGUMENT;
   }
   int error = 0;
-  if (!FollowLinks(path, target_, error)) return Fail("cannot write " + path, error);
+  bool viaProcess = false;
+  if (!FollowLinks(path, target_, viaProcess, error)) return Fail("cannot write " + path, error);
 
   struct stat existing {};
   const bool exists = ::stat(target_.c_str(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) return Fail("cannot write " + path + ": it is a folder", 0);
-  if (exists && !S_ISREG(existing.st_mode)) {
-    // A device, pipe or socket: renaming onto it would replace it.
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (exists && S_ISDIR(existing.st_mode)) return Fail("cannot write " + path + ": is a folder", 0);
+  if (exists && (viaProcess || !S_ISREG(existing.st_mode))) {
+    // A device, pipe or socket: renaming onto it would replace it. An open file of
+    // the process (standard output sent to a file) is added to, as the stream
+    // itself would be.
+    const int append = S_ISREG(existing.st_mode) ? O_APPEND : 0;
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | append);
     if (fd_ < 0) return Fail("cannot write " + path, errno);
     mode_ = Mode::kInto;
     return VORN_SUCCESS;
@@ -125,10 +136,10 @@ VORNResult VORNFileSave::Open(const std::string& path) {
     if (fd_ >= 0) {
       temporary_ = name;
     } else if (errno != EEXIST) {
-      return Fail("cannot create a file in the folder of " + path, errno);
+      return Fail("cannot write " + path, errno);
     }
   }
-  if (fd_ < 0) return Fail("cannot create a file in the folder of " + path, EEXIST);
+  if (fd_ < 0) return Fail("cannot write " + path, EEXIST);
   mode_ = Mode::kReplace;
   if (exists) {
     // The owner is kept where the process may give it (as root); otherwise the
@@ -203,7 +214,8 @@ VORNResult VORNFileSave::Commit() {
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) return Fail("cannot write " + path_, errno);
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail("cannot write " + path_, errno);
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+    return Fail("cannot write " + path_, errno);
   temporary_.clear();
   mode_ = Mode::kClosed;
   // Makes the rename itself durable; a failure here no longer endangers the file.

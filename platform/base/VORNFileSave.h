@@ -24,7 +24,9 @@
 //   file it names, which is then saved as above; the link stays a link.
 // - A character or block device, a pipe or a socket: written into directly as the
 //   bytes come (it cannot be replaced, and is never created or truncated). What
-//   was written before a failure has been delivered.
+//   was written before a failure has been delivered. The same for a link into
+//   the process file system (/dev/stdout, /proc/self/fd/N): what it leads to is
+//   written into, and a regular file there is added to, as the stream would be.
 // - A folder, a missing folder, a folder without write permission: VORN_IO_ERROR,
 //   nothing created.
 // Two saves racing on one target each write their own temporary file; the target

@@ -106,7 +106,8 @@ TEST(ConcurrentDocumentsTest, ThreadsWriteAndReadEveryKindAsOneThreadDoesAndLeav
   hostThread.join();
 
   for (int t = 0; t < kThreads; ++t) {
-    for (const std::string& problem : problems[t]) ADD_FAILURE() << "thread " << t << ": " << problem;
+    for (const std::string& problem : problems[t])
+      ADD_FAILURE() << "thread " << t << ": " << problem;
   }
   EXPECT_GT(host.calls, 0);
   EXPECT_EQ(host.wrong, 0) << "of " << host.calls << " calls";

@@ -111,11 +111,8 @@ std::vector<Case> Cases() {
        }},
       {"/dev/null is written into, never replaced", [](const TempDir&) { return "/dev/null"; },
        true,
-       [](const TempDir&, const std::string& path) {
-         EXPECT_TRUE(fs::is_character_file(path));
-       }},
-      {"a missing folder",
-       [](const TempDir& d) { return d / "missing/out"; }, false,
+       [](const TempDir&, const std::string& path) { EXPECT_TRUE(fs::is_character_file(path)); }},
+      {"a missing folder", [](const TempDir& d) { return d / "missing/out"; }, false,
        [](const TempDir& d, const std::string&) { EXPECT_EQ(savetest::Listing(d.path()), ""); }},
       {"a folder as target",
        [](const TempDir& d) {
@@ -232,7 +229,8 @@ TEST(FileSaveTest, AReadOnlyFolderFailsAndKeepsTheFile) {
   }
   ::rmdir((dir / "probe").c_str());
   ::chmod(dir.path().c_str(), 0755);
-  if (writable) GTEST_SKIP() << "this process writes into read-only folders (root without a way out)";
+  if (writable)
+    GTEST_SKIP() << "this process writes into read-only folders (root without a way out)";
   EXPECT_FALSE(saved);
   EXPECT_EQ(ReadFile(path), kOld);
   EXPECT_EQ(savetest::Listing(dir.path()), "out");

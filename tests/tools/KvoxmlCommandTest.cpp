@@ -301,6 +301,71 @@ TEST_F(KvoxmlCommandTest, RoundtripWritesThroughLinksAndPipesThatOutNames) {
   EXPECT_EQ(kvoxml_test::ReadFile(dir_ / "piped.xml"), expected);
 }
 
+// Both writing verbs save through the library's one save: "-" is standard input
+// and output, links stay links, planted names beside OUT stay untouched, an
+// existing OUT keeps its permissions, a device is written into.
+TEST_F(KvoxmlCommandTest, RoundtripAndExportSaveAlike) {
+  ASSERT_EQ(Kvoxml("sample " + Q(dir_ / "s"), dir_).status, 0);
+  const struct {
+    const char* verb;
+    std::string in, extension, magic;
+  } verbs[] = {
+      {"roundtrip", dir_ / "s/part.xmlData", ".xml", "<?xml"},
+      {"export", dir_ / "s/part-visualization.xml", ".glb", "glTF"},
+  };
+  for (const auto& v : verbs) {
+    SCOPED_TRACE(v.verb);
+    const std::string verb = std::string(v.verb) + " ";
+    const std::string plain = dir_ / (std::string("plain") + v.extension);
+    ASSERT_EQ(Kvoxml(verb + Q(v.in) + " " + Q(plain), dir_).status, 0);
+    const std::string expected = kvoxml_test::ReadFile(plain);
+    ASSERT_EQ(expected.rfind(v.magic, 0), 0u);
+
+    // Standard output, and standard input.
+    const std::string piped = dir_ / "piped";
+    std::string command = std::string("'") + KVOXML_TEST_TOOL + "' " + verb + Q(v.in) +
+                          " - 2>/dev/null | cat >" + Q(piped);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(kvoxml_test::ReadFile(piped), expected);
+    const std::string fromInput = dir_ / (std::string("from-input") + v.extension);
+    command = std::string("'") + KVOXML_TEST_TOOL + "' " + verb + "- " + Q(fromInput) + " <" +
+              Q(v.in) + " 2>/dev/null >/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(kvoxml_test::ReadFile(fromInput).substr(0, 4), expected.substr(0, 4));
+
+    // A link stays a link; a planted OUT.part (a link to another file) and a file
+    // named like a temporary one stay as they were; permissions are kept.
+    const std::string link = dir_ / (std::string("link") + v.extension);
+    const std::string real = dir_ / (std::string("real") + v.extension);
+    std::filesystem::create_symlink(real, link);
+    const std::string victim = dir_ / "victim";
+    kvoxml_test::WriteFile(victim, "victim");
+    std::filesystem::create_symlink(victim, link + ".part");
+    std::filesystem::create_symlink(victim, real + ".part");
+    kvoxml_test::WriteFile(real, "old");
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    const CommandRun run = Kvoxml(verb + Q(v.in) + " " + Q(link), dir_);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(kvoxml_test::ReadFile(real), expected);
+    struct stat status {};
+    ASSERT_EQ(::stat(real.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_EQ(kvoxml_test::ReadFile(victim), "victim");
+    EXPECT_TRUE(std::filesystem::is_symlink(link + ".part"));
+
+    EXPECT_EQ(Kvoxml(verb + Q(v.in) + " /dev/null", dir_).status, 0);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    for (const std::string& name : {link, link + ".part", real + ".part", real, victim, piped}) {
+      std::filesystem::remove(name);
+    }
+  }
+  // Nothing of the command's own is left beside the outputs.
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    EXPECT_NE(entry.path().filename().string().rfind(".", 0), 0u) << entry.path();
+  }
+}
+
 TEST_F(KvoxmlCommandTest, RoundtripReportsTheReadersCodesAsWarnings) {
   const std::string in = dir_ / "mapping.xmlData", out = dir_ / "out.xmlData";
   kvoxml_test::WriteFile(in, kMappingDocument);
