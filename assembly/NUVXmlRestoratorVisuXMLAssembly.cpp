@@ -141,5 +141,5 @@ long NUVXmlRestoratorVisuXMLAssembly_DoRestore(Exporter* exporter) {
   NUVXmlDocReader reader;
   result = reader.Initialize(NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath()));
   if (result.IsFailure()) return result;
-  return reader.Restore(restorator);
+  return reader.Restore(restorator, "Visu");
 }

@@ -8,10 +8,13 @@ VORNKvoNuvXmlDocReader::VORNKvoNuvXmlDocReader() = default;
 VORNKvoNuvXmlDocReader::~VORNKvoNuvXmlDocReader() = default;
 
 VORNResult VORNKvoNuvXmlDocReader::Initialize(const VORNString& path) {
-  return reader_.Initialize(NUVStringUtilities::VORNStringToMOLUnicodeString(path));
+  loaded_ = reader_.Initialize(NUVStringUtilities::VORNStringToMOLUnicodeString(path));
+  return loaded_;
 }
 
 VORNResult VORNKvoNuvXmlDocReader::Restore(VORNKvoPartImportResult& importResult) {
+  // Nothing read is no success: the caller learns why the document is missing.
+  if (loaded_.IsFailure()) return loaded_;
   if (VORNKvoPMIDataImpl* pmi = importResult.GetPMIDataImpl()) {
     NUVXmlRestoratorPMI restorator(*pmi, importResult.GetMappingDataImpl());
     reader_.Restore(restorator);

@@ -14,8 +14,11 @@ class KVOXML_EXPORT VORNKvoNuvXmlDocReader : public VORNKvoXmlDocReader {
   // Loads the file; fails unless it is a complete XML document.
   VORNResult Initialize(const VORNString& path) override;
   // Restores PMI, misc data and mapping, in this order, into the containers that
-  // importResult holds (a kind whose container is absent is skipped). Always
-  // succeeds: a document leaves out the kinds that had no data.
+  // importResult holds (a kind whose container is absent is skipped). Succeeds
+  // once a document is loaded, whatever it holds: a document leaves out the kinds
+  // that had no data. Without a loaded document (no Initialize, or a failed one)
+  // it returns the load failure (VORN_NO_DATA before any Initialize) and reads
+  // nothing.
   VORNResult Restore(VORNKvoPartImportResult& importResult) override;
 
   // The loaded document.
@@ -23,4 +26,5 @@ class KVOXML_EXPORT VORNKvoNuvXmlDocReader : public VORNKvoXmlDocReader {
 
  private:
   NUVXmlDocReader reader_;
+  VORNResult loaded_ = VORN_NO_DATA;
 };

@@ -49,7 +49,7 @@ bool VORNKvoNuvPolicyExchangeFromXmlDoc_Fct(const VORNString& path, VORNKvoPolic
   VORNResult result = reader.Initialize(filePath);
   if (result.IsSuccess()) {
     NUVXmlRestoratorPolicyExchange restorator(policy);
-    result &= reader.Restore(restorator);
+    result &= reader.Restore(restorator, "PolicyExchange");
   }
   return result.IsSuccess();
 }

@@ -321,5 +321,5 @@ long NUVXmlRestoratorVisuXML_DoRestore(VORNDefaultVisualizationExporter* exporte
   NUVXmlDocReader reader;
   result = reader.Initialize(NUVStringUtilities::VORNFilePathToMOLUnicodeString(path));
   if (result.IsFailure()) return result;
-  return reader.Restore(restorator);
+  return reader.Restore(restorator, "Visu");
 }

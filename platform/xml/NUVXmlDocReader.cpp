@@ -129,6 +129,14 @@ VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator) {
   return restorator.Restore(MOLIDOMElement_var(main.internal_object()));
 }
 
+VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator, const char* rootName) {
+  if (!document_->loaded) return VORN_NO_DATA;
+  if (!rootName || std::strcmp(document_->xml.document_element().name(), rootName) != 0) {
+    return VORN_NO_DATA;
+  }
+  return Restore(restorator);
+}
+
 bool NUVXmlDocReader::IsLoaded() const { return document_->loaded; }
 
 MOLIDOMElement_var NUVXmlDocReader::GetRootElement() const {

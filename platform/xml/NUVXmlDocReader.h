@@ -12,7 +12,9 @@
 
 class NUVXmlRestoratorA;
 
-// One document loaded from a file (or from memory), for restorators to read.
+// One document loaded from a file (or from memory), for restorators to read. A
+// reader and its document belong to one thread at a time; separate readers are
+// independent.
 //
 // Only a completely parsed document is accepted: a missing, empty, truncated or
 // ill-formed file, or one holding a NUL byte, fails to load and leaves the reader
@@ -34,6 +36,9 @@ class KVOXML_EXPORT NUVXmlDocReader {
   // lets the restorator read it; VORN_NO_DATA when there is no such element or no
   // document.
   VORNResult Restore(NUVXmlRestoratorA& restorator);
+  // As Restore, for a document whose root element is named rootName; a document
+  // with another root (of another kind) gives VORN_NO_DATA and nothing is read.
+  VORNResult Restore(NUVXmlRestoratorA& restorator, const char* rootName);
 
   bool IsLoaded() const;
   // The root element; empty when nothing is loaded.
