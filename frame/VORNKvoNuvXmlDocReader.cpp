@@ -14,7 +14,7 @@ VORNResult VORNKvoNuvXmlDocReader::Initialize(const VORNString& path) {
 
 VORNResult VORNKvoNuvXmlDocReader::Restore(VORNKvoPartImportResult& importResult) {
   // Nothing read is no success: the caller learns why the document is missing.
-  if (loaded_.IsFailure()) return loaded_;
+  if (!reader_.IsLoaded()) return loaded_.IsFailure() ? loaded_ : VORNResult(VORN_NO_DATA);
   if (VORNKvoPMIDataImpl* pmi = importResult.GetPMIDataImpl()) {
     NUVXmlRestoratorPMI restorator(*pmi, importResult.GetMappingDataImpl());
     reader_.Restore(restorator);
