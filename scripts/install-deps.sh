@@ -5,7 +5,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libcli11-dev nlohmann-json3-dev libtinygltf-dev locales clang libclang-rt-14-dev)
+          libcli11-dev nlohmann-json3-dev libtinygltf-dev locales clang libclang-rt-14-dev
+          libxml2-utils libxml2-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

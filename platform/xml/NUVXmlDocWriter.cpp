@@ -7,6 +7,7 @@
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 #include <kvoxml/platform/xml/NUVXmlHeaderText.h>
+#include <kvoxml/platform/xml/NUVXmlText.h>
 
 namespace {
 
@@ -41,15 +42,24 @@ struct NUVXmlDocWriter::Document {
   std::vector<std::pair<std::string, std::string>> headers;
   bool hasDocumentInfo = false;
 
-  void SetHeader(const char* target, const NUVXmlHeaderText::Fields& fields) {
+  // Sets the fields under the text rule of NUVXmlText; VORN_NO_DATA when the rule
+  // changed one of them.
+  VORNResult SetHeader(const char* target, NUVXmlHeaderText::Fields fields) {
+    VORNResult result;
+    for (auto& field : fields) {
+      if (NUVXmlText::IsWritable(field.second)) continue;
+      field.second = NUVXmlText::Writable(field.second);
+      result = VORN_NO_DATA;
+    }
     std::string text = NUVXmlHeaderText::Encode(fields);
     for (auto& header : headers) {
       if (header.first == target) {
         header.second = std::move(text);
-        return;
+        return result;
       }
     }
     headers.emplace_back(target, std::move(text));
+    return result;
   }
 };
 
@@ -57,28 +67,26 @@ NUVXmlDocWriter::NUVXmlDocWriter() : document_(std::make_unique<Document>()) {}
 NUVXmlDocWriter::~NUVXmlDocWriter() = default;
 
 VORNResult NUVXmlDocWriter::SetDocumentInfo(const NUVXmlDocumentInfo& info) {
-  document_->SetHeader("kvoxml", {{"DocumentName", info.GetDocumentName().GetText()},
-                                  {"VersionKey", info.GetVersionKey().GetText()},
-                                  {"Version", info.GetVersionText().GetText()},
-                                  {"VersionID", NumberText(info.GetVersionID())}});
-  return VORN_SUCCESS;
+  return document_->SetHeader("kvoxml", {{"DocumentName", info.GetDocumentName().GetText()},
+                                         {"VersionKey", info.GetVersionKey().GetText()},
+                                         {"Version", info.GetVersionText().GetText()},
+                                         {"VersionID", NumberText(info.GetVersionID())}});
 }
 
 VORNResult NUVXmlDocWriter::SetReferenceInfo(const MOLUnicodeString& type,
                                              const MOLUnicodeString& path,
                                              const MOLUnicodeString& name,
                                              unsigned int identifier) {
-  document_->SetHeader("kvoxml-reference", {{"Type", type.GetText()},
-                                            {"Path", path.GetText()},
-                                            {"Name", name.GetText()},
-                                            {"Identifier", NumberText(identifier)}});
-  return VORN_SUCCESS;
+  return document_->SetHeader("kvoxml-reference", {{"Type", type.GetText()},
+                                                   {"Path", path.GetText()},
+                                                   {"Name", name.GetText()},
+                                                   {"Identifier", NumberText(identifier)}});
 }
 
 VORNResult NUVXmlDocWriter::SetProductInfo(const MOLUnicodeString& type,
                                            const MOLUnicodeString& path) {
-  document_->SetHeader("kvoxml-product", {{"Type", type.GetText()}, {"Path", path.GetText()}});
-  return VORN_SUCCESS;
+  return document_->SetHeader("kvoxml-product",
+                              {{"Type", type.GetText()}, {"Path", path.GetText()}});
 }
 
 VORNResult NUVXmlDocWriter::Initialize(const MOLUnicodeString& rootName, bool writeHeader) {

@@ -23,7 +23,8 @@ class KVOXML_EXPORT NUVXmlDocWriter {
   NUVXmlDocWriter& operator=(const NUVXmlDocWriter&) = delete;
 
   // Header records, set before Initialize. Each is written before the root element
-  // as a processing instruction whose pseudo-attributes carry its fields.
+  // as a processing instruction whose pseudo-attributes carry its fields. Fields
+  // go through the text rule of NUVXmlText: VORN_NO_DATA when one was changed.
   VORNResult SetDocumentInfo(const NUVXmlDocumentInfo& info);
   VORNResult SetReferenceInfo(const MOLUnicodeString& type, const MOLUnicodeString& path,
                               const MOLUnicodeString& name, unsigned int identifier);

@@ -1,27 +1,58 @@
 #include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include <kvoxml/platform/xml/NUVNumberText.h>
 #include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 #include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
+#include <kvoxml/platform/xml/NUVXmlText.h>
 
 namespace {
 
 using Op = NUVXmlFaultHook::Operation;
 
+// Gives node or attribute the text value under the text rule of NUVXmlText: a
+// text the rule changed is written changed and reported as a failed write.
+template <typename Target>
+VORNResult SetText(Target target, std::string_view value) {
+  if (NUVXmlText::IsWritable(value)) {
+    return target.set_value(value.data(), value.size()) ? VORN_SUCCESS : VORN_NO_DATA;
+  }
+  const std::string writable = NUVXmlText::Writable(value);
+  target.set_value(writable.data(), writable.size());
+  return VORN_NO_DATA;
+}
+
 // Appends an attribute with the given text; the single place that writes attributes.
-VORNResult AppendAttribute(const MOLIDOMElement_var& element, const char* name, const char* value) {
+VORNResult AppendAttribute(const MOLIDOMElement_var& element, const char* name,
+                           std::string_view value) {
   if (element.IsNull() || !name || !*name) return VORN_NULL_ARGUMENT;
   if (NUVXmlFaultHook::ShouldFail(Op::kAddNodeAttribute, name)) return VORN_NO_DATA;
   pugi::xml_attribute attribute = pugi::xml_node(element.GetNode()).append_attribute(name);
-  if (!attribute || !attribute.set_value(value ? value : "")) return VORN_NO_DATA;
-  return VORN_SUCCESS;
+  if (!attribute) return VORN_NO_DATA;
+  return SetText(attribute, value);
+}
+
+// The text of a wide string, and whether its conversion had to replace a code
+// point (a lone surrogate, or one beyond U+10FFFF), which the caller is told of as
+// of any replaced text.
+std::string Utf8Of(const VORNString& value, bool& replaced) {
+  replaced = false;
+  for (const wchar_t c : value.GetText()) {
+    const auto code = static_cast<std::make_unsigned_t<wchar_t>>(c);
+    if constexpr (sizeof(wchar_t) >= 4) {
+      if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) replaced = true;
+    }
+  }
+  return value.ToUtf8();
 }
 
 template <typename T>
 VORNResult AppendNumberAttribute(const MOLIDOMElement_var& element, const char* name, T value) {
   char buffer[NUVNumberText::kBufferSize];
   NUVNumberText::Format(buffer, value);
-  return AppendAttribute(element, name, buffer);
+  return AppendAttribute(element, name, std::string_view(buffer));
 }
 
 template <typename T>
@@ -48,7 +79,21 @@ VORNResult NUVXmlGeneratorA::AddNode(const MOLIDOMElement_var& parent, const cha
 
 VORNResult NUVXmlGeneratorA::AddNodeAttribute(const MOLIDOMElement_var& element, const char* name,
                                               const char* value) const {
+  return AppendAttribute(element, name, value ? std::string_view(value) : std::string_view());
+}
+
+VORNResult NUVXmlGeneratorA::AddNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                                              const std::string& value) const {
   return AppendAttribute(element, name, value);
+}
+
+VORNResult NUVXmlGeneratorA::AddNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                                              const VORNString& value) const {
+  bool replaced = false;
+  const std::string text = Utf8Of(value, replaced);
+  VORNResult result = AppendAttribute(element, name, text);
+  if (replaced && result.IsSuccess()) result = VORN_NO_DATA;
+  return result;
 }
 
 VORNResult NUVXmlGeneratorA::AddIntAttribute(const MOLIDOMElement_var& element, const char* name,
@@ -69,7 +114,7 @@ VORNResult NUVXmlGeneratorA::SetIntAttribute(const MOLIDOMElement_var& element, 
 
 VORNResult NUVXmlGeneratorA::AddBoolAttribute(const MOLIDOMElement_var& element, const char* name,
                                               bool value) const {
-  return AppendAttribute(element, name, value ? "true" : "false");
+  return AppendAttribute(element, name, std::string_view(value ? "true" : "false"));
 }
 
 VORNResult NUVXmlGeneratorA::AddDoubleAttribute(const MOLIDOMElement_var& element, const char* name,
@@ -85,17 +130,43 @@ VORNResult NUVXmlGeneratorA::AddULongLongAttribute(const MOLIDOMElement_var& ele
 
 VORNResult NUVXmlGeneratorA::AddValueNode(const MOLIDOMElement_var& parent, const char* name,
                                           const char* value, MOLIDOMElement_var& child) const {
+  return AddValueNode(parent, name, value ? std::string_view(value) : std::string_view(), child);
+}
+
+VORNResult NUVXmlGeneratorA::AddValueNode(const MOLIDOMElement_var& parent, const char* name,
+                                          const std::string& value,
+                                          MOLIDOMElement_var& child) const {
+  return AddValueNode(parent, name, std::string_view(value), child);
+}
+
+VORNResult NUVXmlGeneratorA::AddValueNode(const MOLIDOMElement_var& parent, const char* name,
+                                          const VORNString& value,
+                                          MOLIDOMElement_var& child) const {
+  bool replaced = false;
+  const std::string text = Utf8Of(value, replaced);
+  VORNResult result = AddValueNode(parent, name, std::string_view(text), child);
+  if (replaced && result.IsSuccess()) result = VORN_NO_DATA;
+  return result;
+}
+
+VORNResult NUVXmlGeneratorA::AddValueNode(const MOLIDOMElement_var& parent, const char* name,
+                                          std::string_view value, MOLIDOMElement_var& child) const {
   child = MOLIDOMElement_var();
   if (parent.IsNull() || !name || !*name) return VORN_NULL_ARGUMENT;
   if (NUVXmlFaultHook::ShouldFail(Op::kAddValueNode, name)) return VORN_NO_DATA;
   pugi::xml_node node = pugi::xml_node(parent.GetNode()).append_child(name);
   if (!node) return VORN_NO_DATA;
-  if (value && *value && !node.append_child(pugi::node_pcdata).set_value(value)) {
-    pugi::xml_node(parent.GetNode()).remove_child(node);
-    return VORN_NO_DATA;
+  VORNResult result;
+  if (!value.empty()) {
+    pugi::xml_node text = node.append_child(pugi::node_pcdata);
+    result = text ? SetText(text, value) : VORNResult(VORN_NO_DATA);
+    if (!text) {
+      pugi::xml_node(parent.GetNode()).remove_child(node);
+      return result;
+    }
   }
   child = MOLIDOMElement_var(node.internal_object());
-  return VORN_SUCCESS;
+  return result;
 }
 
 MOLUnicodeString NUVXmlGeneratorA::AsString(int value) { return NumberText(value); }
