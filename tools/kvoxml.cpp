@@ -24,6 +24,7 @@
 #include "tools/DocumentKind.h"
 #include "tools/DocumentSummary.h"
 #include "tools/GltfExportDocument.h"
+#include "tools/TerminalText.h"
 
 #include <kvoxml/platform/base/VORNFileSave.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
@@ -45,12 +46,14 @@ constexpr const char* kExitCodes =
 // Documents larger than this show their progress on stderr when it is a terminal.
 constexpr std::uintmax_t kProgressBytes = 4u << 20;
 
-void Fail(const std::string& message) { std::cerr << "kvoxml: " << message << '\n'; }
+// Messages may carry text of a document (an element name, a root name): shown
+// escaped, as everything the command prints from a document.
+void Fail(const std::string& message) { std::cerr << "kvoxml: " << TerminalText(message) << '\n'; }
 
 void Report(const ToolWarnings& warnings) {
   for (const auto& item : warnings.items) {
-    std::cerr << "kvoxml: warning: " << item.operation << " returned " << DescribeCode(item.code)
-              << '\n';
+    std::cerr << "kvoxml: warning: " << TerminalText(item.operation) << " returned "
+              << DescribeCode(item.code) << '\n';
   }
 }
 
@@ -74,7 +77,7 @@ class Progress {
   ~Progress() { Clear(); }
 
   void Stage(const char* what) {
-    if (enabled_) Show(std::string("kvoxml: ") + what + " " + path_ + size_ + " ...");
+    if (enabled_) Show(std::string("kvoxml: ") + what + " " + TerminalText(path_) + size_ + " ...");
   }
 
   void Clear() {
@@ -107,7 +110,7 @@ int Sample(const std::string& folder) {
     std::vector<std::string> written;
     std::string error;
     const bool ok = kind->WriteSample(folder, written, warnings, error);
-    for (const auto& path : written) std::cout << path << '\n';
+    for (const auto& path : written) std::cout << TerminalText(path) << '\n';
     if (!ok) {
       Report(warnings);
       Fail(error);
@@ -332,7 +335,8 @@ int Info(const std::string& name, bool json) {
   summary["kind"] = kind->Name();
   summary.update(SummarizeDocument(reader));
   kind->Summarize(reader, summary);
-  const std::string text = json ? SummaryJson(summary) : SummaryText(summary);
+  const std::string text =
+      json ? TerminalJson(SummaryJson(summary)) : SummaryText(TerminalTexts(summary));
   progress.Clear();
   std::cout << text;
   return kExitSuccess;
@@ -362,14 +366,15 @@ int Check(const std::string& name) {
   }
   const std::string& path = name;
   for (const auto& item : findings.items) {
-    std::cout << path << ": " << item.operation << ": " << DescribeCode(item.code) << '\n';
+    std::cout << TerminalText(path) << ": " << TerminalText(item.operation) << ": "
+              << DescribeCode(item.code) << '\n';
   }
   if (!findings.items.empty()) {
     Fail(path + ": " + std::to_string(findings.items.size()) +
          (findings.items.size() == 1 ? " failure code" : " failure codes") + " from the readers");
     return kExitBadInput;
   }
-  std::cout << path << ": ok\n";
+  std::cout << TerminalText(path) << ": ok\n";
   return kExitSuccess;
 }
 
@@ -445,9 +450,9 @@ int Export(const std::string& inName, const std::string& out, const GltfExportOp
   }
   // Standard output carries the file itself then; the figures are a message.
   std::ostream& report = out == kStandardStream ? std::cerr : std::cout;
-  report << (out == kStandardStream ? "kvoxml: standard output" : out) << ": " << figures.vertices
-         << " vertices, " << figures.triangles << " triangles, " << figures.segments
-         << " line segments, " << figures.points << " points\n";
+  report << (out == kStandardStream ? "kvoxml: standard output" : TerminalText(out)) << ": "
+         << figures.vertices << " vertices, " << figures.triangles << " triangles, "
+         << figures.segments << " line segments, " << figures.points << " points\n";
   return kExitSuccess;
 }
 

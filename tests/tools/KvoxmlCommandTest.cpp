@@ -366,6 +366,42 @@ TEST_F(KvoxmlCommandTest, RoundtripAndExportSaveAlike) {
   }
 }
 
+// Text of a document never reaches the terminal raw: every verb shows its control
+// characters (C0, DEL, C1) escaped.
+TEST_F(KvoxmlCommandTest, ControlCharactersOfDocumentTextsAreShownEscaped) {
+  const std::string texts = dir_ / "texts.xmlData";
+  kvoxml_test::WriteFile(
+      texts, R"(<?kvoxml DocumentName="d&#27;[2J" VersionKey="k" Version="v" VersionID="1"?>)"
+             R"(<Data><MappingData><MappingToOriginal Count="1"><Mapping>)"
+             R"(<PersistentID Description="X&#27;[31m&#10;Y&#127;" UInt="4"/></Mapping>)"
+             R"(</MappingToOriginal></MappingData></Data>)");
+  const std::string root = dir_ / "root.xml";
+  kvoxml_test::WriteFile(root, "<a\xC2\x9B/>");
+  const struct {
+    std::string arguments, shown;
+  } cases[] = {
+      {"info " + Q(texts), "X\\x1b[31m\\x0aY\\x7f: 1"},
+      {"info " + Q(texts), "header: d\\x1b[2J, k v"},
+      {"info --json " + Q(texts), "\"X\\u001b[31m\\nY\\u007f\": 1"},
+      {"check " + Q(texts), "MappingData"},
+      {"roundtrip " + Q(texts) + " " + Q(dir_ / "out.xml"), "MappingData"},
+      {"info " + Q(root), "root element \"a\\u009b\""},
+      {"check " + Q(root), "root element \"a\\u009b\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CommandRun run = Kvoxml(c.arguments, dir_);
+    const std::string all = run.out + run.err;
+    EXPECT_NE(all.find(c.shown), std::string::npos) << all;
+    for (const char ch : all) {
+      const auto byte = static_cast<unsigned char>(ch);
+      EXPECT_TRUE(byte >= 0x20 || byte == '\n') << "raw control character " << int(byte);
+      if (byte < 0x20 && byte != '\n') break;
+    }
+    EXPECT_EQ(all.find("\xC2\x9B"), std::string::npos);
+  }
+}
+
 TEST_F(KvoxmlCommandTest, RoundtripReportsTheReadersCodesAsWarnings) {
   const std::string in = dir_ / "mapping.xmlData", out = dir_ / "out.xmlData";
   kvoxml_test::WriteFile(in, kMappingDocument);
