@@ -5,6 +5,7 @@
 
 #include "tools/DocumentKind.h"
 #include "tools/SampleAssembly.h"
+#include "tools/VisualizationCheck.h"
 
 #include <kvoxml/assembly/NUVXmlGeneratorVizAsm.h>
 #include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAsm.h>
@@ -12,6 +13,7 @@
 #include <kvoxml/platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h>
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmExporter.h>
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
 #include <kvoxml/platform/xml/NUVXmlHeaderText.h>
@@ -147,6 +149,21 @@ class AssemblyVisualizationKind : public DocumentKind {
     VORNDefaultVisualizationAsmExporter references;
     NUVXmlRestoratorVisuXMLAsm referenceReader(&references);
     findings.Add("VisuPSData (references)", reader.Restore(referenceReader));
+    int restored = 0;
+    if (const VORNDefaultVisualizationAsmReferenceArray* array =
+            references.GetDefaultAsmReferences().GetImpl()) {
+      for (int i = 0; i < array->GetCount(); ++i) {
+        if (const VORNDefaultVisualizationAsmReference* reference =
+                array->GetDefaultAsmReference(i)) {
+          restored += GeometryItemsRestored(reference->GetVisualization());
+        }
+      }
+    }
+    AddLeftOutGeometry("VisuPSData/PSReferences",
+                       GeometryItemsWritten(pugi::xml_node(reader.GetRootElement().GetNode())
+                                                .child("VisuPSData")
+                                                .child("PSReferences")),
+                       restored, findings);
     VORNDefaultReferenceNameAssemblyExporter names;
     NUVXmlRestoratorVisuXMLAssembly nameReader(&names);
     findings.Add("VisuPSData (names and instances)", reader.Restore(nameReader));

@@ -5,6 +5,7 @@
 
 #include "tools/DocumentKind.h"
 #include "tools/SampleVisualization.h"
+#include "tools/VisualizationCheck.h"
 #include "tools/VisualizationGeometry.h"
 
 #include <kvoxml/platform/xml/NUVXmlHeaderText.h>
@@ -91,6 +92,10 @@ class VisualizationKind : public DocumentKind {
     VORNDefaultVisualizationExporter exporter;
     NUVXmlRestoratorVisuXML restorator(&exporter);
     findings.Add("VisuData", reader.Restore(restorator));
+    AddLeftOutGeometry(
+        "VisuData",
+        GeometryItemsWritten(pugi::xml_node(reader.GetRootElement().GetNode()).child("VisuData")),
+        GeometryItemsRestored(exporter), findings);
     return true;
   }
 

@@ -25,6 +25,7 @@
 #include "tools/DocumentSummary.h"
 #include "tools/GltfExportDocument.h"
 #include "tools/TerminalText.h"
+#include "tools/VisualizationCheck.h"
 
 #include <kvoxml/platform/base/VORNFileSave.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
@@ -352,12 +353,13 @@ int Check(const std::string& name) {
   const std::string& file = input.Path();
   Progress progress(file);
   const DocumentKind* kind = nullptr;
+  ToolWarnings findings;
   {
     NUVXmlDocReader reader;
     if (!Load(file, reader, kind, progress, input)) return kExitBadInput;
+    progress.Stage("checking");
+    AddNonFiniteNumbers(pugi::xml_node(reader.GetRootElement().GetNode()), findings);
   }
-  progress.Stage("checking");
-  ToolWarnings findings;
   const bool ok = kind->Check(file, findings, error);
   progress.Clear();
   if (!ok) {

@@ -23,14 +23,17 @@ constexpr const char* kVertexNames[] = {"X", "Y", "Z"};
 constexpr const char* kNormalNames[] = {"NX", "NY", "NZ"};
 
 // Reads the items itemName of list into x, y, z triples at the positions their
-// "Index" names, sized by the count attribute through the shared presize rule.
+// "Index" names, sized through the shared presize rule (a count attribute that
+// claims more items than there are fails the array).
 // Items without "Index" are passed over; an item lacking a component, or whose
 // "Index" lies outside the array, fails the array.
 VORNResult ReadTriples(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
                        const char* itemName, const char* countName, const char* const* names,
                        std::vector<float>& values) {
-  const int count = NUVXmlEncodings::PresizeCount(r, list, countName, itemName);
-  if (static_cast<std::size_t>(count) > values.max_size() / 3) return VORN_NO_DATA;
+  VORNResult claim;
+  const int count = NUVXmlEncodings::PresizeCount(r, list, countName, itemName, &claim);
+  // A count above the items present would leave made-up points.
+  if (claim.IsFailure()) return claim;
   values.assign(static_cast<std::size_t>(count) * 3, kUnsetFloat);
   float* const data = values.data();
   NUVXmlChildIterator items(list, itemName);
@@ -348,7 +351,9 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreLineDefintionArray(
 VORNResult NUVXmlRestoratorVisuXML::GetIndexArray(const MOLIDOMElement_var& indices,
                                                   const char* valueName, int limit,
                                                   std::vector<int>& values) const {
-  const int count = NUVXmlEncodings::PresizeCount(*this, indices, S::IndexCount, S::Index);
+  VORNResult claim;
+  const int count = NUVXmlEncodings::PresizeCount(*this, indices, S::IndexCount, S::Index, &claim);
+  if (claim.IsFailure()) return claim;
   values.assign(static_cast<std::size_t>(count), kUnsetIndex);
   int* const data = values.data();
   NUVXmlChildIterator items(indices, S::Index);

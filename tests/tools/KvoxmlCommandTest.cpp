@@ -402,6 +402,69 @@ TEST_F(KvoxmlCommandTest, ControlCharactersOfDocumentTextsAreShownEscaped) {
   }
 }
 
+// Edges whose point count claims far more points than they hold: the readers
+// report it, and no verb makes up the points (the rewrite stays near the size of
+// the file, instead of a thousand times it).
+TEST_F(KvoxmlCommandTest, ACountNeverCreatesItems) {
+  ASSERT_EQ(Kvoxml("sample " + Q(dir_ / "s"), dir_).status, 0);
+  std::string text = kvoxml_test::ReadFile(dir_ / "s/part-visualization.xml");
+  const std::size_t edges = text.find("<Edges WireEdgeCount=");
+  const std::size_t first = text.find("<Edge ", edges);
+  const std::size_t end = text.find("</Edge>", first) + 7;
+  ASSERT_NE(edges, std::string::npos);
+  std::string edge = text.substr(first, end - first);
+  const std::size_t claim = edge.find("<Points PointCount=\"3\"");
+  ASSERT_NE(claim, std::string::npos);
+  edge.replace(claim, 22, "<Points PointCount=\"65536\"");
+  std::string many;
+  for (int i = 0; i < 200; ++i) many += edge;
+  text.replace(first, end - first, many);
+  const std::string in = dir_ / "claims.xml";
+  kvoxml_test::WriteFile(in, text);
+
+  const CommandRun check = Kvoxml("check " + Q(in), dir_);
+  EXPECT_EQ(check.status, 1) << check.out << check.err;
+  EXPECT_NE(check.out.find("VisuData: 200 of 214 faces, edges and point sets could not be read"),
+            std::string::npos)
+      << check.out;
+  const CommandRun roundtrip = Kvoxml("roundtrip " + Q(in) + " " + Q(dir_ / "out.xml"), dir_);
+  EXPECT_EQ(roundtrip.status, 0) << roundtrip.err;
+  EXPECT_NE(roundtrip.err.find("warning"), std::string::npos);
+  EXPECT_LT(std::filesystem::file_size(dir_ / "out.xml"), 2 * text.size());
+  const CommandRun exported = Kvoxml("export " + Q(in) + " " + Q(dir_ / "out.glb"), dir_);
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_LT(std::filesystem::file_size(dir_ / "out.glb"), text.size());
+}
+
+// No reader refuses a coordinate or placement that is not a finite number;
+// check names each one.
+TEST_F(KvoxmlCommandTest, CheckReportsNumbersThatAreNotFinite) {
+  ASSERT_EQ(Kvoxml("sample " + Q(dir_ / "s"), dir_).status, 0);
+  const struct {
+    const char* sample;
+    std::string from, to, finding;
+  } cases[] = {
+      {"assembly-visualization.xml", "<T X=\"0\" Y=\"0\" Z=\"120\" />",
+       "<T X=\"nan\" Y=\"0\" Z=\"120\" />",
+       "VisuPSData/PSInstances/PSInstance[1]/T: X is not a finite number (nan)"},
+      {"part-visualization.xml", "<Vertex Index=\"0\" X=\"0\"", "<Vertex Index=\"0\" X=\"inf\"",
+       "/Vertex[1]: X is not a finite number (inf)"},
+      {"part-visualization.xml", "NZ=\"1\"", "NZ=\"-inf\"", ": NZ is not a finite number (-inf)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = kvoxml_test::ReadFile(dir_ / (std::string("s/") + c.sample));
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, c.from.size(), c.to);
+    const std::string file = dir_ / "nonfinite.xml";
+    kvoxml_test::WriteFile(file, text);
+    const CommandRun run = Kvoxml("check " + Q(file), dir_);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(c.finding + ": 0x1000001"), std::string::npos) << run.out;
+  }
+}
+
 TEST_F(KvoxmlCommandTest, RoundtripReportsTheReadersCodesAsWarnings) {
   const std::string in = dir_ / "mapping.xmlData", out = dir_ / "out.xmlData";
   kvoxml_test::WriteFile(in, kMappingDocument);
