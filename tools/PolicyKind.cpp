@@ -4,6 +4,10 @@
 #include "tools/SamplePolicy.h"
 
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
+#include <kvoxml/platform/xml/NUVXmlVersion.h>
+#include <kvoxml/policy/NUVXmlGeneratorPolicyExchange.h>
 #include <kvoxml/policy/NUVXmlRestoratorPolicyExchange.h>
 #include <kvoxml/policy/VORNKvoNuvPolicyExchangeXmlDoc.h>
 #include <kvoxml/policy/VORNKvoPolicyExchangeStrings.h>
@@ -126,7 +130,7 @@ class PolicyKind : public DocumentKind {
     return true;
   }
 
-  bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings&,
+  bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
                  std::string& error) const override {
     // The reader leaves the policy's name and product version to its caller; carry
     // the document's over so that the rewritten document keeps them.
@@ -146,8 +150,20 @@ class PolicyKind : public DocumentKind {
       error = "cannot read the policy in " + in;
       return false;
     }
-    if (!VORNKvoNuvPolicyExchangeToXmlDoc_Fct(policy, VORNString::FromUtf8(out))) {
-      error = "cannot write " + out;
+    // Written as the file entry point writes it, with the header the document
+    // carries, so that a failure code of the generator (a text it had to change)
+    // is a warning and only a failed save an error.
+    NUVXmlDocumentInfo info("NUV Omnilo Policy Exchange", "KenvoVersion",
+                            NUVXmlVersion::GetCurrentProductVersionAsString(),
+                            NUVXmlVersion::NUVXmlVersionID);
+    document.GetDocumentInfo(info);
+    NUVXmlDocWriter writer;
+    writer.SetDocumentInfo(info);
+    warnings.Add("writing " + out, writer.Initialize("PolicyExchange", true));
+    NUVXmlGeneratorPolicyExchange generator(policy);
+    warnings.Add("writing " + out, writer.Generate(generator));
+    if (writer.Save(out.c_str()).IsFailure()) {
+      error = writer.GetLastError();
       return false;
     }
     return true;

@@ -24,6 +24,7 @@
 #include "tools/DocumentKind.h"
 #include "tools/DocumentSummary.h"
 #include "tools/GltfExportDocument.h"
+#include "tools/StrictXml.h"
 #include "tools/TerminalText.h"
 #include "tools/VisualizationCheck.h"
 
@@ -315,6 +316,12 @@ int Roundtrip(const std::string& inName, const std::string& out) {
     Fail(input.Shown(error));
     return kExitBadInput;
   }
+  // What a strict parser refuses was read tolerantly; the rewrite is well-formed.
+  for (const StrictXmlFinding& finding : StrictXmlFindings(in)) {
+    std::cerr << "kvoxml: warning: " << TerminalText(inName) << ": "
+              << TerminalText(DescribeFinding(finding))
+              << ": not well-formed XML, read tolerantly\n";
+  }
   return kExitSuccess;
 }
 
@@ -360,22 +367,32 @@ int Check(const std::string& name) {
     progress.Stage("checking");
     AddNonFiniteNumbers(pugi::xml_node(reader.GetRootElement().GetNode()), findings);
   }
+  const std::string& path = name;
+  // The readers take what a strict parser refuses; check does not.
+  const std::vector<StrictXmlFinding> strict = StrictXmlFindings(file);
+  for (const StrictXmlFinding& finding : strict) {
+    std::cout << TerminalText(path) << ": " << TerminalText(DescribeFinding(finding))
+              << ": not well-formed XML\n";
+  }
   const bool ok = kind->Check(file, findings, error);
   progress.Clear();
   if (!ok) {
     Fail(input.Shown(error));
     return kExitBadInput;
   }
-  const std::string& path = name;
   for (const auto& item : findings.items) {
     std::cout << TerminalText(path) << ": " << TerminalText(item.operation) << ": "
               << DescribeCode(item.code) << '\n';
   }
+  if (!strict.empty()) {
+    Fail(path + ": not well-formed XML (" + std::to_string(strict.size()) +
+         (strict.size() == 1 ? " place" : " places") + "), read tolerantly");
+  }
   if (!findings.items.empty()) {
     Fail(path + ": " + std::to_string(findings.items.size()) +
          (findings.items.size() == 1 ? " failure code" : " failure codes") + " from the readers");
-    return kExitBadInput;
   }
+  if (!strict.empty() || !findings.items.empty()) return kExitBadInput;
   std::cout << TerminalText(path) << ": ok\n";
   return kExitSuccess;
 }
@@ -513,8 +530,13 @@ int Run(int argc, char** argv) {
   CLI::App* check =
       app.add_subcommand("check", "Read a document and report every failure code of its readers.");
   check->add_option("FILE", file, "Document to check (- for standard input)")->required();
-  check->footer("Prints one line per failure code (\"FILE: ELEMENT: CODE\"), or \"FILE: ok\".\n\n" +
-                std::string(kExitCodes));
+  check->footer(
+      "Prints one line per failure code (\"FILE: ELEMENT: CODE\"), one per place where a strict\n"
+      "XML 1.0 parser refuses the file (\"FILE: line L, column C: WHAT: not well-formed XML\":\n"
+      "duplicate attributes, a second root element, raw control characters, bytes that are\n"
+      "not UTF-8, an odd byte at the end of UTF-16 text; the readers take these, roundtrip\n"
+      "warns), one per coordinate or placement that is not a finite number, or \"FILE: ok\".\n\n" +
+      std::string(kExitCodes));
 
   GltfExportOptions exportOptions;
   bool yUp = false;

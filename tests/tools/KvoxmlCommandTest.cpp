@@ -465,6 +465,53 @@ TEST_F(KvoxmlCommandTest, CheckReportsNumbersThatAreNotFinite) {
   }
 }
 
+// The readers take what is not XML; check names each such place with its line
+// and column and exits 1, roundtrip warns and writes a well-formed document.
+TEST_F(KvoxmlCommandTest, CheckIsStrictAboutWhatIsNotXml) {
+  const std::string policy = "<PolicyExchange><Policy/></PolicyExchange>";
+  const std::string wide = std::string("\xFF\xFE") + [] {
+    std::string text;
+    for (const char c : std::string("<PolicyExchange><Policy/></PolicyExchange>")) {
+      text += c;
+      text += '\0';
+    }
+    return text;
+  }() + std::string(1, '\0');
+  const struct {
+    const char* name;
+    std::string text, finding;
+  } cases[] = {
+      {"duplicate attributes", "<PolicyExchange A=\"1\" A=\"2\"><Policy/></PolicyExchange>",
+       "line 1, column 28: Attribute A redefined"},
+      {"two root elements", policy + "\n<Second/>", "line 2, column 1: Extra content"},
+      {"raw control character", "<PolicyExchange>\n<Policy PolicyName=\"a\x01\"/></PolicyExchange>",
+       "line 2, column 22: invalid character in attribute value"},
+      {"invalid UTF-8", "<PolicyExchange><Policy PolicyName=\"\xFF\"/></PolicyExchange>",
+       "line 1, column 37: Input is not proper UTF-8"},
+      {"odd-length UTF-16", wide, "line 1, column 43: UTF-16 text with an odd number of bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = dir_ / "strict.xml";
+    kvoxml_test::WriteFile(file, c.text);
+    const CommandRun check = Kvoxml("check " + Q(file), dir_);
+    EXPECT_EQ(check.status, 1) << check.out << check.err;
+    EXPECT_NE(check.out.find(file + ": " + c.finding), std::string::npos) << check.out;
+    EXPECT_NE(check.err.find("not well-formed XML"), std::string::npos) << check.err;
+    const CommandRun roundtrip = Kvoxml("roundtrip " + Q(file) + " " + Q(dir_ / "out.xml"), dir_);
+    EXPECT_EQ(roundtrip.status, 0) << roundtrip.err;
+    EXPECT_NE(roundtrip.err.find("warning: " + file + ": " + c.finding), std::string::npos)
+        << roundtrip.err;
+    if (kvoxml_test::HaveXmllint()) {
+      EXPECT_EQ(kvoxml_test::XmllintComplaint(kvoxml_test::ReadFile(dir_ / "out.xml")), "");
+    }
+  }
+  kvoxml_test::WriteFile(dir_ / "fine.xml", policy);
+  const CommandRun fine = Kvoxml("check " + Q(dir_ / "fine.xml"), dir_);
+  EXPECT_EQ(fine.status, 0) << fine.out << fine.err;
+  EXPECT_EQ(fine.out, dir_ / "fine.xml" + ": ok\n");
+}
+
 TEST_F(KvoxmlCommandTest, RoundtripReportsTheReadersCodesAsWarnings) {
   const std::string in = dir_ / "mapping.xmlData", out = dir_ / "out.xmlData";
   kvoxml_test::WriteFile(in, kMappingDocument);

@@ -1,0 +1,108 @@
+#include "tools/StrictXml.h"
+
+#include <libxml/xmlerror.h>
+#include <libxml/xmlreader.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+struct Collector {
+  std::vector<StrictXmlFinding>* findings;
+  std::size_t limit;
+};
+
+void Collect(void* context, xmlErrorPtr error) {
+  auto* collector = static_cast<Collector*>(context);
+  if (!error || collector->findings->size() >= collector->limit) return;
+  if (error->level < XML_ERR_ERROR) return;  // warnings are no faults of the file
+  StrictXmlFinding finding;
+  finding.line = error->line;
+  finding.column = error->int2;
+  finding.message = error->message ? error->message : "not well-formed";
+  while (!finding.message.empty() &&
+         (finding.message.back() == '\n' || finding.message.back() == ' ')) {
+    finding.message.pop_back();
+  }
+  for (std::size_t at = finding.message.find('\n'); at != std::string::npos;
+       at = finding.message.find('\n', at)) {
+    finding.message.replace(at, 1, "; ");
+  }
+  collector->findings->push_back(std::move(finding));
+}
+
+struct ReaderFree {
+  void operator()(xmlTextReaderPtr reader) const { xmlFreeTextReader(reader); }
+};
+
+// The line and column of the byte at offset, counting in units of two bytes.
+void PositionOfWide(std::ifstream& in, std::streamoff offset, bool littleEndian,
+                    StrictXmlFinding& finding) {
+  in.clear();
+  in.seekg(0);
+  finding.line = 1;
+  finding.column = 1;
+  char pair[2];
+  for (std::streamoff at = 0; at + 1 < offset && in.read(pair, 2); at += 2) {
+    const auto unit = static_cast<unsigned char>(littleEndian ? pair[0] : pair[1]) |
+                      (static_cast<unsigned char>(littleEndian ? pair[1] : pair[0]) << 8);
+    if (unit == '\n') {
+      ++finding.line;
+      finding.column = 1;
+    } else if (unit != 0xFEFF) {
+      ++finding.column;
+    }
+  }
+}
+
+// UTF-16 text is made of pairs of bytes; the parser drops an odd last byte.
+void CheckWideLength(const std::string& path, std::vector<StrictXmlFinding>& findings) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[2] = {0, 0};
+  if (!in.read(reinterpret_cast<char*>(head), 2)) return;
+  const bool little = (head[0] == 0xFF && head[1] == 0xFE) || (head[0] == '<' && head[1] == 0);
+  const bool big = (head[0] == 0xFE && head[1] == 0xFF) || (head[0] == 0 && head[1] == '<');
+  if (!little && !big) return;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0 || size % 2 == 0) return;
+  StrictXmlFinding finding;
+  PositionOfWide(in, size, little, finding);
+  finding.message = "UTF-16 text with an odd number of bytes (a last byte without its pair)";
+  findings.push_back(std::move(finding));
+}
+
+}  // namespace
+
+std::vector<StrictXmlFinding> StrictXmlFindings(const std::string& path, std::size_t limit) {
+  std::vector<StrictXmlFinding> findings;
+  CheckWideLength(path, findings);
+  Collector collector{&findings, limit};
+  // No network, no DTD loading or validation, entities left as references; huge
+  // texts are allowed, as the readers allow them.
+  const int options = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOWARNING;
+  std::unique_ptr<xmlTextReader, ReaderFree> reader(
+      xmlReaderForFile(path.c_str(), nullptr, options));
+  if (!reader) {
+    findings.push_back({0, 0, "cannot be read by the strict parser"});
+    return findings;
+  }
+  xmlTextReaderSetStructuredErrorHandler(reader.get(), Collect, &collector);
+  int status = 1;
+  while ((status = xmlTextReaderRead(reader.get())) == 1) {
+  }
+  if (status < 0 && findings.empty()) findings.push_back({0, 0, "not well-formed XML"});
+  return findings;
+}
+
+std::string DescribeFinding(const StrictXmlFinding& finding) {
+  std::string text;
+  if (finding.line > 0) {
+    text = "line " + std::to_string(finding.line);
+    if (finding.column > 0) text += ", column " + std::to_string(finding.column);
+    text += ": ";
+  }
+  return text + finding.message;
+}
