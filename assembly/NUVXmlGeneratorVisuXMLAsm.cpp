@@ -1,6 +1,7 @@
 #include <kvoxml/assembly/NUVXmlGeneratorVisuXMLAsm.h>
 #include <kvoxml/platform/assembly/VORNKvoVizPSDataImpl.h>
 #include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
 #include <kvoxml/platform/xml/NUVXmlVersion.h>
@@ -24,8 +25,9 @@ NUVXmlGeneratorVisuXMLAsm& NUVXmlGeneratorVisuXMLAsm::operator=(
     const NUVXmlGeneratorVisuXMLAsm& other) = default;
 NUVXmlGeneratorVisuXMLAsm::~NUVXmlGeneratorVisuXMLAsm() = default;
 
-long NUVXmlGeneratorVisuXMLAsm_DoGenerate(VORNRepresentation* target,
-                                          VORNVisualizationAsmExporter* exporter) {
+namespace {
+
+long GenerateDocument(VORNRepresentation* target, VORNVisualizationAsmExporter* exporter) {
   if (!target || !exporter) return VORN_NULL_ARGUMENT;
   VORNResult result = VORN_NO_DATA;
 
@@ -65,4 +67,12 @@ long NUVXmlGeneratorVisuXMLAsm_DoGenerate(VORNRepresentation* target,
   result = writer.Generate(generator);
   if (result.IsFailure()) return result;
   return writer.Save(pathText);
+}
+
+}  // namespace
+
+long NUVXmlGeneratorVisuXMLAsm_DoGenerate(VORNRepresentation* target,
+                                          VORNVisualizationAsmExporter* exporter) {
+  return NUVXmlAllocationGuard::Run<long>([&] { return GenerateDocument(target, exporter); },
+                                          VORN_NO_MEMORY);
 }

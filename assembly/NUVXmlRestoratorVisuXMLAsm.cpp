@@ -5,6 +5,7 @@
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
 #include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
@@ -81,7 +82,9 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReference(
   return result;
 }
 
-long NUVXmlRestoratorVisuXMLAsm_DoRestore(VORNDefaultVisualizationAsmExporter* exporter) {
+namespace {
+
+long RestoreDocument(VORNDefaultVisualizationAsmExporter* exporter) {
   if (!exporter) return VORN_NULL_ARGUMENT;
   VORNResult result = VORN_NO_DATA;
   const VORNDocument* document = exporter->GetDocument();
@@ -99,4 +102,11 @@ long NUVXmlRestoratorVisuXMLAsm_DoRestore(VORNDefaultVisualizationAsmExporter* e
   result = reader.Initialize(NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath()));
   if (result.IsFailure()) return result;
   return reader.Restore(restorator, "Visu");
+}
+
+}  // namespace
+
+long NUVXmlRestoratorVisuXMLAsm_DoRestore(VORNDefaultVisualizationAsmExporter* exporter) {
+  return NUVXmlAllocationGuard::Run<long>([&] { return RestoreDocument(exporter); },
+                                          VORN_NO_MEMORY);
 }

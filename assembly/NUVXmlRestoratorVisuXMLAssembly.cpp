@@ -7,6 +7,7 @@
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/platform/base/VORN4x4Matrix.h>
 #include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
@@ -124,7 +125,9 @@ VORNResult NUVXmlRestoratorVisuXMLAssembly::GetTransformNode(const MOLIDOMElemen
   return NUVXmlEncodings::GetTransformNode(*this, element, x, y, z);
 }
 
-long NUVXmlRestoratorVisuXMLAssembly_DoRestore(Exporter* exporter) {
+namespace {
+
+long RestoreDocument(Exporter* exporter) {
   if (!exporter) return VORN_NULL_ARGUMENT;
   VORNResult result = VORN_NO_DATA;
   const VORNDocument* document = exporter->GetDocument();
@@ -142,4 +145,11 @@ long NUVXmlRestoratorVisuXMLAssembly_DoRestore(Exporter* exporter) {
   result = reader.Initialize(NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath()));
   if (result.IsFailure()) return result;
   return reader.Restore(restorator, "Visu");
+}
+
+}  // namespace
+
+long NUVXmlRestoratorVisuXMLAssembly_DoRestore(Exporter* exporter) {
+  return NUVXmlAllocationGuard::Run<long>([&] { return RestoreDocument(exporter); },
+                                          VORN_NO_MEMORY);
 }

@@ -18,13 +18,16 @@ class KVOXML_EXPORT VORNKvoNuvXmlDocReader : public VORNKvoXmlDocReader {
   // once a document is loaded, whatever it holds: a document leaves out the kinds
   // that had no data. Without a loaded document (no Initialize, or a failed one)
   // it returns the load failure (VORN_NO_DATA before any Initialize) and reads
-  // nothing.
+  // nothing. Running out of memory gives VORN_NO_MEMORY (the containers are then
+  // incomplete).
   VORNResult Restore(VORNKvoPartImportResult& importResult) override;
 
   // The loaded document.
   NUVXmlDocReader* GetDocument() { return &reader_; }
 
  private:
+  VORNResult RestoreKinds(VORNKvoPartImportResult& importResult);
+
   NUVXmlDocReader reader_;
   VORNResult loaded_ = VORN_NO_DATA;
 };

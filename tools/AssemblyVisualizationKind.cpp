@@ -196,6 +196,10 @@ class AssemblyVisualizationKind : public DocumentKind {
     std::string type, product;
     if (ProductInfo(in, type, product)) writer.SetProductInfo(type.c_str(), product.c_str());
     writer.Initialize("Visu", true);
+    if (warnings.OutOfMemory()) {
+      error = "out of memory: " + out + " was not written";
+      return false;
+    }
     warnings.Add("writing " + out, writer.Generate(generator));
     if (writer.Save(out.c_str()).IsFailure()) {
       error = writer.GetLastError();

@@ -61,6 +61,9 @@ std::string DescribeCode(int code) {
     case VORN_NOT_XML:
       meaning = "not a complete XML document";
       break;
+    case VORN_NO_MEMORY:
+      meaning = "out of memory";
+      break;
     case VORN_NO_EXPORTER:
       meaning = "no exporter";
       break;

@@ -74,6 +74,10 @@ class PartDataKind : public DocumentKind {
       document.SetDocumentInfo(NUVXmlDocumentInfo::BuildXMLMProcInfoFromString("xmlData"));
       document.Initialize("Data", true);
     }
+    if (warnings.OutOfMemory()) {
+      error = "out of memory: " + out + " was not written";
+      return false;
+    }
     if (writer.Save(VORNFilePath(VORNString::FromUtf8(out))).IsFailure()) {
       error = writer.GetDocument()->GetLastError();
       return false;

@@ -113,6 +113,10 @@ class VisualizationKind : public DocumentKind {
     NUVXmlDocWriter writer;
     NUVXmlGeneratorVisuXML::SetHeaders(exporter, writer);
     writer.Initialize("Visu", true);
+    if (warnings.OutOfMemory()) {
+      error = "out of memory: " + out + " was not written";
+      return false;
+    }
     warnings.Add("writing " + out, writer.Generate(generator));
     if (writer.Save(out.c_str()).IsFailure()) {
       error = writer.GetLastError();

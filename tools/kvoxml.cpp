@@ -4,6 +4,7 @@
 // stdout carries the data a verb produces (the paths written, the summary, the
 // check report); every message and the progress go to stderr. No colour is used.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,14 +175,24 @@ class Staging {
       if (base.empty()) continue;
       std::string pattern = (base / ".kvoxml-XXXXXX").string();
       if (::mkdtemp(pattern.data())) {
-        folder_ = pattern;
+        folder_ = std::move(pattern);  // no allocation between making and owning it
         return;
       }
     }
   }
+  // Plain system calls, which allocate nothing that can throw: the folder goes
+  // also when memory ran out.
   ~Staging() {
-    std::error_code ec;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+    if (folder_.empty()) return;
+    if (DIR* dir = ::opendir(folder_.c_str())) {
+      while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+          ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+      }
+      ::closedir(dir);
+    }
+    ::rmdir(folder_.c_str());
   }
   Staging(const Staging&) = delete;
   Staging& operator=(const Staging&) = delete;
@@ -425,6 +436,10 @@ bool ExportThrough(const Input& input, const std::string& out, const GltfExportO
   };
   bool ok = ExportDocumentToGlb(input.Path(), main, options, &figures, warnings, error);
   for (auto& item : warnings.items) item.operation = shown(item.operation);
+  if (ok && warnings.OutOfMemory()) {
+    error = "out of memory: " + out + " was not written";
+    return false;
+  }
   if (!ok) {
     error = shown(error);
     return false;

@@ -1,5 +1,6 @@
 #include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
 #include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
 #include <kvoxml/platform/xml/NUVXmlVersion.h>
@@ -62,8 +63,9 @@ void NUVXmlGeneratorVisuXML::SetHeaders(const VORNVisualizationExporter& exporte
                           NUVStringUtilities::VORNStringToMOLUnicodeString(name), 0xFFFFFFFFu);
 }
 
-long NUVXmlGeneratorVisuXML_DoGenerate(VORNRepresentation* target,
-                                       VORNVisualizationExporter* exporter) {
+namespace {
+
+long GenerateDocument(VORNRepresentation* target, VORNVisualizationExporter* exporter) {
   if (!target || !exporter) return VORN_NULL_ARGUMENT;
   VORNResult result = VORN_NO_DATA;
 
@@ -89,4 +91,12 @@ long NUVXmlGeneratorVisuXML_DoGenerate(VORNRepresentation* target,
   result = writer.Generate(generator);
   if (result.IsFailure()) return result;
   return writer.Save(pathText);
+}
+
+}  // namespace
+
+long NUVXmlGeneratorVisuXML_DoGenerate(VORNRepresentation* target,
+                                       VORNVisualizationExporter* exporter) {
+  return NUVXmlAllocationGuard::Run<long>([&] { return GenerateDocument(target, exporter); },
+                                          VORN_NO_MEMORY);
 }

@@ -4,6 +4,7 @@
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/platform/viz/VORNKvoVizNodeTypesUtil.h>
 #include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
@@ -304,7 +305,9 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreLineAttribute(
 // ---------------------------------------------------------------------------
 // Entry point
 
-long NUVXmlRestoratorVisuXML_DoRestore(VORNDefaultVisualizationExporter* exporter) {
+namespace {
+
+long RestoreDocument(VORNDefaultVisualizationExporter* exporter) {
   if (!exporter) return VORN_NULL_ARGUMENT;
   VORNResult result = VORN_NO_DATA;
   const VORNDocument* document = exporter->GetDocument();
@@ -322,4 +325,11 @@ long NUVXmlRestoratorVisuXML_DoRestore(VORNDefaultVisualizationExporter* exporte
   result = reader.Initialize(NUVStringUtilities::VORNFilePathToMOLUnicodeString(path));
   if (result.IsFailure()) return result;
   return reader.Restore(restorator, "Visu");
+}
+
+}  // namespace
+
+long NUVXmlRestoratorVisuXML_DoRestore(VORNDefaultVisualizationExporter* exporter) {
+  return NUVXmlAllocationGuard::Run<long>([&] { return RestoreDocument(exporter); },
+                                          VORN_NO_MEMORY);
 }

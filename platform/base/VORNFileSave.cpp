@@ -118,7 +118,9 @@ VORNResult VORNFileSave::Open(const std::string& path) {
   // A name of its own beside the target, created exclusively: never an existing
   // file, never through a link. A new file gets 0666 less the umask from the
   // kernel; one that replaces a file starts private and takes that file's bits.
-  const std::string stem = FolderOf(target_) + "/." + NameOf(target_) + ".";
+  // Known before anything is written: nothing after the rename may fail.
+  folder_ = FolderOf(target_);
+  const std::string stem = folder_ + "/." + NameOf(target_) + ".";
   const mode_t createMode = exists ? 0600 : 0666;
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -134,7 +136,8 @@ VORNResult VORNFileSave::Open(const std::string& path) {
     name += ".tmp";
     fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode);
     if (fd_ >= 0) {
-      temporary_ = name;
+      // A swap, which cannot fail: the file made must always be known to Abandon.
+      temporary_.swap(name);
     } else if (errno != EEXIST) {
       return Fail("cannot write " + path, errno);
     }
@@ -219,7 +222,7 @@ VORNResult VORNFileSave::Commit() {
   temporary_.clear();
   mode_ = Mode::kClosed;
   // Makes the rename itself durable; a failure here no longer endangers the file.
-  const int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     ::fsync(folder);
     ::close(folder);

@@ -80,6 +80,7 @@ class KVOXML_EXPORT VORNFileSave {
   int fd_ = -1;
   std::string path_;       // as given, for messages
   std::string target_;     // the file replaced (links followed)
+  std::string folder_;     // its folder, synced after the rename
   std::string temporary_;  // the save's own temporary file, while it exists
   std::string buffer_;
   std::string error_;

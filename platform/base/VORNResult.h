@@ -15,6 +15,9 @@ enum : std::int32_t {
   VORN_IO_ERROR = 0x1000002,
   // A file is not a complete, well-formed XML document.
   VORN_NOT_XML = 0x1000003,
+  // Memory ran out while a document was read, built or written; nothing was
+  // written and what was being read is incomplete.
+  VORN_NO_MEMORY = 0x1000004,
   // A reader was handed no exporter to fill.
   VORN_NO_EXPORTER = 0x1000008,
   // A null argument, object, iterator or array.

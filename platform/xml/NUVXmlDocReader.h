@@ -28,13 +28,15 @@ class KVOXML_EXPORT NUVXmlDocReader {
   NUVXmlDocReader(const NUVXmlDocReader&) = delete;
   NUVXmlDocReader& operator=(const NUVXmlDocReader&) = delete;
 
-  // VORN_SUCCESS, VORN_IO_ERROR (cannot read the file) or VORN_NOT_XML.
+  // VORN_SUCCESS, VORN_IO_ERROR (cannot read the file), VORN_NOT_XML or
+  // VORN_NO_MEMORY (the document does not fit; nothing is loaded).
   VORNResult Initialize(const MOLUnicodeString& path);
   VORNResult InitializeFromMemory(const void* data, std::size_t size);
 
   // Finds the main element named by restorator.GetMainNodeName under the root and
   // lets the restorator read it; VORN_NO_DATA when there is no such element or no
-  // document.
+  // document. Running out of memory while the restorator reads gives
+  // VORN_NO_MEMORY: what it filled is then incomplete.
   VORNResult Restore(NUVXmlRestoratorA& restorator);
   // As Restore, for a document whose root element is named rootName; a document
   // with another root (of another kind) gives VORN_NO_DATA and nothing is read.
@@ -49,6 +51,8 @@ class KVOXML_EXPORT NUVXmlDocReader {
   const std::string& GetLastError() const { return lastError_; }
 
  private:
+  VORNResult Load(const MOLUnicodeString& path);
+  VORNResult LoadFromMemory(const void* data, std::size_t size);
   VORNResult Parse(void* buffer, std::size_t size, const std::string& source);
 
   struct Document;

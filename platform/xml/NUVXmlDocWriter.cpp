@@ -4,6 +4,7 @@
 
 #include <kvoxml/platform/base/VORNFileSave.h>
 #include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 #include <kvoxml/platform/xml/NUVXmlHeaderText.h>
@@ -13,6 +14,11 @@ namespace {
 
 constexpr const char* kIndent = "\t";
 constexpr unsigned int kFormat = pugi::format_indent;
+
+template <typename Body>
+VORNResult Guarded(Body&& body) {
+  return NUVXmlAllocationGuard::Run(static_cast<Body&&>(body));
+}
 
 std::string NumberText(unsigned int value) {
   char buffer[NUVNumberText::kBufferSize];
@@ -41,6 +47,9 @@ struct NUVXmlDocWriter::Document {
   // Header instructions in the order they precede the root.
   std::vector<std::pair<std::string, std::string>> headers;
   bool hasDocumentInfo = false;
+  // Memory ran out while the document was built: it is missing parts and is
+  // never saved.
+  bool outOfMemory = false;
 
   // Sets the fields under the text rule of NUVXmlText; VORN_NO_DATA when the rule
   // changed one of them.
@@ -67,54 +76,75 @@ NUVXmlDocWriter::NUVXmlDocWriter() : document_(std::make_unique<Document>()) {}
 NUVXmlDocWriter::~NUVXmlDocWriter() = default;
 
 VORNResult NUVXmlDocWriter::SetDocumentInfo(const NUVXmlDocumentInfo& info) {
-  return document_->SetHeader("kvoxml", {{"DocumentName", info.GetDocumentName().GetText()},
-                                         {"VersionKey", info.GetVersionKey().GetText()},
-                                         {"Version", info.GetVersionText().GetText()},
-                                         {"VersionID", NumberText(info.GetVersionID())}});
+  return Guarded([&] {
+    return document_->SetHeader("kvoxml", {{"DocumentName", info.GetDocumentName().GetText()},
+                                           {"VersionKey", info.GetVersionKey().GetText()},
+                                           {"Version", info.GetVersionText().GetText()},
+                                           {"VersionID", NumberText(info.GetVersionID())}});
+  });
 }
 
 VORNResult NUVXmlDocWriter::SetReferenceInfo(const MOLUnicodeString& type,
                                              const MOLUnicodeString& path,
                                              const MOLUnicodeString& name,
                                              unsigned int identifier) {
-  return document_->SetHeader("kvoxml-reference", {{"Type", type.GetText()},
-                                                   {"Path", path.GetText()},
-                                                   {"Name", name.GetText()},
-                                                   {"Identifier", NumberText(identifier)}});
+  return Guarded([&] {
+    return document_->SetHeader("kvoxml-reference", {{"Type", type.GetText()},
+                                                     {"Path", path.GetText()},
+                                                     {"Name", name.GetText()},
+                                                     {"Identifier", NumberText(identifier)}});
+  });
 }
 
 VORNResult NUVXmlDocWriter::SetProductInfo(const MOLUnicodeString& type,
                                            const MOLUnicodeString& path) {
-  return document_->SetHeader("kvoxml-product",
-                              {{"Type", type.GetText()}, {"Path", path.GetText()}});
+  return Guarded([&] {
+    return document_->SetHeader("kvoxml-product",
+                                {{"Type", type.GetText()}, {"Path", path.GetText()}});
+  });
 }
 
 VORNResult NUVXmlDocWriter::Initialize(const MOLUnicodeString& rootName, bool writeHeader) {
   document_->xml.reset();
   document_->root = pugi::xml_node();
+  document_->outOfMemory = false;
   if (rootName.IsEmpty()) return VORN_NULL_ARGUMENT;
+  const unsigned long long failures = NUVXmlGeneratorA::AllocationFailures();
   pugi::xml_node declaration = document_->xml.append_child(pugi::node_declaration);
-  declaration.append_attribute("version").set_value("1.0");
-  declaration.append_attribute("encoding").set_value("UTF-8");
+  // The DOM refuses an append to a valid document only when it cannot allocate.
+  bool complete = declaration.append_attribute("version").set_value("1.0") &&
+                  declaration.append_attribute("encoding").set_value("UTF-8");
   if (writeHeader) {
     for (const auto& header : document_->headers) {
       pugi::xml_node pi = document_->xml.append_child(pugi::node_pi);
-      pi.set_name(header.first.c_str());
-      pi.set_value(header.second.c_str());
+      complete =
+          pi.set_name(header.first.c_str()) && pi.set_value(header.second.c_str()) && complete;
     }
   }
   document_->root = document_->xml.append_child(rootName.c_str());
-  return document_->root ? VORN_SUCCESS : VORN_NO_DATA;
+  if (!complete || !document_->root || NUVXmlGeneratorA::AllocationFailures() != failures) {
+    document_->outOfMemory = true;
+    return VORN_NO_MEMORY;
+  }
+  return VORN_SUCCESS;
 }
 
 VORNResult NUVXmlDocWriter::Generate(NUVXmlGeneratorA& generator) {
   if (!document_->root) return VORN_NO_DATA;
-  generator.docWriter_ = this;
-  MOLIDOMElement_var main;
-  VORNResult result = generator.AddNode(MOLIDOMElement_var(document_->root.internal_object()),
-                                        generator.GetMainNodeName(), main);
-  if (result.IsFailure()) return result;
-  result &= generator.Generate(main);
+  const unsigned long long failures = NUVXmlGeneratorA::AllocationFailures();
+  VORNResult result = Guarded([&] {
+    generator.docWriter_ = this;
+    MOLIDOMElement_var main;
+    VORNResult generated = generator.AddNode(MOLIDOMElement_var(document_->root.internal_object()),
+                                             generator.GetMainNodeName(), main);
+    if (generated.IsFailure()) return generated;
+    generated &= generator.Generate(main);
+    return generated;
+  });
+  if (result == VORN_NO_MEMORY || NUVXmlGeneratorA::AllocationFailures() != failures) {
+    document_->outOfMemory = true;
+    return VORN_NO_MEMORY;
+  }
   return result;
 }
 
@@ -126,20 +156,31 @@ std::string NUVXmlDocWriter::SaveToString() const {
 
 VORNResult NUVXmlDocWriter::Save(const MOLUnicodeString& path) {
   lastError_.clear();
-  return VORNFileSave::Save(
-      path.GetText(),
-      [this](VORNFileSave& save) {
-        SaveWriter writer(save);
-        document_->xml.save(writer, kIndent, kFormat, pugi::encoding_utf8);
-        return writer.result();
-      },
-      &lastError_);
+  if (document_->outOfMemory) {
+    lastError_ = "out of memory";  // short enough to need no allocation
+    return VORN_NO_MEMORY;
+  }
+  const VORNResult result = Guarded([&] {
+    return VORNFileSave::Save(
+        path.GetText(),
+        [this](VORNFileSave& save) {
+          SaveWriter writer(save);
+          document_->xml.save(writer, kIndent, kFormat, pugi::encoding_utf8);
+          return writer.result();
+        },
+        &lastError_);
+  });
+  if (result == VORN_NO_MEMORY) lastError_ = "out of memory";
+  return result;
 }
 
 VORNResult NUVXmlDocWriter::SaveTo(VORNFileSave& save) const {
-  SaveWriter writer(save);
-  document_->xml.save(writer, kIndent, kFormat, pugi::encoding_utf8);
-  return writer.result();
+  if (document_->outOfMemory) return VORN_NO_MEMORY;
+  return Guarded([&] {
+    SaveWriter writer(save);
+    document_->xml.save(writer, kIndent, kFormat, pugi::encoding_utf8);
+    return writer.result();
+  });
 }
 
 MOLIDOMElement_var NUVXmlDocWriter::GetRootElement() const {

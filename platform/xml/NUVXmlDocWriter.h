@@ -37,6 +37,11 @@ class KVOXML_EXPORT NUVXmlDocWriter {
   // Creates under the root the main element named by generator.GetMainNodeName and
   // lets the generator write it. The result carries the generator's. Fails with
   // VORN_NO_DATA, running nothing, before Initialize.
+  //
+  // Running out of memory while the document is built (in Initialize, in Generate,
+  // in the generator or the data it reads) gives VORN_NO_MEMORY, and the document
+  // is then never saved: Save returns VORN_NO_MEMORY and writes nothing, until the
+  // next Initialize starts a new document.
   VORNResult Generate(NUVXmlGeneratorA& generator);
 
   // Writes the document to the file at path through one VORNFileSave: a regular

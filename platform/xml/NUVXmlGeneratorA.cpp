@@ -12,15 +12,26 @@ namespace {
 
 using Op = NUVXmlFaultHook::Operation;
 
+// Appends and value changes the XML layer refused on this thread. On an element
+// handle that is not empty, the DOM refuses only when it cannot allocate, so that
+// the document writer can tell a document that ran out of memory from one whose
+// generator left something out.
+thread_local unsigned long long t_allocationFailures = 0;
+
+VORNResult Refused() {
+  ++t_allocationFailures;
+  return VORN_NO_DATA;
+}
+
 // Gives node or attribute the text value under the text rule of NUVXmlText: a
 // text the rule changed is written changed and reported as a failed write.
 template <typename Target>
 VORNResult SetText(Target target, std::string_view value) {
   if (NUVXmlText::IsWritable(value)) {
-    return target.set_value(value.data(), value.size()) ? VORN_SUCCESS : VORN_NO_DATA;
+    return target.set_value(value.data(), value.size()) ? VORNResult(VORN_SUCCESS) : Refused();
   }
   const std::string writable = NUVXmlText::Writable(value);
-  target.set_value(writable.data(), writable.size());
+  if (!target.set_value(writable.data(), writable.size())) return Refused();
   return VORN_NO_DATA;
 }
 
@@ -30,7 +41,7 @@ VORNResult AppendAttribute(const MOLIDOMElement_var& element, const char* name,
   if (element.IsNull() || !name || !*name) return VORN_NULL_ARGUMENT;
   if (NUVXmlFaultHook::ShouldFail(Op::kAddNodeAttribute, name)) return VORN_NO_DATA;
   pugi::xml_attribute attribute = pugi::xml_node(element.GetNode()).append_attribute(name);
-  if (!attribute) return VORN_NO_DATA;
+  if (!attribute) return Refused();
   return SetText(attribute, value);
 }
 
@@ -72,7 +83,7 @@ VORNResult NUVXmlGeneratorA::AddNode(const MOLIDOMElement_var& parent, const cha
   if (parent.IsNull() || !name || !*name) return VORN_NULL_ARGUMENT;
   if (NUVXmlFaultHook::ShouldFail(Op::kAddNode, name)) return VORN_NO_DATA;
   pugi::xml_node node = pugi::xml_node(parent.GetNode()).append_child(name);
-  if (!node) return VORN_NO_DATA;
+  if (!node) return Refused();
   child = MOLIDOMElement_var(node.internal_object());
   return VORN_SUCCESS;
 }
@@ -109,7 +120,7 @@ VORNResult NUVXmlGeneratorA::SetIntAttribute(const MOLIDOMElement_var& element, 
   if (NUVXmlFaultHook::ShouldFail(Op::kAddNodeAttribute, name)) return VORN_NO_DATA;
   char buffer[NUVNumberText::kBufferSize];
   NUVNumberText::Format(buffer, value);
-  return attribute.set_value(buffer) ? VORN_SUCCESS : VORN_NO_DATA;
+  return attribute.set_value(buffer) ? VORNResult(VORN_SUCCESS) : Refused();
 }
 
 VORNResult NUVXmlGeneratorA::AddBoolAttribute(const MOLIDOMElement_var& element, const char* name,
@@ -155,11 +166,11 @@ VORNResult NUVXmlGeneratorA::AddValueNode(const MOLIDOMElement_var& parent, cons
   if (parent.IsNull() || !name || !*name) return VORN_NULL_ARGUMENT;
   if (NUVXmlFaultHook::ShouldFail(Op::kAddValueNode, name)) return VORN_NO_DATA;
   pugi::xml_node node = pugi::xml_node(parent.GetNode()).append_child(name);
-  if (!node) return VORN_NO_DATA;
+  if (!node) return Refused();
   VORNResult result;
   if (!value.empty()) {
     pugi::xml_node text = node.append_child(pugi::node_pcdata);
-    result = text ? SetText(text, value) : VORNResult(VORN_NO_DATA);
+    result = text ? SetText(text, value) : Refused();
     if (!text) {
       pugi::xml_node(parent.GetNode()).remove_child(node);
       return result;
@@ -168,6 +179,8 @@ VORNResult NUVXmlGeneratorA::AddValueNode(const MOLIDOMElement_var& parent, cons
   child = MOLIDOMElement_var(node.internal_object());
   return result;
 }
+
+unsigned long long NUVXmlGeneratorA::AllocationFailures() { return t_allocationFailures; }
 
 MOLUnicodeString NUVXmlGeneratorA::AsString(int value) { return NumberText(value); }
 MOLUnicodeString NUVXmlGeneratorA::AsString(bool value) { return value ? "true" : "false"; }

@@ -108,6 +108,10 @@ class KVOXML_EXPORT NUVXmlGeneratorA {
   VORNResult AddValueNode(const MOLIDOMElement_var& parent, const char* name,
                           std::string_view value, MOLIDOMElement_var& child) const;
 
+  // How many times the DOM of this thread could not allocate, for the document
+  // writer, which then refuses to save a document that is missing parts.
+  static unsigned long long AllocationFailures();
+
   friend class NUVXmlDocWriter;
   NUVXmlDocWriter* docWriter_ = nullptr;
 };

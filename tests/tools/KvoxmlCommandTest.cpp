@@ -512,6 +512,67 @@ TEST_F(KvoxmlCommandTest, CheckIsStrictAboutWhatIsNotXml) {
   EXPECT_EQ(fine.out, dir_ / "fine.xml" + ": ok\n");
 }
 
+// Running out of memory is a failure, never a short document: under address-space
+// limits around the least a rewrite needs, every run either writes the whole
+// document or fails and writes nothing. (The sanitizers reserve more address space
+// than any such limit allows.)
+TEST_F(KvoxmlCommandTest, RunningOutOfMemoryWritesNothing) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "address-space limits do not work under the sanitizers";
+#endif
+  ASSERT_EQ(Kvoxml("sample " + Q(dir_ / "s"), dir_).status, 0);
+  std::string text = kvoxml_test::ReadFile(dir_ / "s/part-visualization.xml");
+  const std::size_t faces = text.find("<Faces ");
+  const std::size_t first = text.find("<Face ", faces);
+  const std::size_t end = text.find("</Face>", first) + 7;
+  const std::string face = text.substr(first, end - first);
+  std::string many;
+  for (int i = 0; i < 1500; ++i) many += face;
+  text.replace(first, end - first, many);
+  const std::string in = dir_ / "big.xml";
+  kvoxml_test::WriteFile(in, text);
+
+  for (const std::string verb : {"roundtrip", "export"}) {
+    SCOPED_TRACE(verb);
+    const std::string reference = dir_ / ("reference-" + verb);
+    ASSERT_EQ(Kvoxml(verb + " " + Q(in) + " " + Q(reference), dir_).status, 0);
+    const std::string expected = kvoxml_test::ReadFile(reference);
+    const std::string out = dir_ / ("out-" + verb);
+    const auto run = [&](long kilobytes) {
+      std::filesystem::remove(out);
+      const std::string command = "ulimit -v " + std::to_string(kilobytes) + "; exec '" +
+                                  KVOXML_TEST_TOOL + "' " + verb + " " + Q(in) + " " + Q(out) +
+                                  " >/dev/null 2>&1";
+      const int raw = std::system(command.c_str());
+      return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    // The least limit that lets the whole rewrite through, to a tenth of it.
+    long enough = 1 << 22;
+    for (long kilobytes = 1 << 14; kilobytes < (1 << 22); kilobytes *= 2) {
+      if (run(kilobytes) == 0) {
+        enough = kilobytes;
+        break;
+      }
+    }
+    int outOfMemory = 0;
+    for (long kilobytes = enough / 2; kilobytes <= enough; kilobytes += enough / 24) {
+      const int status = run(kilobytes);
+      // 127: the loader could not even map the program's libraries.
+      EXPECT_TRUE(status == 0 || status == 1 || status == 127) << status << " at " << kilobytes;
+      if (status == 0) {
+        EXPECT_TRUE(kvoxml_test::ReadFile(out) == expected) << "short output at " << kilobytes;
+      } else {
+        EXPECT_FALSE(std::filesystem::exists(out)) << "output left at " << kilobytes;
+        if (status == 1) ++outOfMemory;
+      }
+    }
+    std::cout << verb << ": " << outOfMemory << " runs out of memory below " << enough << " KB\n";
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    EXPECT_NE(entry.path().filename().string().rfind(".", 0), 0u) << entry.path();
+  }
+}
+
 TEST_F(KvoxmlCommandTest, RoundtripReportsTheReadersCodesAsWarnings) {
   const std::string in = dir_ / "mapping.xmlData", out = dir_ / "out.xmlData";
   kvoxml_test::WriteFile(in, kMappingDocument);
