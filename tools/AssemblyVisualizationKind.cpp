@@ -146,16 +146,19 @@ class AssemblyVisualizationKind : public DocumentKind {
       error = reader.GetLastError();
       return false;
     }
-    VORNDefaultVisualizationAsmExporter references;
-    NUVXmlRestoratorVisuXMLAsm referenceReader(&references);
-    findings.Add("VisuPSData (references)", reader.Restore(referenceReader));
     int restored = 0;
-    if (const VORNDefaultVisualizationAsmReferenceArray* array =
-            references.GetDefaultAsmReferences().GetImpl()) {
-      for (int i = 0; i < array->GetCount(); ++i) {
-        if (const VORNDefaultVisualizationAsmReference* reference =
-                array->GetDefaultAsmReference(i)) {
-          restored += GeometryItemsRestored(reference->GetVisualization());
+    {
+      // One reader's results at a time: each holds every name of the document.
+      VORNDefaultVisualizationAsmExporter references;
+      NUVXmlRestoratorVisuXMLAsm referenceReader(&references);
+      findings.Add("VisuPSData (references)", reader.Restore(referenceReader));
+      if (const VORNDefaultVisualizationAsmReferenceArray* array =
+              references.GetDefaultAsmReferences().GetImpl()) {
+        for (int i = 0; i < array->GetCount(); ++i) {
+          if (const VORNDefaultVisualizationAsmReference* reference =
+                  array->GetDefaultAsmReference(i)) {
+            restored += GeometryItemsRestored(reference->GetVisualization());
+          }
         }
       }
     }

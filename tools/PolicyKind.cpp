@@ -135,28 +135,34 @@ class PolicyKind : public DocumentKind {
     // The reader leaves the policy's name and product version to its caller; carry
     // the document's over so that the rewritten document keeps them.
     VORNKvoPolicyExchange policy;
-    NUVXmlDocReader document;
-    if (document.Initialize(in).IsSuccess()) {
-      const MOLIDOMElement_var main = PolicyElement(document);
-      const NUVXmlRestoratorPolicyExchange attributes(policy);
-      VORNString text;
-      if (attributes.GetNodeAttribute(main, S::PolicyName, text)) policy.SetPolicyName(text);
-      text = VORNString();
-      if (attributes.GetNodeAttribute(main, S::ProductVersion, text)) {
-        policy.SetProductVersion(text);
-      }
-    }
-    if (!VORNKvoNuvPolicyExchangeFromXmlDoc_Fct(VORNString::FromUtf8(in), policy)) {
-      error = "cannot read the policy in " + in;
-      return false;
-    }
-    // Written as the file entry point writes it, with the header the document
-    // carries, so that a failure code of the generator (a text it had to change)
-    // is a warning and only a failed save an error.
     NUVXmlDocumentInfo info("NUV Omnilo Policy Exchange", "KenvoVersion",
                             NUVXmlVersion::GetCurrentProductVersionAsString(),
                             NUVXmlVersion::NUVXmlVersionID);
-    document.GetDocumentInfo(info);
+    {
+      // Read as the file entry point reads it, from the one document loaded, which
+      // is let go before the one written is built.
+      NUVXmlDocReader document;
+      if (document.Initialize(in).IsFailure()) {
+        error = document.GetLastError();
+        return false;
+      }
+      const MOLIDOMElement_var main = PolicyElement(document);
+      NUVXmlRestoratorPolicyExchange restorator(policy);
+      VORNString text;
+      if (restorator.GetNodeAttribute(main, S::PolicyName, text)) policy.SetPolicyName(text);
+      text = VORNString();
+      if (restorator.GetNodeAttribute(main, S::ProductVersion, text)) {
+        policy.SetProductVersion(text);
+      }
+      if (document.Restore(restorator, "PolicyExchange").IsFailure()) {
+        error = "cannot read the policy in " + in;
+        return false;
+      }
+      // Written with the header the document carries, so that a failure code of
+      // the generator (a text it had to change) is a warning and only a failed
+      // save an error.
+      document.GetDocumentInfo(info);
+    }
     NUVXmlDocWriter writer;
     writer.SetDocumentInfo(info);
     warnings.Add("writing " + out, writer.Initialize("PolicyExchange", true));

@@ -1,7 +1,9 @@
 #include "tools/StrictXml.h"
 
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
-#include <libxml/xmlreader.h>
 
 #include <cstdio>
 #include <fstream>
@@ -14,8 +16,9 @@ struct Collector {
   std::size_t limit;
 };
 
+// Handlers get the parser context; the collector hangs from its private field.
 void Collect(void* context, xmlErrorPtr error) {
-  auto* collector = static_cast<Collector*>(context);
+  auto* collector = static_cast<Collector*>(static_cast<xmlParserCtxtPtr>(context)->_private);
   if (!error || collector->findings->size() >= collector->limit) return;
   if (error->level < XML_ERR_ERROR) return;  // warnings are no faults of the file
   StrictXmlFinding finding;
@@ -33,8 +36,12 @@ void Collect(void* context, xmlErrorPtr error) {
   collector->findings->push_back(std::move(finding));
 }
 
-struct ReaderFree {
-  void operator()(xmlTextReaderPtr reader) const { xmlFreeTextReader(reader); }
+struct ContextFree {
+  void operator()(xmlParserCtxtPtr context) const {
+    if (context->myDoc) xmlFreeDoc(context->myDoc);
+    context->myDoc = nullptr;
+    xmlFreeParserCtxt(context);
+  }
 };
 
 // The line and column of the byte at offset, counting in units of two bytes.
@@ -80,20 +87,39 @@ std::vector<StrictXmlFinding> StrictXmlFindings(const std::string& path, std::si
   std::vector<StrictXmlFinding> findings;
   CheckWideLength(path, findings);
   Collector collector{&findings, limit};
-  // No network, no DTD loading or validation, entities left as references; huge
-  // texts are allowed, as the readers allow them.
-  const int options = XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOWARNING;
-  std::unique_ptr<xmlTextReader, ReaderFree> reader(
-      xmlReaderForFile(path.c_str(), nullptr, options));
-  if (!reader) {
+  // The parser reads the file as it goes and builds no tree: of the handlers only
+  // those that keep the entity declarations of an internal subset are set, so
+  // that references to them are not taken for undeclared ones. (The streaming
+  // text reader of the same library takes quadratic time over one huge attribute.)
+  std::unique_ptr<xmlParserCtxt, ContextFree> context(xmlCreateFileParserCtxt(path.c_str()));
+  if (!context) {
     findings.push_back({0, 0, "cannot be read by the strict parser"});
     return findings;
   }
-  xmlTextReaderSetStructuredErrorHandler(reader.get(), Collect, &collector);
-  int status = 1;
-  while ((status = xmlTextReaderRead(reader.get())) == 1) {
+  // No network, no DTD loading or validation, entities left as references; huge
+  // texts are allowed, as the readers allow them.
+  xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOWARNING);
+  auto* handler = static_cast<xmlSAXHandler*>(xmlMalloc(sizeof(xmlSAXHandler)));
+  if (!handler) {
+    findings.push_back({0, 0, "cannot be read by the strict parser: out of memory"});
+    return findings;
   }
-  if (status < 0 && findings.empty()) findings.push_back({0, 0, "not well-formed XML"});
+  *handler = xmlSAXHandler{};
+  handler->initialized = XML_SAX2_MAGIC;
+  handler->startDocument = xmlSAX2StartDocument;
+  handler->internalSubset = xmlSAX2InternalSubset;
+  handler->entityDecl = xmlSAX2EntityDecl;
+  handler->getEntity = xmlSAX2GetEntity;
+  handler->getParameterEntity = xmlSAX2GetParameterEntity;
+  handler->serror = Collect;
+  // The context owns its handler and frees it with itself.
+  xmlFree(context->sax);
+  context->sax = handler;
+  context->_private = &collector;
+  xmlParseDocument(context.get());
+  if (!context->wellFormed && findings.empty()) {
+    findings.push_back({0, 0, "not well-formed XML"});
+  }
   return findings;
 }
 

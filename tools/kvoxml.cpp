@@ -416,6 +416,22 @@ int ExitStatusOf(const CLI::ParseError& error) {
   return kExitUsage;
 }
 
+// True unless path is a binary glTF file whose header states another length than
+// the file has: a writer that ran out of memory part way may leave a short one.
+bool CompleteBinaryGltf(const std::string& path) {
+  unsigned char header[12] = {};
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  const std::size_t got = std::fread(header, 1, sizeof header, file);
+  std::fseek(file, 0, SEEK_END);
+  const long size = std::ftell(file);
+  std::fclose(file);
+  if (got != sizeof header || std::memcmp(header, "glTF", 4) != 0) return true;
+  const unsigned long stated = header[8] | (header[9] << 8) | (header[10] << 16) |
+                               (static_cast<unsigned long>(header[11]) << 24);
+  return size >= 0 && static_cast<unsigned long>(size) == stated;
+}
+
 // The glTF writer writes into a private folder; each file it made there then goes
 // through the library's save, the main one to out (or standard output) and any other
 // (a buffer beside a JSON file) beside out under its own name.
@@ -436,7 +452,7 @@ bool ExportThrough(const Input& input, const std::string& out, const GltfExportO
   };
   bool ok = ExportDocumentToGlb(input.Path(), main, options, &figures, warnings, error);
   for (auto& item : warnings.items) item.operation = shown(item.operation);
-  if (ok && warnings.OutOfMemory()) {
+  if (ok && (warnings.OutOfMemory() || !CompleteBinaryGltf(main))) {
     error = "out of memory: " + out + " was not written";
     return false;
   }

@@ -41,6 +41,11 @@ void AppendWide(std::wstring& out, char32_t c) {
 
 }  // namespace
 
+const std::wstring& VORNString::Empty() {
+  static const std::wstring empty;
+  return empty;
+}
+
 VORNString VORNString::FromUtf8(std::string_view in) {
   const std::size_t n = in.size();
   // Most texts are plain ASCII: widen the leading run of it in one go.
@@ -91,17 +96,18 @@ VORNString VORNString::FromUtf8(std::string_view in) {
 }
 
 std::string VORNString::ToUtf8() const {
+  const std::wstring& text = GetText();
   // Most texts are plain ASCII: narrow the leading run of it in one go.
   std::size_t i = 0;
-  while (i < text_.size() && static_cast<std::make_unsigned_t<wchar_t>>(text_[i]) < 0x80) ++i;
-  std::string out(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(i));
-  if (i == text_.size()) return out;
-  out.reserve(text_.size());
-  for (; i < text_.size(); ++i) {
-    char32_t c = static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(text_[i]));
+  while (i < text.size() && static_cast<std::make_unsigned_t<wchar_t>>(text[i]) < 0x80) ++i;
+  std::string out(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(i));
+  if (i == text.size()) return out;
+  out.reserve(text.size());
+  for (; i < text.size(); ++i) {
+    char32_t c = static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(text[i]));
     if constexpr (sizeof(wchar_t) < 4) {
-      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text_.size()) {
-        const char32_t low = static_cast<char32_t>(text_[i + 1]);
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) {
+        const char32_t low = static_cast<char32_t>(text[i + 1]);
         if (low >= 0xDC00 && low <= 0xDFFF) {
           c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
           ++i;

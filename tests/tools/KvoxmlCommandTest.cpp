@@ -554,8 +554,22 @@ TEST_F(KvoxmlCommandTest, RunningOutOfMemoryWritesNothing) {
         break;
       }
     }
+    // Below what the command needs to start at all (libraries mapped, the C++
+    // runtime's reserve for throwing) nothing of it runs: the sweep starts above.
+    long floor = enough;
+    for (long kilobytes = enough / 4; kilobytes < enough; kilobytes += enough / 64) {
+      const std::string command = "ulimit -v " + std::to_string(kilobytes) + "; exec '" +
+                                  KVOXML_TEST_TOOL + "' info " + Q(dir_ / "s/policy.xml") +
+                                  " >/dev/null 2>&1";
+      const int raw = std::system(command.c_str());
+      if (WIFEXITED(raw) && WEXITSTATUS(raw) == 0) {
+        floor = kilobytes + enough / 64;
+        break;
+      }
+    }
     int outOfMemory = 0;
-    for (long kilobytes = enough / 2; kilobytes <= enough; kilobytes += enough / 24) {
+    for (long kilobytes = std::max(floor, enough / 2); kilobytes <= enough;
+         kilobytes += enough / 24) {
       const int status = run(kilobytes);
       // 127: the loader could not even map the program's libraries.
       EXPECT_TRUE(status == 0 || status == 1 || status == 127) << status << " at " << kilobytes;
