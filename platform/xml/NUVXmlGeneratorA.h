@@ -12,7 +12,9 @@
 class NUVXmlDocWriter;
 
 // Abstract base of every generator: a generator builds one main element of a
-// document from the data it was made over. Its element writers are built on the
+// document from the data it was made over. A generator, its document and its data
+// are used by one thread at a time; generators of separate documents may run on
+// separate threads at once. Its element writers are built on the
 // operations below. Each returns VORN_SUCCESS or, when the element handle is empty
 // or the XML layer refuses the call, a failure code with nothing written.
 //
