@@ -55,14 +55,12 @@ std::vector<Case> Cases() {
          benchcompare::Require(writer.Save(VORNFilePath(VORNString::FromUtf8(out))).IsSuccess(),
                                "save");
        }},
-      {"policy: option text, read+rewrite",
-       "<PolicyExchange><Policy><Options><Option GroupType=\"",
+      {"policy: option text, read+rewrite", "<PolicyExchange><Policy><Options><Option GroupType=\"",
        "\"/></Options></Policy></PolicyExchange>",
        [](const std::string& in, const std::string& out) {
          VORNKvoPolicyExchange policy;
-         benchcompare::Require(VORNKvoNuvPolicyExchangeFromXmlDoc_Fct(VORNString::FromUtf8(in),
-                                                                      policy),
-                               "read");
+         benchcompare::Require(
+             VORNKvoNuvPolicyExchangeFromXmlDoc_Fct(VORNString::FromUtf8(in), policy), "read");
          benchcompare::Require(
              VORNKvoNuvPolicyExchangeToXmlDoc_Fct(policy, VORNString::FromUtf8(out)), "write");
        }},
@@ -74,9 +72,8 @@ std::vector<Case> Cases() {
          benchcompare::Require(NUVXmlRestoratorVisuXML_DoRestore(&exporter) == VORN_SUCCESS,
                                "read");
          VORNRepresentation target(DocumentAt(out));
-         benchcompare::Require(NUVXmlGeneratorVisuXML_DoGenerate(&target, &exporter) ==
-                                   VORN_SUCCESS,
-                               "write");
+         benchcompare::Require(
+             NUVXmlGeneratorVisuXML_DoGenerate(&target, &exporter) == VORN_SUCCESS, "write");
        }},
       {"assembly: reference name, both readers",
        "<Visu><VisuPSData><PSInstances/><PSReferences><PSReference PSReferenceName=\"",
@@ -103,8 +100,8 @@ int main() {
   // The issue's bound: at most four times the file, whatever it holds.
   constexpr double kTargetTimesFile = 4.0;
 
-  std::printf("%-40s %9s %9s %6s %8s  %s\n", "workload", "kvoxml MB", "plain MB", "ratio",
-              "x file", "target");
+  std::printf("%-40s %9s %9s %6s %8s  %s\n", "workload", "kvoxml MB", "plain MB", "ratio", "x file",
+              "target");
   bool met = true;
   for (const Case& c : Cases()) {
     {
