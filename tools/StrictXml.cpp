@@ -33,6 +33,12 @@ void Collect(void* context, xmlErrorPtr error) {
        at = finding.message.find('\n', at)) {
     finding.message.replace(at, 1, "; ");
   }
+  // The parser repeats itself as it unwinds nested entities: one line for each place.
+  const auto& last = collector->findings->empty() ? finding : collector->findings->back();
+  if (&last != &finding && last.line == finding.line && last.column == finding.column &&
+      last.message == finding.message) {
+    return;
+  }
   collector->findings->push_back(std::move(finding));
 }
 
@@ -81,6 +87,34 @@ void CheckWideLength(const std::string& path, std::vector<StrictXmlFinding>& fin
   findings.push_back(std::move(finding));
 }
 
+// True when the file may hold a document type declaration (and so entities): it
+// has the bytes "<!DOCTYPE" anywhere, or is not a byte-oriented text (UTF-16 or
+// UTF-32, where they would be spelt in wider units).
+bool MayDeclareEntities(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return true;
+  static const char kMark[] = "<!DOCTYPE";
+  constexpr std::size_t kMarkLength = sizeof kMark - 1;
+  std::vector<char> buffer(1 << 16);
+  std::string carry;
+  bool first = true, found = false;
+  while (!found) {
+    const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), file);
+    if (n == 0) break;
+    if (first && (n < 2 || buffer[0] == 0 || buffer[1] == 0 ||
+                  static_cast<unsigned char>(buffer[0]) >= 0xFE)) {
+      found = true;  // wide text, or too short to tell
+      break;
+    }
+    first = false;
+    std::string window = carry + std::string(buffer.data(), n);
+    found = window.find(kMark) != std::string::npos;
+    carry = window.size() > kMarkLength ? window.substr(window.size() - kMarkLength) : window;
+  }
+  std::fclose(file);
+  return found;
+}
+
 }  // namespace
 
 std::vector<StrictXmlFinding> StrictXmlFindings(const std::string& path, std::size_t limit) {
@@ -96,9 +130,13 @@ std::vector<StrictXmlFinding> StrictXmlFindings(const std::string& path, std::si
     findings.push_back({0, 0, "cannot be read by the strict parser"});
     return findings;
   }
-  // No network, no DTD loading or validation, entities left as references; huge
-  // texts are allowed, as the readers allow them.
-  xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOWARNING);
+  // No network, no DTD loading or validation, entities left as references. Huge
+  // texts are allowed, as the readers allow them, only where no entity can be
+  // declared: the same switch lifts the parser's bounds on entity expansion, and
+  // a small file of nested entities would then expand to gigabytes.
+  int options = XML_PARSE_NONET | XML_PARSE_NOWARNING;
+  if (!MayDeclareEntities(path)) options |= XML_PARSE_HUGE;
+  xmlCtxtUseOptions(context.get(), options);
   auto* handler = static_cast<xmlSAXHandler*>(xmlMalloc(sizeof(xmlSAXHandler)));
   if (!handler) {
     findings.push_back({0, 0, "cannot be read by the strict parser: out of memory"});

@@ -489,6 +489,18 @@ TEST_F(KvoxmlCommandTest, CheckIsStrictAboutWhatIsNotXml) {
       {"invalid UTF-8", "<PolicyExchange><Policy PolicyName=\"\xFF\"/></PolicyExchange>",
        "line 1, column 37: Input is not proper UTF-8"},
       {"odd-length UTF-16", wide, "line 1, column 43: UTF-16 text with an odd number of bytes"},
+      // Never expanded by the check, however small the file.
+      {"nested entities",
+       "<!DOCTYPE PolicyExchange [<!ENTITY a \"aaaaaaaaaa\">"
+       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c "
+       "\"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+       "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e "
+       "\"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+       "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g "
+       "\"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">"
+       "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]>"
+       "<PolicyExchange><Policy PolicyName=\"&h;&h;&h;\"/></PolicyExchange>",
+       "line 1, column 400: Detected an entity reference loop"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
