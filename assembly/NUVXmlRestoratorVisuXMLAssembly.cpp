@@ -63,9 +63,10 @@ VORNResult NUVXmlRestoratorVisuXMLAssembly::RestoreAsmInstances(
   if (!exporter_) return VORN_NO_EXPORTER;
   VORNResult result;
   // Views into names, which outlives the set.
-  std::unordered_set<std::wstring_view> known;
+  // The names themselves, which share their texts: no wide copy of a name is made.
+  std::unordered_set<VORNString> known;
   known.reserve(static_cast<std::size_t>(names.GetSize()));
-  for (const VORNString& name : names) known.insert(name.GetText());
+  for (const VORNString& name : names) known.insert(name);
 
   Exporter::InstanceList all;
   all.Reserve(NUVXmlEncodings::PresizeCount(*this, instances, "", S::PSInstance));
@@ -94,7 +95,7 @@ VORNResult NUVXmlRestoratorVisuXMLAssembly::RestoreAsmInstances(
     // "IsAnInstanceOf" names no reference and is not filed under an earlier one.
     VORNString referenceName;
     const bool listed = GetNodeAttribute(element, S::IsAnInstanceOf, referenceName) &&
-                        known.count(referenceName.GetText()) > 0;
+                        known.count(referenceName) > 0;
     if (!named || placement.IsFailure() || !listed) continue;
 
     VORN4x4Matrix matrix;

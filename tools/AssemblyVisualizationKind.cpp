@@ -59,7 +59,7 @@ struct RebuiltAssembly {
 
   void Rebuild(const VORNDefaultVisualizationAsmExporter& restored,
                const VORNDefaultReferenceNameAssemblyExporter& names) {
-    std::unordered_map<std::wstring, VORNKvoInputPSReference> byName;
+    std::unordered_map<VORNString, VORNKvoInputPSReference> byName;
     if (const VORNDefaultVisualizationAsmReferenceArray* array =
             restored.GetDefaultAsmReferences().GetImpl()) {
       for (int i = 0; i < array->GetCount(); ++i) {
@@ -69,16 +69,15 @@ struct RebuiltAssembly {
         VORNKvoInputPSReference rebuilt =
             product.AddSubAssemblyReference(reference->GetReferenceName());
         rebuilt.SetPID(pid);
-        byName.emplace(reference->GetReferenceName().GetText(), rebuilt);
+        byName.emplace(reference->GetReferenceName(), rebuilt);
         references->Add(VORNVisualizationAsmReferenceHandle(
             new VORNDefaultVisualizationAsmReference(pid, reference->GetDefaultVisualization())));
       }
     }
     for (const auto& group : names.GetAsmReferenceInstances()) {
-      auto found = byName.find(group.first.GetText());
+      auto found = byName.find(group.first);
       if (found == byName.end()) {
-        found = byName.emplace(group.first.GetText(), product.AddSubAssemblyReference(group.first))
-                    .first;
+        found = byName.emplace(group.first, product.AddSubAssemblyReference(group.first)).first;
       }
       for (const auto& entry : group.second) {
         double rows[3][3];

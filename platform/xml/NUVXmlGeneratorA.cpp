@@ -48,16 +48,7 @@ VORNResult AppendAttribute(const MOLIDOMElement_var& element, const char* name,
 // The text of a wide string, and whether its conversion had to replace a code
 // point (a lone surrogate, or one beyond U+10FFFF), which the caller is told of as
 // of any replaced text.
-std::string Utf8Of(const VORNString& value, bool& replaced) {
-  replaced = false;
-  for (const wchar_t c : value.GetText()) {
-    const auto code = static_cast<std::make_unsigned_t<wchar_t>>(c);
-    if constexpr (sizeof(wchar_t) >= 4) {
-      if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) replaced = true;
-    }
-  }
-  return value.ToUtf8();
-}
+std::string Utf8Of(const VORNString& value, bool& replaced) { return value.ToUtf8(replaced); }
 
 template <typename T>
 VORNResult AppendNumberAttribute(const MOLIDOMElement_var& element, const char* name, T value) {
