@@ -6,10 +6,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -466,6 +466,14 @@ bool ExportThrough(const Input& input, const std::string& out, const GltfExportO
   for (const auto& entry : std::filesystem::directory_iterator(staging.Folder(), ec)) {
     made.push_back(entry.path().filename().string());
   }
+  // The main file last: the files it refers to (a buffer beside a JSON file) are
+  // in place before it is.
+  const auto last = std::find(made.begin(), made.end(), target.filename().string());
+  if (ec || last == made.end()) {
+    error = "cannot write " + out + ": the file made could not be found";
+    return false;
+  }
+  std::iter_swap(last, made.end() - 1);
   for (const std::string& name : made) {
     const std::string destination = staging / name == main ? out : (folder / name).string();
     std::string message;
