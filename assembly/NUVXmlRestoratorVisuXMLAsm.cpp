@@ -63,8 +63,7 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReference(
   }
 
   VORNDefaultVisualizationExporter visualization(document_);
-  NUVXmlRestoratorVisuXML part(&visualization);
-  result &= part.Restore(element);
+  result &= RestorePartVisualization(element, visualization);
   if (result.IsFailure()) return result;
 
   result &= restored->SetViews(visualization.GetDefaultViews());
@@ -80,6 +79,12 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReference(
   }
   if (result.IsSuccess()) reference = VORNVisualizationAsmReferenceHandle(restored.GetImpl());
   return result;
+}
+
+VORNResult NUVXmlRestoratorVisuXMLAsm::RestorePartVisualization(
+    const MOLIDOMElement_var& reference, VORNDefaultVisualizationExporter& visualization) {
+  NUVXmlRestoratorVisuXML part(&visualization);
+  return part.Restore(reference);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <kvoxml/platform/base/KvoxmlExport.h>
 #include <kvoxml/platform/base/MOLUnicodeString.h>
 #include <kvoxml/platform/base/VORNResult.h>
+#include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
 #include <kvoxml/platform/viz/VORNDocument.h>
 #include <kvoxml/platform/xml/MOLIDOMElement_var.h>
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
@@ -29,6 +30,12 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXMLAsm : public NUVXmlRestoratorA {
   // Restores "PSReferences" when present, inside the numeric locale bracket; a
   // document without it restores nothing and succeeds.
   VORNResult Restore(const MOLIDOMElement_var& mainElement) override;
+
+ protected:
+  // Reads the part visualization stored inside a "PSReference" element into
+  // visualization, with the part visualization reader by default.
+  virtual VORNResult RestorePartVisualization(const MOLIDOMElement_var& reference,
+                                              VORNDefaultVisualizationExporter& visualization);
 
  private:
   // Hands the exporter an array of every "PSReference" of references that could be

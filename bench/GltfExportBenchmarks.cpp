@@ -18,7 +18,7 @@ void BM_GltfExportMillionTriangles(benchmark::State& state) {
   for (auto _ : state) {
     std::string error;
     GltfExportFigures figures;
-    if (!ExportPartVisualizationToGlb(exporter, "bench", path, GltfExportOptions(), &figures,
+    if (!ExportPartVisualizationToGltf(exporter, "bench", path, GltfExportOptions(), &figures,
                                       error)) {
       state.SkipWithError(error.c_str());
       break;

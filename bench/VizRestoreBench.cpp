@@ -18,6 +18,7 @@
 
 #include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
 #include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeImpl.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/visualization/NUVXmlGeneratorViz.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <kvoxml/platform/base/KvoxmlExport.h>
 #include <kvoxml/platform/kvo/VORNKvoPartImportResult.h>
 #include <kvoxml/platform/kvo/VORNKvoXmlDocReader.h>
@@ -13,6 +15,10 @@ class KVOXML_EXPORT VORNKvoNuvXmlDocReader : public VORNKvoXmlDocReader {
 
   // Loads the file; fails unless it is a complete XML document.
   VORNResult Initialize(const VORNString& path) override;
+  // The same for a UTF-8 path (a std::filesystem::path passes as its string).
+  VORNResult Initialize(const std::string& utf8Path) {
+    return Initialize(VORNString::FromUtf8(utf8Path));
+  }
   // Restores PMI, misc data and mapping, in this order, into the containers that
   // importResult holds (a kind whose container is absent is skipped). Succeeds
   // once a document is loaded, whatever it holds: a document leaves out the kinds

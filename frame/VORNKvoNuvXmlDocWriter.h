@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <kvoxml/platform/base/KvoxmlExport.h>
 #include <kvoxml/platform/kvo/VORNKvoPartImportResult.h>
 #include <kvoxml/platform/kvo/VORNKvoXmlDocWriter.h>
@@ -21,6 +23,11 @@ class KVOXML_EXPORT VORNKvoNuvXmlDocWriter : public VORNKvoXmlDocWriter {
   // Saves at folder first joined with file name second, adding ".xmlData" unless
   // the name already ends in it (in any case).
   VORNResult Save(const VORNString& first, const VORNString& second) override;
+  // The same two saves for UTF-8 paths (a std::filesystem::path passes as its string).
+  VORNResult Save(const std::string& utf8Path) { return Save(VORNFilePath(utf8Path)); }
+  VORNResult Save(const std::string& utf8Folder, const std::string& utf8Name) {
+    return Save(VORNString::FromUtf8(utf8Folder), VORNString::FromUtf8(utf8Name));
+  }
 
   // Starts a document of a test: header named testName, root rootName.
   VORNResult Initialize(const char* testName, const char* rootName);

@@ -34,8 +34,8 @@ VORNResult NUVXmlGeneratorMiscAsm::Generate(MOLIDOMElement_var& mainElement) {
   if (created.IsSuccess()) {
     created &= AddNodeAttribute(root, S::Name, structure->GetProductName());
     created &= AddNodeAttribute(root, S::ConfigName, impl->GetProductConfigurationName());
-    VORNKvoPSReferenceMiscDataImpl miscData;
-    if (impl->GetMiscData(miscData)) result |= AddReferenceData(root, &miscData);
+    const auto miscData = VORNMakeHeld<VORNKvoPSReferenceMiscDataImpl>();
+    if (impl->GetMiscData(*miscData)) result |= AddReferenceData(root, miscData.GetImpl());
   }
   result &= created;
 

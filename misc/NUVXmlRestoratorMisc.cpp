@@ -9,6 +9,7 @@
 #include <kvoxml/platform/base/VORNPersistentIDNuv.h>
 #include <kvoxml/platform/misc/VORNKvoMiscTypesUtil.h>
 #include <kvoxml/platform/misc/VORNValue.h>
+#include <kvoxml/platform/xml/NUVNumberText.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 
 using S = VORNKvoMiscStrings;
@@ -273,9 +274,15 @@ VORNResult NUVXmlRestoratorMisc::RestoreIds(const MOLIDOMElement_var& element,
     const MOLIDOMElement_var& child = children.Current();
     const char* name = child.GetName();
     if (std::strcmp(name, S::NUVTagID) == 0) {
-      int tag = 0;
-      if (GetValueNode(child, tag)) {
-        ids.Add(VORNPersistentID(new VORNPersistentIDNuv(static_cast<unsigned int>(tag))));
+      // Tags are unsigned; older files also spell those above 2147483647 as negative
+      // numbers, which stand for the same bit pattern.
+      MOLUnicodeString text;
+      unsigned int tag = 0;
+      int signedTag = 0;
+      if (GetValueNode(child, text) && NUVNumberText::Parse(text.GetText(), tag)) {
+        ids.Add(VORNPersistentID(new VORNPersistentIDNuv(tag)));
+      } else if (NUVNumberText::Parse(text.GetText(), signedTag)) {
+        ids.Add(VORNPersistentID(new VORNPersistentIDNuv(static_cast<unsigned int>(signedTag))));
       } else {
         listResult = VORN_NO_DATA;
       }

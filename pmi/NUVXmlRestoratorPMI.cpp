@@ -182,7 +182,7 @@ VORNResult NUVXmlRestoratorPMI::RestoreCapture(const MOLIDOMElement_var& element
     int index = 0;
     while (ids.Next()) {
       VORNString annotationId;
-      if (!GetValueNode(ids.Current(), annotationId) || annotationId.IsEmpty()) {
+      if (!GetValueNode(ids.Current(), annotationId)) {
         linksResult &= VORN_NO_DATA;
         continue;
       }
@@ -207,15 +207,14 @@ VORNResult NUVXmlRestoratorPMI::RestoreAnnotationData(const MOLIDOMElement_var& 
   SetAttributes(annotation, name, hidden, id);
   Register(id, annotation);
 
-  // Position, leaders and links are restored on a best effort; their results are
-  // not reported.
+  // Position and leaders are restored on a best effort; their results are not
+  // reported. A link that lost an identifier for want of its text is.
   VORNKvoPMIAnnotationDisplay display(annotation);
   RestoreAnnotationPosition(data, display);
   NUVXmlChildIterator leaders(data, S::Leader);
   display.SetLeaderCount(NUVXmlEncodings::PresizeCount(*this, data, S::LeaderCount, S::Leader));
   while (leaders.Next()) RestoreAnnotationLeader(leaders.Current(), display.GetNewLeader(0));
-  RestoreAnnotationLinks(data, annotation);
-  return VORN_SUCCESS;
+  return RestoreAnnotationLinks(data, annotation);
 }
 
 VORNResult NUVXmlRestoratorPMI::RestoreAnnotationPosition(const MOLIDOMElement_var& element,

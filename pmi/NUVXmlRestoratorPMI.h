@@ -17,6 +17,8 @@
 // order (the first annotation with an identifier keeps it) and kept for the whole
 // document, so a link resolves to an annotation read before it; a link to a later
 // or unknown annotation, or an empty "ID", resolves to null with VORN_NO_DATA.
+// Likewise an earlier-form linked element whose tag or source text is missing or
+// empty gives no such identifier and reports VORN_NO_DATA.
 //
 // Counts read from the document only reserve room: every list is filled from the
 // children actually present.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <kvoxml/platform/base/KvoxmlExport.h>
 #include <kvoxml/platform/base/VORNString.h>
 #include <kvoxml/platform/policy/VORNKvoPolicyExchange.h>
@@ -20,4 +22,14 @@ KVOXML_EXPORT bool VORNKvoNuvPolicyExchangeToXmlDoc_Fct(const VORNKvoPolicyExcha
 // and leaves policy as it was.
 KVOXML_EXPORT bool VORNKvoNuvPolicyExchangeFromXmlDoc_Fct(const VORNString& path,
                                                           VORNKvoPolicyExchange& policy);
+}
+
+// The two entry points for UTF-8 paths (a std::filesystem::path passes as its string).
+inline bool VORNKvoNuvPolicyExchangeToXmlDoc_Fct(const VORNKvoPolicyExchange& policy,
+                                                 const std::string& utf8Path) {
+  return VORNKvoNuvPolicyExchangeToXmlDoc_Fct(policy, VORNString::FromUtf8(utf8Path));
+}
+inline bool VORNKvoNuvPolicyExchangeFromXmlDoc_Fct(const std::string& utf8Path,
+                                                   VORNKvoPolicyExchange& policy) {
+  return VORNKvoNuvPolicyExchangeFromXmlDoc_Fct(VORNString::FromUtf8(utf8Path), policy);
 }

@@ -44,8 +44,8 @@ class DocInfoKind : public DocumentKind {
   bool WriteSample(const std::string& folder, std::vector<std::string>& written,
                    ToolWarnings& warnings, std::string& error) const override {
     const VORNKvoInputProductStructure product = SampleAssembly::MakeProductStructure();
-    const VORNKvoInputPSReference housing = SampleAssembly::FindReference(product, L"Housing");
-    NUVXmlGeneratorPartDocumentInformation part(&housing);
+    const VORNKvoInputPSReference bracket = SampleAssembly::FindReference(product, L"Bracket");
+    NUVXmlGeneratorPartDocumentInformation part(&bracket);
     if (!Write(folder, "part-docinfo.xml", "xmlPartDocInfo", part, written, warnings, error)) {
       return false;
     }

@@ -47,32 +47,7 @@ void RestoreMainElement(NUVXmlDocReader& document, NUVXmlRestoratorA& restorator
 }
 
 std::string DescribeCode(int code) {
-  const char* meaning = nullptr;
-  switch (code) {
-    case VORN_INCOMPLETE:
-      meaning = "incomplete";
-      break;
-    case VORN_NO_DATA:
-      meaning = "no data";
-      break;
-    case VORN_IO_ERROR:
-      meaning = "cannot read or write the file";
-      break;
-    case VORN_NOT_XML:
-      meaning = "not a complete XML document";
-      break;
-    case VORN_NO_MEMORY:
-      meaning = "out of memory";
-      break;
-    case VORN_NO_EXPORTER:
-      meaning = "no exporter";
-      break;
-    case VORN_NULL_ARGUMENT:
-      meaning = "null argument";
-      break;
-    default:
-      break;
-  }
+  const char* meaning = code == VORN_SUCCESS ? nullptr : VORNResult::GetCodeText(code);
   char text[64];
   if (meaning) {
     std::snprintf(text, sizeof text, "0x%x (%s)", static_cast<unsigned>(code), meaning);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tools/SampleBracket.h"
 #include "tools/SampleVisualization.h"
 
 #include <kvoxml/platform/assembly/VORNKvoPSInstanceMiscDataImpl.h>
@@ -21,16 +22,16 @@ VORNKvoInputPSReference MakeReference(VORNKvoInputProductStructure& product, con
   return reference;
 }
 
-VORNKvoPartDocument HousingDocument() {
+VORNKvoPartDocument BracketDocument() {
   VORNKvoDocumentInformation information;
   information.SetModificationDate(L"2024-03-18T09:41:00");
-  information.SetFileName(L"housing.prt");
+  information.SetFileName(samplebracket::kSourceFileName);
   information.SetAuthor(L"Design office");
-  information.SetOrganization(L"Pumpenwerk S\u00fcd");
+  information.SetOrganization(L"Halterwerk S\u00fcd");
   information.SetSourceSystem(L"Modeler 12");
   information.SetVersion(L"3");
   information.SetUnits(L"mm");
-  information.SetComment(L"Cast housing <rev B> & seals");
+  information.SetComment(L"Machined bracket <rev B> & deburred");
   information.SetTolerance(0.001);
   information.SetDocumentType(L"Part");
   information.SetFormatType(L"Native");
@@ -48,10 +49,10 @@ VORNKvoPartDocument SimpleDocument(const wchar_t* fileName, const wchar_t* type)
   return VORNKvoPartDocument(information);
 }
 
-VORNKvoPartDocument DriveDocument() {
+VORNKvoPartDocument BoltDocument() {
   VORNKvoDocumentInformation information;
-  information.SetFileName(L"drive.asm");
-  information.SetAuthor(L"Drive team");
+  information.SetFileName(L"bolt_m8x30.asm");
+  information.SetAuthor(L"Standard parts");
   information.SetTolerance(0.0125);
   information.SetDocumentType(L"Assembly");
   // A configuration list that is present but empty.
@@ -59,124 +60,75 @@ VORNKvoPartDocument DriveDocument() {
   return VORNKvoPartDocument(information);
 }
 
-// A small part visualization: a root, a geometry group and one mesh holding a
-// single triangle named body, with a unit and a bounding sphere.
-VORNDefaultVisualizationExporter SmallVisualization(const wchar_t* body, float size) {
-  using Node = VORNDefaultVisualizationSceneGraphNode;
-  using NodeHandle = VORNDefaultVisualizationSceneGraphNodeHandle;
-  const auto add = [](const NodeHandle& parent, NodeHandle child) {
-    parent->AddChild(VORNVisualizationSceneGraphNodeHandle(child.GetImpl()));
-    return child;
-  };
-  NodeHandle root(new Node(VORNVisualizationSceneGraphNode::VORN_VIS_NODE_ROOT));
-  NodeHandle geometry =
-      add(root, NodeHandle(new Node(VORNVisualizationSceneGraphNode::VORN_VIS_NODE_GEOMETRY)));
-  NodeHandle meshes =
-      add(geometry, NodeHandle(new Node(VORNVisualizationSceneGraphNode::VORN_VIS_NODE_MESHES)));
-  NodeHandle mesh = add(meshes, NodeHandle(new Node(VORNString(L"Mesh"))));
-
-  VORNVisualizationPointsArrayHandle points(new VORNDefaultVisualizationPointsArrayFloat());
-  points->SetPoints(std::vector<float>{0, 0, 0, size, 0, 0, 0, size, 0});
-  VORNVisualizationNormalsArrayHandle normals(new VORNDefaultVisualizationNormalsArrayFloat());
-  normals->SetNormals(std::vector<float>{0, 0, 1, 0, 0, 1, 0, 0, 1});
-  VORNVisualizationTessellationArrayHandle triangles(
-      new VORNDefaultVisualizationTessellationArray());
-  const int corners[] = {0, 1, 2};
-  triangles->AddTessellationData(VORNDefaultVisualizationTessellationArray::kTriangles, corners, 3);
-  VORNVisualizationMeshHandle face(new VORNDefaultVisualizationMesh());
-  face->SetMeshData(points, normals, triangles, {});
-  VORNVisualizationMeshBodyHandle meshBody(new VORNDefaultVisualizationMeshBody());
-  meshBody->SetDisplayName(body);
-  meshBody->SetGeometryType(VORNDefaultVisualizationBodyInfo::kBody);
-  meshBody->AddFace(face);
-  mesh->SetVisualizationMeshBody(meshBody);
-
-  VORNDefaultVisualizationExporter exporter;
-  exporter.SetSceneRoot(VORNVisualizationSceneGraphNodeHandle(root.GetImpl()));
-  exporter.SetVisualizationUnit(VORNUnit::kMillimeter);
-  const float center[3] = {size / 2, size / 2, 0};
-  exporter.SetBoundingSphere(center, size);
-  return exporter;
-}
-
 }  // namespace
 
 VORNKvoInputProductStructure SampleAssembly::MakeProductStructure() {
-  VORNKvoInputProductStructure product(L"Pump");
+  VORNKvoInputProductStructure product(L"Bracket assembly");
   product.SetProductConfigurationName(L"Default");
-  product.SetPID(L"PID-Pump");
+  product.SetPID(L"PID-Bracket assembly");
   VORNKvoPSReferenceMiscDataImpl* productMisc = new VORNKvoPSReferenceMiscDataImpl();
   VORNKvoMiscUserProperties& project = productMisc->AddUserProperties();
   project.SetName(L"Project");
-  project.AddProperty({L"Customer", L"Stadtwerke & Co", VORNKvoMiscPropertyType::kString});
+  project.AddProperty({L"Customer", L"Maschinenbau & Co", VORNKvoMiscPropertyType::kString});
   project.AddProperty({L"Order", L"4711", VORNKvoMiscPropertyType::kInteger});
   product.SetMiscDataImpl(productMisc);
 
-  VORNKvoInputPSReference housing = MakeReference(product, L"Housing", true);
-  VORNKvoInputPSReference drive = MakeReference(product, L"Drive", false);
-  VORNKvoInputPSReference motor = MakeReference(product, L"Motor", true);
-  VORNKvoInputPSReference bolt = MakeReference(product, L"Bolt", true);
-  VORNKvoInputPSReference frame = MakeReference(product, L"Frame", false);
-  VORNKvoInputPSReference rail = MakeReference(product, L"Rail", true);
-  housing.SetDocument(HousingDocument());
-  drive.SetDocument(DriveDocument());
-  VORNKvoPSReferenceMiscDataImpl* driveMisc = new VORNKvoPSReferenceMiscDataImpl();
-  VORNKvoMiscBimPropertiesData& driveBim = driveMisc->AddBimProperties();
-  driveBim.SetName(L"Pset_PumpTypeCommon");
-  driveBim.AddProperty({L"FlowRate", L"12.5", VORNKvoMiscPropertyType::kDouble,
-                        VORNKvoMiscPropertyValueType::kText, L"m3/h"});
-  drive.SetMiscDataImpl(driveMisc);
-  motor.SetDocument(SimpleDocument(L"motor.prt", L"Part"));
-  bolt.SetDocument(SimpleDocument(L"bolt_m8.prt", L"Part"));
-  rail.SetDocument(SimpleDocument(L"rail.prt", L"Part"));
-  housing.SetVisualization(SampleVisualization::MakeExporter());
-  // Sub-assemblies carry a visualization of their own too, so that the instances
-  // placing them come back when the document is read.
-  drive.SetVisualization(SmallVisualization(L"Drive casing", 150));
-  frame.SetVisualization(SmallVisualization(L"Frame body", 900));
-  motor.SetVisualization(SmallVisualization(L"Motor body", 80));
-  bolt.SetVisualization(SmallVisualization(L"Bolt body", 8));
-  rail.SetVisualization(SmallVisualization(L"Rail body", 600));
+  // The assembly visualization places instances of sub-assemblies: the bracket and
+  // the bolt are sub-assemblies of one body each, so that their instances are in
+  // it; the washer, a part, sits inside the bolt and is placed by the misc data.
+  VORNKvoInputPSReference bracket = MakeReference(product, L"Bracket", false);
+  VORNKvoInputPSReference bolt = MakeReference(product, L"Bolt", false);
+  VORNKvoInputPSReference washer = MakeReference(product, L"Washer", true);
+  VORNKvoInputPSReference fixture = MakeReference(product, L"Fixture", false);
+  bracket.SetDocument(BracketDocument());
+  bolt.SetDocument(BoltDocument());
+  VORNKvoPSReferenceMiscDataImpl* boltMisc = new VORNKvoPSReferenceMiscDataImpl();
+  VORNKvoMiscBimPropertiesData& boltBim = boltMisc->AddBimProperties();
+  boltBim.SetName(L"Pset_MechanicalFastenerBolt");
+  boltBim.AddProperty({L"TighteningTorque", L"25", VORNKvoMiscPropertyType::kDouble,
+                       VORNKvoMiscPropertyValueType::kText, L"N m"});
+  bolt.SetMiscDataImpl(boltMisc);
+  washer.SetDocument(SimpleDocument(L"washer_m8.prt", L"Part"));
+  bracket.SetVisualization(SampleVisualization::MakeExporter());
+  bolt.SetVisualization(SampleVisualization::MakeBoltExporter());
 
-  VORNKvoInputPSInstance housing1 = product.AddRootInstance(L"Housing.1", housing);
-  housing1.SetPersistentName(L"Housing:1");
-  housing1.SetRGBColor(200, 200, 210);
-  housing1.SetAlphaColor(255);
-  housing1.SetHidden(false);
-  VORNKvoPSInstanceMiscDataImpl* housingMisc = new VORNKvoPSInstanceMiscDataImpl();
-  housingMisc->SetConfigurationName(L"Machined");
-  VORNKvoMiscUserProperties& inspection = housingMisc->AddUserProperties();
+  VORNKvoInputPSInstance bracket1 = product.AddRootInstance(L"Bracket.1", bracket);
+  bracket1.SetPersistentName(L"Bracket:1");
+  bracket1.SetRGBColor(30, 100, 200);
+  bracket1.SetAlphaColor(255);
+  bracket1.SetHidden(false);
+  VORNKvoPSInstanceMiscDataImpl* bracketMisc = new VORNKvoPSInstanceMiscDataImpl();
+  bracketMisc->SetConfigurationName(L"Machined");
+  VORNKvoMiscUserProperties& inspection = bracketMisc->AddUserProperties();
   inspection.SetName(L"Inspection");
   inspection.AddProperty({L"Checked", L"true", VORNKvoMiscPropertyType::kBoolean});
-  housing1.SetMiscDataImpl(housingMisc);
+  bracket1.SetMiscDataImpl(bracketMisc);
 
-  const double lift[3] = {0.0, 0.0, 120.0};
-  product.AddRootInstance(L"Drive.1", drive).SetInstancePositionMatrix(nullptr, lift);
-  VORNKvoInputPSInstance drive2 = product.AddRootInstance(L"Drive.2", drive);
+  // A bolt in each hole, its head on the seat: the counterbore floor, the top of
+  // the plate at the through hole (turned a quarter), the top of the boss.
+  const double inCounterbore[3] = {40.0, 25.0, 5.0};
+  product.AddRootInstance(L"Bolt.1", bolt).SetInstancePositionMatrix(nullptr, inCounterbore);
+  VORNKvoInputPSInstance bolt2 = product.AddRootInstance(L"Bolt.2", bolt);
   const double quarterTurn[3][3] = {{0.0, -1.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 0.0, 1.0}};
-  const double offset[3] = {250.5, 0.0, 120.0};
-  drive2.SetInstancePositionMatrix(quarterTurn, offset);
-  drive2.SetSuppressed(true);
-  product.AddRootInstance(L"Frame.1", frame);
+  const double inThroughHole[3] = {15.0, 25.0, 10.0};
+  bolt2.SetInstancePositionMatrix(quarterTurn, inThroughHole);
+  VORNKvoInputPSInstance bolt3 = product.AddRootInstance(L"Bolt.3", bolt);
+  const double inBoss[3] = {65.0, 25.0, 25.0};
+  bolt3.SetInstancePositionMatrix(nullptr, inBoss);
+  bolt3.SetRGBColor(200, 170, 40);
+  // A fixture that holds nothing visible, suppressed in this configuration.
+  VORNKvoInputPSInstance fixture1 = product.AddRootInstance(L"Fixture.1", fixture);
+  fixture1.SetSuppressed(true);
+  fixture1.SetHidden(true);
 
-  drive.AddInstance(L"Motor.1", motor).SetRGBColor(0, 90, 160);
-  const double boltAt[3] = {40.0, -12.5, 0.0};
-  drive.AddInstance(L"Bolt.1", bolt).SetInstancePositionMatrix(nullptr, boltAt);
-  VORNKvoInputPSInstance bolt2 = drive.AddInstance(L"Bolt.2", bolt);
-  const double boltAt2[3] = {-40.0, -12.5, 0.0};
-  bolt2.SetInstancePositionMatrix(nullptr, boltAt2);
-  bolt2.SetHidden(true);
-
-  frame.AddInstance(L"Rail.1", rail);
-  const double driveOnFrame[3] = {0.0, 600.0, 0.0};
-  frame.AddInstance(L"Drive.3", drive).SetInstancePositionMatrix(nullptr, driveOnFrame);
+  bolt.AddInstance(L"Washer.1", washer).SetRGBColor(180, 180, 185);
   return product;
 }
 
 VORNKvoDocumentInformation SampleAssembly::MakeRootInformation() {
   VORNKvoDocumentInformation information;
   information.SetModificationDate(L"2024-03-20T16:05:00");
-  information.SetFileName(L"pump.asm");
+  information.SetFileName(L"bracket_assembly.asm");
   information.SetAuthor(L"Design office");
   information.SetSourceSystem(L"Modeler 12");
   information.SetUnits(L"mm");
@@ -221,19 +173,18 @@ void AddSampleSets(MiscData& misc, const wchar_t* owner) {
 
 void SampleAssembly::AddPropertySets(VORNKvoInputProductStructure& structure) {
   auto* root = new VORNKvoPSReferenceMiscDataImpl();
-  AddSampleSets(*root, L"Pump");
+  AddSampleSets(*root, L"Bracket assembly");
   // An empty second user set.
   root->AddUserProperties().SetName(L"Notes");
   structure.SetMiscDataImpl(root);
-  if (VORNKvoPSReferenceMiscDataImpl* drive =
-          FindReference(structure, L"Drive").GetMiscDataImpl()) {
-    AddSampleSets(*drive, L"Drive");
+  if (VORNKvoPSReferenceMiscDataImpl* drive = FindReference(structure, L"Bolt").GetMiscDataImpl()) {
+    AddSampleSets(*drive, L"Bolt");
   }
   for (int i = 0; i < structure.GetRootInstancesCount(); ++i) {
     const VORNKvoInputPSInstance instance = structure.GetRootInstance(i);
     VORNKvoPSInstanceMiscDataImpl* misc = instance.GetMiscDataImpl();
-    if (misc && instance.GetInstanceName() == VORNString(L"Housing.1")) {
-      AddSampleSets(*misc, L"Housing.1");
+    if (misc && instance.GetInstanceName() == VORNString(L"Bracket.1")) {
+      AddSampleSets(*misc, L"Bracket.1");
     }
   }
 }

@@ -4,20 +4,21 @@
 #include <kvoxml/platform/docinfo/VORNKvoDocumentInformation.h>
 
 // The built-in sample assembly that `kvoxml sample` writes its assembly documents
-// from. The product "Pump" holds:
+// from. The product "Bracket assembly" holds:
 //
-//   Housing.1  -> Housing (part; coloured, persistent name, configuration)
-//   Drive.1    -> Drive (sub-assembly: Motor.1 -> Motor, Bolt.1 and Bolt.2 -> Bolt)
-//   Drive.2    -> Drive (turned a quarter about Z, shifted; suppressed)
-//   Frame.1    -> Frame (sub-assembly: Rail.1 -> Rail, Drive.3 -> Drive)
+//   Bracket.1  -> Bracket (the machined bracket; coloured, persistent name,
+//                 configuration)
+//   Bolt.1     -> Bolt (an M8 cap screw in the counterbore, holding Washer.1 -> Washer)
+//   Bolt.2     -> Bolt (in the through hole, turned a quarter about Z)
+//   Bolt.3     -> Bolt (in the tapped boss; coloured)
+//   Fixture.1  -> Fixture (suppressed and hidden, no visualization)
 //
-// so the sub-assembly Drive is placed three times, once inside another
-// sub-assembly, and the part Bolt twice. References are made in the order
-// Housing, Drive, Motor, Bolt, Frame, Rail and carry the identifiers "PID-<name>";
-// the product carries "PID-Pump". Every document has information except Frame's.
-// The parts have their own visualizations: Housing the sample part visualization,
-// Motor, Bolt and Rail one triangle each. The product, Drive and the instance
-// Housing.1 carry misc data with property sets.
+// Bracket, Bolt and Fixture are sub-assemblies (the assembly visualization places
+// sub-assembly instances), Washer a part. References are made in the order
+// Bracket, Bolt, Washer, Fixture and carry the identifiers "PID-<name>"; the
+// product carries "PID-Bracket assembly". Every document has information except
+// Fixture's. Bracket carries the sample part visualization, Bolt the bolt's. The
+// product, Bolt and the instance Bracket.1 carry misc data with property sets.
 class SampleAssembly {
  public:
   static VORNKvoInputProductStructure MakeProductStructure();
@@ -27,7 +28,7 @@ class SampleAssembly {
   static VORNKvoInputPSReference FindReference(const VORNKvoInputProductStructure& structure,
                                                const VORNString& name);
   // Attaches user and BIM property sets to a structure made by MakeProductStructure:
-  // on the product, on the sub-assembly Drive and on the instance Housing.1 (whose
+  // on the product, on the sub-assembly Bolt and on the instance Bracket.1 (whose
   // configuration stays).
   static void AddPropertySets(VORNKvoInputProductStructure& structure);
 };

@@ -1,5 +1,6 @@
 #include "tools/SampleData.h"
 
+#include "tools/SampleBracket.h"
 #include "tools/SampleMisc.h"
 #include "tools/SamplePMI.h"
 
@@ -11,17 +12,17 @@
 void SampleData::FillMapping(VORNKvoMappingDataImpl& mapping) {
   const auto nuv = [](unsigned int tag) { return VORNPersistentID(new VORNPersistentIDNuv(tag)); };
   const auto source = [](const wchar_t* text, int kind) {
-    return VORNPersistentID(new VORNPersistentIDSource("SourceModel", text, kind));
+    return VORNPersistentID(new VORNPersistentIDSource(samplebracket::kSourceModel, text, kind));
   };
-  mapping.AddIdMapping(source(L"Face.12", kPIDString), nuv(3000000000u));
+  mapping.AddIdMapping(source(L"Face.2", kPIDString),
+                       nuv(samplebracket::FaceTag(samplebracket::kTop)));
   mapping.AddIdMapping(source(L"Edge.7", kPIDStringSecondKind),
                        VORNPersistentID(new VORNPersistentIDRuxo(5000000000ull)));
   mapping.AddIdMapping(source(L"Body.1", kPIDString), source(L"Tr\u00e4ger", kPIDString));
-  mapping.AddIdMapping(source(L"Vertex.3", kPIDString), source(L"V3", kPIDStringSecondKind));
+  mapping.AddIdMapping(source(L"Edge.10", kPIDString), source(L"Outline", kPIDStringSecondKind));
   const VORNPersistentID inner(new VORNKvoPersistentIDInstanceName(L"Bolt.2", nuv(17)));
   mapping.AddIdMapping(source(L"Instance.Bolt", kPIDString),
                        VORNPersistentID(new VORNKvoPersistentIDInstanceName(L"Frame.1", inner)));
-  mapping.AddIdMapping(source(L"Unnamed", kPIDString), VORNPersistentID());
 }
 
 VORNKvoPartImportResult SampleData::MakePartImportResult() {

@@ -1,5 +1,7 @@
 #include "tools/SampleEntity.h"
 
+#include "tools/SampleBracket.h"
+
 #include <kvoxml/platform/base/VORNKvoPersistentIDInstanceName.h>
 #include <kvoxml/platform/base/VORNPersistentIDNuv.h>
 #include <kvoxml/platform/base/VORNPersistentIDRuxo.h>
@@ -9,9 +11,10 @@ VORNKvoEntityDataImpl* SampleEntity::MakeEntityData() {
   VORNKvoEntityDataImpl* data = new VORNKvoEntityDataImpl();
 
   VORNKvoTopologicalEntityInspectorData face;
-  face.SetPersistentID(VORNPersistentID(new VORNPersistentIDNuv(101)));
+  face.SetPersistentID(
+      VORNPersistentID(new VORNPersistentIDNuv(samplebracket::FaceTag(samplebracket::kBottom))));
   face.SetName(L"Face.1");
-  face.SetAlias(L"Top face");
+  face.SetAlias(L"Bottom face");
   face.SetIsHidden(false);
   face.SetLineType(VORN_Line_Font_Solid);
   face.SetLineThickness(0.35);
@@ -30,16 +33,18 @@ VORNKvoEntityDataImpl* SampleEntity::MakeEntityData() {
   data->AddTopologicalEntity(edge);
 
   VORNKvoTopologicalEntityInspectorData body;
-  body.SetPersistentID(VORNPersistentID(new VORNPersistentIDSource("SourceModel", L"Body.1")));
-  body.SetName(L"Blech <Halter>");
+  body.SetPersistentID(
+      VORNPersistentID(new VORNPersistentIDSource(samplebracket::kSourceModel, L"Body.1")));
+  body.SetName(L"Bracket <plate>");
   body.SetSheetMetalThickness(2.0);
   body.AddPersistentName(L"SheetMetal1/Body");
   body.SetColorInheritanceFlag(VORNKvoColorInheritanceMode_AlwaysOwn);
   data->AddTopologicalEntity(body);
 
   VORNKvoTopologicalEntityInspectorData spline;
-  spline.SetPersistentID(VORNPersistentID(new VORNPersistentIDNuv(3000000000u)));
-  spline.SetName(L"Spline surface");
+  spline.SetPersistentID(
+      VORNPersistentID(new VORNPersistentIDNuv(samplebracket::FaceTag(samplebracket::kTapTip))));
+  spline.SetName(L"Face.15");
   spline.SetLineType(static_cast<VORN_Attribute_Line_Font>(28));
   spline.SetColorInheritanceFlag(static_cast<VORNKvoTopologicalEntityColorInheritanceModeType>(5));
   data->AddUntranslatedEntity(spline);

@@ -1,9 +1,13 @@
 #include "tools/SampleMisc.h"
 
+#include "tools/SampleBracket.h"
+
 #include <kvoxml/platform/base/VORNPersistentIDNuv.h>
 #include <kvoxml/platform/base/VORNPersistentIDSource.h>
 
 namespace {
+
+using namespace samplebracket;
 
 VORNPersistentID Nuv(unsigned int tag) { return VORNPersistentID(new VORNPersistentIDNuv(tag)); }
 
@@ -27,8 +31,8 @@ void FillLayers(VORNKvoMiscDataImpl& misc) {
   construction.SetIsCurrent(true);
   construction.SetRGBColor(0, 200, 65535);
   construction.SetAlpha(128);
-  construction.AddEntity(Nuv(3000000000u));
-  construction.AddEntity(Nuv(41));
+  construction.AddEntity(Nuv(FaceTag(kTop)));
+  construction.AddEntity(Nuv(FaceTag(kThroughBore)));
   misc.AddLayer(5);
 
   VORNKvoMiscLayerFilter& visible = misc.AddLayerFilter();
@@ -43,16 +47,16 @@ void FillSets(VORNKvoMiscDataImpl& misc) {
   fasteners.SetName(L"Fasteners");
   fasteners.SetActive(true);
   VORNDynamicArray<VORNPersistentID> tags;
-  tags.Add(Nuv(41));
-  tags.Add(Nuv(42));
+  tags.Add(Nuv(FaceTag(kThroughBore)));
+  tags.Add(Nuv(FaceTag(kCounterboreBore)));
   fasteners.AddEntityTags(tags);
   misc.AddSelectionSet().SetName(L"Empty selection");
 
   VORNKvoMiscDisplaySetData& inspection = misc.AddDisplaySet();
   inspection.SetName(L"Inspection");
   inspection.SetActive(true);
-  inspection.AddEntity(Nuv(3000000000u));
-  inspection.AddEntity(Nuv(41));
+  inspection.AddEntity(Nuv(FaceTag(kTop)));
+  inspection.AddEntity(Nuv(FaceTag(kThroughBore)));
   misc.AddDisplaySet();
 }
 
@@ -127,10 +131,11 @@ void FillMaterials(VORNKvoMiscDataImpl& misc) {
   heat.SetTemperatureComponent(-1, VORNTemperatureUnit::kKelvin);
   steel.SetMaterialSpecificHeat(460.0, heat);
 
-  steel.AddLinkedElement(
-      Nuv(41), VORNPersistentID(new VORNPersistentIDSource("SourceModel", L"Body.1", kPIDString)));
-  steel.AddLinkedElement(VORNPersistentID(), VORNPersistentID(new VORNPersistentIDSource(
-                                                 "SourceModel", L"Body.2", kPIDString)));
+  steel.AddLinkedElement(Nuv(kBodyTag), VORNPersistentID(new VORNPersistentIDSource(
+                                            samplebracket::kSourceModel, L"Body.1", kPIDString)));
+  steel.AddLinkedElement(VORNPersistentID(),
+                         VORNPersistentID(new VORNPersistentIDSource(samplebracket::kSourceModel,
+                                                                     L"Face.12", kPIDString)));
   misc.AddMaterial();
 }
 
@@ -140,13 +145,13 @@ void FillSymmetry(VORNKvoMiscDataImpl& misc) {
   const double flip[3][3] = {{-1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
   const double offset[3] = {25.0, 0, 0};
   mirror.SetTransform(flip, offset);
-  mirror.SetLinkedElementPID(Nuv(3000000000u));
+  mirror.SetLinkedElementPID(Nuv(FaceTag(kTop)));
   VORNKvoMiscSymmetryData& turn = misc.AddSymmetry();
   turn.SetTransformMode(VORNKvoMiscSymmetryTransformMode::kRotation);
   const double quarter[3][3] = {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}};
   const double none[3] = {0, 0, 0};
   turn.SetTransform(quarter, none);
-  turn.SetLinkedElementPID(Nuv(41));
+  turn.SetLinkedElementPID(Nuv(FaceTag(kThroughBore)));
 }
 
 }  // namespace

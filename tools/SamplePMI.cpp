@@ -1,9 +1,15 @@
 #include "tools/SamplePMI.h"
 
+#include <string>
+
+#include "tools/SampleBracket.h"
+
 #include <kvoxml/platform/base/VORNPersistentIDNuv.h>
 #include <kvoxml/platform/base/VORNPersistentIDSource.h>
 
 namespace {
+
+using namespace samplebracket;
 
 void Describe(VORNKvoPMIObjectData& object, const wchar_t* name, const wchar_t* id,
               bool hidden = false) {
@@ -12,16 +18,17 @@ void Describe(VORNKvoPMIObjectData& object, const wchar_t* name, const wchar_t* 
   object.SetHiddenFlag(hidden);
 }
 
-// Position, one leader and one linked face.
-void Place(VORNKvoPMIAnnotationData& annotation, float u, float v, unsigned int tag,
-           const wchar_t* source) {
+// Position, one leader and one linked face of the bracket.
+void Place(VORNKvoPMIAnnotationData& annotation, float u, float v, int face) {
   const float origin[2] = {u, v};
   annotation.SetPositioning(origin, kPMIOrientationHorizontal, 0.5f, 1.25f);
   VORNKvoPMILeaderData& leader = annotation.AddLeader();
   const float points[][2] = {{u, v}, {u + 10.0f, v - 4.5f}, {u + 12.0f, v - 8.0f}};
   for (int i = 0; i < 3; ++i) leader.SetPoint(i, points[i]);
-  annotation.AddOwnerPID(VORNPersistentID(new VORNPersistentIDNuv(tag)));
-  annotation.AddSourcePID(VORNPersistentID(new VORNPersistentIDSource("SourceModel", source)));
+  annotation.AddOwnerPID(VORNPersistentID(new VORNPersistentIDNuv(FaceTag(face))));
+  const std::wstring source = L"Face." + std::to_wstring(face);
+  annotation.AddSourcePID(
+      VORNPersistentID(new VORNPersistentIDSource(samplebracket::kSourceModel, source.c_str())));
 }
 
 void FillTargets(VORNKvoPMIDatumData& datum) {
@@ -64,22 +71,21 @@ void FillFrontView(VORNKvoPMIAnnotationViewData& view) {
   line.italic = true;
   line.underline = true;
   note.SetText(1, line);
-  Place(note, 5, 90, 101, L"Face.1");
+  Place(note, 5, 60, kTop);
 
   VORNKvoPMIRoughnessData& roughness = view.GetNewRoughness(k++);
   Describe(roughness, L"Roughness 1", L"pmi-roughness-1");
   roughness.SetSpecs(kPMIObtentionMachiningMandatory, kPMIApplicabilitySpecifiedSurface);
   roughness.AppendField(L"Ra 1.6");
-  roughness.AppendField(L"");
   roughness.AppendField(L"milled");
-  Place(roughness, 40, 60, 102, L"Face.2");
+  Place(roughness, 44, 25, kTop);
 
   VORNKvoPMIDatumData& datum = view.GetNewDatum(k++);
   Describe(datum, L"A", L"pmi-datum-a");
   datum.SetLabel(L"A");
   datum.SetTargetCount(2);
   FillTargets(datum);
-  Place(datum, 10, 10, 103, L"Face.3");
+  Place(datum, 40, -12, kBottom);
 
   VORNKvoPMIDatumTargetData& target = view.GetNewDatumTarget(k++);
   Describe(target, L"A2", L"pmi-target-a2-view");
@@ -99,46 +105,44 @@ void FillFrontView(VORNKvoPMIAnnotationViewData& view) {
       new VORNKvoPMIZoneModifier(kPMIModifierProjectedZone, true, 12.5),
       new VORNKvoPMIZoneModifier(kPMIModifierStatistical, false, 0)};
   auto* frame = new VORNKvoPMIGDTRefFrameData;
-  frame->SetLabel(L"A|B");
+  frame->SetLabel(L"A");
   VORNKvoPMIDatumRefData& primary = frame->GetNewDatumRef(0);
   primary.SetLabel(L"A");
   primary.SetDatumAt(0, kPMIModifierLeastMaterial, &datum);
-  VORNKvoPMIDatumRefData& secondary = frame->GetNewDatumRef(1);
-  secondary.SetLabel(L"B");
-  secondary.SetDatumAt(0, kPMIModifierNone, nullptr);
   VORNKvoPMIGDTRow* rows[] = {
       new VORNKvoPMIGDTRow(kPMIToleranceValueDiameter, 0.2, 0.05, 0, 0, 3, modifiers, frame),
       new VORNKvoPMIGDTRow(kPMIToleranceValueNone, 0.1, 0, 25, 25, 0, nullptr, nullptr)};
   gdt.SetGDTRowCount(2);
   gdt.SetGDTRow(2, rows);
-  Place(gdt, 60, 40, 104, L"Face.4");
+  Place(gdt, 15, 45, kThroughBore);
 
   VORNKvoPMIDimensionData& distance = view.GetNewDimension(k++);
   Describe(distance, L"Distance 1", L"pmi-dim-1");
   distance.SetType(kPMIDimensionDistance, kPMIDimensionSubLinear);
   distance.SetDrivingFlag(true);
-  distance.SetDimensionValue(42.5, kPMIUnitMillimeter, 2);
+  distance.SetDimensionValue(kLength, kPMIUnitMillimeter, 2);
   distance.SetDimensionTolerances(0.1, -0.05, true, 3, L"", L"");
   distance.SetDimensionTexts(L"2X", L"", L"", L"TYP", L"", L"", L"", L"REF");
-  const float start[2] = {0, -5}, end[2] = {42.5f, -5};
+  const float start[2] = {0, -5}, end[2] = {static_cast<float>(kLength), -5};
   distance.SetDimensionLines(kPMIArrowFilled, start, kPMIArrowFilled, end, false, nullptr, nullptr,
                              nullptr, nullptr);
-  Place(distance, 20, -8, 105, L"Edge.1");
+  Place(distance, 40, -8, kRight);
 
   VORNKvoPMIDimensionData& hole = view.GetNewDimension(k++);
   Describe(hole, L"Hole 1", L"pmi-dim-2");
   hole.SetType(kPMIDimensionDiameter, kPMIDimensionSubCylindrical);
-  hole.SetDimensionValue(6, kPMIUnitMillimeter, 1);
+  hole.SetDimensionValue(kCounterboreHoleDiameter, kPMIUnitMillimeter, 1);
   hole.SetDimensionTolerances(0.02, 0, true, 2, L"H7", L"");
-  hole.SetDimensionFakeValue(true, kPMIFakeNumerical, L"", 6.02);
+  hole.SetDimensionFakeValue(true, kPMIFakeNumerical, L"", kCounterboreHoleDiameter + 0.02);
   hole.SetDimensionLines(kPMIArrowClosed, start, kPMIArrowNone, end, true, nullptr, nullptr,
                          nullptr, nullptr);
+  Place(hole, 40, 35, kCounterboreBore);
   for (int i = 0; i < 2; ++i) {
     VORNKvoPMIDimensionData& callout = hole.AddCalloutDimension();
     Describe(callout, i == 0 ? L"Hole 1 depth" : L"Hole 1 counterbore",
              i == 0 ? L"pmi-dim-2-depth" : L"pmi-dim-2-cbore");
     callout.SetType(i == 0 ? kPMIDimensionLength : kPMIDimensionDiameter, kPMIDimensionSubLinear);
-    callout.SetDimensionValue(i == 0 ? 15 : 11, kPMIUnitMillimeter, 1);
+    callout.SetDimensionValue(i == 0 ? kThickness : kCounterboreDiameter, kPMIUnitMillimeter, 1);
     callout.SetDimensionFakeValue(true, kPMIFakeAlphanumerical, L"THRU", 0);
   }
 }
@@ -150,7 +154,7 @@ void FillSideView(VORNKvoPMIAnnotationViewData& view) {
   Describe(coordinate, L"Coordinate 1", L"pmi-dim-3");
   coordinate.SetType(kPMIDimensionCoordinate, kPMIDimensionSubOffset);
   coordinate.SetCoordDimensionValue(12.5, -3.25, 100);
-  Place(coordinate, 0, 0, 106, L"Vertex.1");
+  Place(coordinate, kBossX, kCentreY, kBossTop);
 
   VORNKvoPMINoteData& flag = view.GetNewNote(k++);
   Describe(flag, L"Flag note", L"pmi-note-2");

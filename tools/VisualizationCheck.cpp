@@ -97,9 +97,11 @@ int GeometryItemsWritten(const pugi::xml_node& element) {
     const pugi::xml_node body = list.parent();
     // Bodies of scene nodes only: a mesh of visual PMI belongs to its annotation.
     if (!Named(body.parent(), "SceneNode")) return;
+    // An edge written as its exact curve, or as points without the indices that
+    // join them, has no polyline to draw; the reader leaves it out by design.
     if ((Named(node, "Face") && Named(list, "Faces") && Named(body, "Mesh")) ||
-        (Named(node, "Edge") && Named(list, "Edges") &&
-         (Named(body, "Mesh") || Named(body, "Wire"))) ||
+        (Named(node, "Edge") && Named(list, "Edges") && node.child("Points") &&
+         node.child("Indices") && (Named(body, "Mesh") || Named(body, "Wire"))) ||
         (Named(node, "PointArray") && Named(list, "Points") && Named(body, "PointSet"))) {
       ++items;
     }

@@ -11,7 +11,7 @@ class VORNVisualizationExporter;
 
 // The faces and edges of meshes, the edges of wires and the point arrays of point
 // sets of the scene nodes below element (a "VisuData" or a "PSReferences"), as
-// written.
+// written (edges only where they are written as polylines: points and indices).
 int GeometryItemsWritten(const pugi::xml_node& element);
 // The same items as the part visualization reader restored them into exporter.
 int GeometryItemsRestored(const VORNVisualizationExporter& exporter);

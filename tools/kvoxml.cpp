@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/DiffReport.h"
 #include "tools/DocumentKind.h"
 #include "tools/DocumentSummary.h"
 #include "tools/GltfExportDocument.h"
@@ -29,6 +31,7 @@
 #include "tools/TerminalText.h"
 #include "tools/VisualizationCheck.h"
 
+#include <kvoxml/frame/NUVXmlDocDiff.h>
 #include <kvoxml/platform/base/VORNFileSave.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/platform/xml/NUVXmlVersion.h>
@@ -148,6 +151,16 @@ bool Load(const std::string& path, NUVXmlDocReader& reader, const DocumentKind*&
     return false;
   }
   return true;
+}
+
+// Names shown as given, for files the user named directly.
+struct GivenNames {
+  const std::string& Shown(const std::string& text) const { return text; }
+};
+
+bool Load(const std::string& path, NUVXmlDocReader& reader, const DocumentKind*& kind,
+          Progress& progress) {
+  return Load(path, reader, kind, progress, GivenNames());
 }
 
 // Replaces every occurrence of from in text by to.
@@ -416,6 +429,37 @@ int ExitStatusOf(const CLI::ParseError& error) {
   return kExitUsage;
 }
 
+// The format OUT names: ".glb" binary glTF, ".gltf" JSON glTF; "-" (standard
+// output) is binary. False for any other name.
+bool GltfFormatOf(const std::string& out, GltfFileFormat& format) {
+  std::string extension = std::filesystem::path(out).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (out == "-" || extension == ".glb") {
+    format = GltfFileFormat::kBinary;
+    return true;
+  }
+  if (extension == ".gltf") {
+    format = GltfFileFormat::kJson;
+    return true;
+  }
+  return false;
+}
+
+// Metres per unit for the names --unit takes; false for another name.
+bool MetresPerUnit(const std::string& name, double& metres) {
+  static const std::pair<const char*, double> kUnits[] = {
+      {"um", 1e-6},   {"mm", 0.001},  {"cm", 0.01},   {"m", 1.0},       {"km", 1000.0},
+      {"in", 0.0254}, {"ft", 0.3048}, {"yd", 0.9144}, {"mi", 1609.344},
+  };
+  for (const auto& unit : kUnits) {
+    if (name == unit.first) {
+      metres = unit.second;
+      return true;
+    }
+  }
+  return false;
+}
+
 // True unless path is a binary glTF file whose header states another length than
 // the file has: a writer that ran out of memory part way may leave a short one.
 bool CompleteBinaryGltf(const std::string& path) {
@@ -450,7 +494,7 @@ bool ExportThrough(const Input& input, const std::string& out, const GltfExportO
     text = Replaced(text, main, toStream ? std::string("standard output") : out);
     return Replaced(text, staging.Folder(), folder.empty() ? "." : folder.string());
   };
-  bool ok = ExportDocumentToGlb(input.Path(), main, options, &figures, warnings, error);
+  bool ok = ExportDocumentToGltf(input.Path(), main, options, &figures, warnings, error);
   for (auto& item : warnings.items) item.operation = shown(item.operation);
   if (ok && (warnings.OutOfMemory() || !CompleteBinaryGltf(main))) {
     error = "out of memory: " + out + " was not written";
@@ -500,18 +544,81 @@ int Export(const std::string& inName, const std::string& out, const GltfExportOp
     Fail(input.Shown(error));
     return kExitBadInput;
   }
-  if (figures.droppedIndices > 0 || figures.droppedFaces > 0 || figures.droppedNodes > 0) {
-    std::cerr << "kvoxml: warning: left out " << figures.droppedIndices
-              << " items with indices outside their vertices, " << figures.droppedFaces
-              << " faces, edges or point sets with coordinates that are not numbers and "
-              << figures.droppedNodes << " scene nodes (with all below them) nested too deep\n";
+  for (const std::string& line : GltfLeftOut(figures)) {
+    std::cerr << "kvoxml: warning: " << line << '\n';
   }
   // Standard output carries the file itself then; the figures are a message.
   std::ostream& report = out == kStandardStream ? std::cerr : std::cout;
   report << (out == kStandardStream ? "kvoxml: standard output" : TerminalText(out)) << ": "
          << figures.vertices << " vertices, " << figures.triangles << " triangles, "
-         << figures.segments << " line segments, " << figures.points << " points\n";
+         << figures.segments << " line segments, " << figures.points << " points, "
+         << figures.materials << " materials, " << figures.cameras << " cameras\n";
   return kExitSuccess;
+}
+
+constexpr const char* kDiffHelp =
+    "Compares the documents as data: attribute order, number spelling and indentation do\n"
+    "not count. Elements are matched by path and position, and by their identifier where\n"
+    "they have one (an \"ID\" or \"Index\" attribute, an identifier element such as\n"
+    "\"PersistentID\", or the \"ID\" of an only child such as an annotation's), so that an\n"
+    "inserted element is one insertion. Values that read as numbers on both sides compare\n"
+    "as numbers: integers exactly, others as doubles, bit for bit unless a tolerance is\n"
+    "given (1 equals 1.0, 1e3 equals 1000, -0 differs from 0); two texts that read as\n"
+    "bools (true, True, false, False) compare as bools; everything else as text. Element\n"
+    "texts and the header fields compare the same way.\n\n"
+    "Output, one line per difference, then one line per element name:\n"
+    "  PATH: ATTRIBUTE: OLD -> NEW    a changed attribute, header field or text()\n"
+    "  + PATH                         an element only in NEW\n"
+    "  - PATH                         an element only in OLD\n"
+    "  Vertex: 12 changed, 1 inserted\n"
+    "PATH is /Root/Child[2][@ID=\"x\"]/...: positions among siblings of the same name (in\n"
+    "NEW, and in OLD for the removed element), with the identifier where it matched.\n"
+    "An attribute missing on one side shows as (absent). Control characters and\n"
+    "backslashes of document text are escaped (\\x1b, \\\\). Nothing is printed when the\n"
+    "documents are equal. --json prints one JSON document instead: {\"old\", \"new\",\n"
+    "\"equal\", \"truncated\", \"differences\": [{\"change\", \"path\", \"element\",\n"
+    "\"attribute\", \"old\", \"new\"}], \"summary\": [{\"element\", \"changed\", \"inserted\",\n"
+    "\"removed\"}]}, with null for an absent value.\n\n"
+    "Exit status (as diff and cmp):\n"
+    "  0  the documents are equal as data\n"
+    "  1  they differ\n"
+    "  2  wrong usage, a document that cannot be read, or documents of different kinds";
+
+// Compares two documents of one kind; the exit status tells equal, different or
+// not comparable.
+int Diff(const std::string& a, const std::string& b, const NUVXmlDocDiffOptions& options,
+         bool json) {
+  NUVXmlDocReader oldDocument, newDocument;
+  const DocumentKind* oldKind = nullptr;
+  const DocumentKind* newKind = nullptr;
+  Progress progress(a), progressB(b);
+  if (!Load(a, oldDocument, oldKind, progress) || !Load(b, newDocument, newKind, progressB)) {
+    return kExitUsage;
+  }
+  if (oldKind != newKind) {
+    Fail(a + " is a " + oldKind->Name() + " document and " + b + " a " + newKind->Name() +
+         " document: only documents of one kind are compared");
+    return kExitUsage;
+  }
+  progress.Stage("comparing");
+  NUVXmlDocDiffResult result;
+  const VORNResult compared = NUVXmlDocDiff(options).Compare(oldDocument, newDocument, result);
+  progress.Clear();
+  if (compared.IsFailure()) {
+    // The reason may quote names from the documents.
+    Fail(a + " and " + b + ": " + EscapeForTerminal(result.error));
+    return kExitUsage;
+  }
+  if (json) {
+    PrintDiffJson(std::cout, a, b, result);
+  } else {
+    PrintDiffText(std::cout, result);
+  }
+  if (result.truncated) {
+    std::cerr << "kvoxml: stopped after " << result.differences.size()
+              << (result.differences.size() == 1 ? " difference\n" : " differences\n");
+  }
+  return result.IsEqual() ? kExitSuccess : kExitBadInput;
 }
 
 std::string KindsFooter() {
@@ -579,18 +686,49 @@ int Run(int argc, char** argv) {
 
   GltfExportOptions exportOptions;
   bool yUp = false;
+  std::string unit;
   CLI::App* exporter = app.add_subcommand(
-      "export", "Read a part or assembly visualization document and write it as binary glTF 2.0.");
+      "export", "Read a part or assembly visualization document and write it as glTF 2.0.");
   exporter
       ->add_option("IN", in,
                    "Part or assembly visualization document to read (- for standard input)")
       ->required();
-  exporter->add_option("OUT", out, "glTF binary file (.glb) to write (- for standard output)")
+  exporter
+      ->add_option("OUT", out,
+                   "glTF file to write: OUT.glb or OUT.gltf (- for binary glTF on standard output)")
       ->required();
   exporter->add_flag("--y-up", yUp, "The document is Y-up already: do not turn Z up into Y up");
   exporter->add_flag("--hidden", exportOptions.includeHidden,
                      "Write the geometry of hidden nodes, faces and edges too");
-  exporter->footer(kExitCodes);
+  exporter->add_option("--unit", unit,
+                       "The document's length unit: um, mm, cm, m, km, in, ft, yd or mi "
+                       "(default: the unit the document states, else mm)");
+  exporter->footer(
+      "OUT.glb is written as binary glTF; OUT.gltf as JSON glTF with its buffer embedded as a\n"
+      "base64 data URI (one file, nothing beside it). glTF is in metres: the top node scales\n"
+      "the document's unit. Prints one warning per kind of thing glTF cannot carry, with its\n"
+      "count (textures without image data, clipping planes, ...).\n\n" +
+      std::string(kExitCodes));
+
+  std::string diffOld, diffNew;
+  NUVXmlDocDiffOptions diffOptions;
+  bool diffJson = false;
+  CLI::App* diff = app.add_subcommand("diff", "Compare two documents of one kind as data.");
+  diff->add_option("OLD", diffOld, "The first document")->required();
+  diff->add_option("NEW", diffNew, "The second document")->required();
+  diff->add_option("--tolerance", diffOptions.absoluteTolerance,
+                   "Floating-point values within ABS of each other are equal")
+      ->type_name("ABS")
+      ->check(CLI::NonNegativeNumber);
+  diff->add_option("--relative", diffOptions.relativeTolerance,
+                   "Floating-point values within REL times the larger magnitude are equal")
+      ->type_name("REL")
+      ->check(CLI::NonNegativeNumber);
+  diff->add_option("--max", diffOptions.maxDifferences, "Stop after N differences")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
+  diff->add_flag("--json", diffJson, "Print the differences as one JSON document");
+  diff->footer(kDiffHelp);
 
   try {
     app.parse(argc, argv);
@@ -603,8 +741,19 @@ int Run(int argc, char** argv) {
   if (*info) return Info(file, json);
   if (*roundtrip) return Roundtrip(in, out);
   if (*check) return Check(file);
+  if (*diff) return Diff(diffOld, diffNew, diffOptions, diffJson);
   if (*exporter) {
     exportOptions.zUp = !yUp;
+    if (!GltfFormatOf(out, exportOptions.format)) {
+      Fail("cannot write " + out +
+           ": the file name must end in .glb (binary glTF) or .gltf "
+           "(JSON glTF)");
+      return kExitUsage;
+    }
+    if (!unit.empty() && !MetresPerUnit(unit, exportOptions.metresPerUnit)) {
+      Fail("unknown unit '" + unit + "' for --unit: um, mm, cm, m, km, in, ft, yd or mi");
+      return kExitUsage;
+    }
     return Export(in, out, exportOptions);
   }
   return kExitUsage;

@@ -1,4 +1,7 @@
+#include <kvoxml/platform/viz/VORNKvoVizCaptureIterImpl.h>
 #include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizViewIterImpl.h>
 #include <kvoxml/platform/xml/NUVStringUtilities.h>
 #include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>

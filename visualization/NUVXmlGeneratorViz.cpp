@@ -5,7 +5,11 @@
 #include <kvoxml/frame/NUVXmlLimits.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/identifiers/VORNKvoMappingStrings.h>
+#include <kvoxml/platform/viz/VORNKvoVizCaptureIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizChildIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeIterImpl.h>
 #include <kvoxml/platform/viz/VORNKvoVizNodeTypesUtil.h>
+#include <kvoxml/platform/viz/VORNKvoVizViewIterImpl.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 #include <kvoxml/visualization/NUVXmlGeneratorViz.h>

@@ -13,12 +13,40 @@
 #include <kvoxml/platform/xml/MOLIDOMElement_var.h>
 #include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
+// The writer's views of the model (platform/viz), private to the library.
+class VORNKvoVizAttributesImpl;
 class VORNKvoVizCameraImpl;
+class VORNKvoVizCaptureImpl;
+class VORNKvoVizCaptureIterImpl;
+class VORNKvoVizChildIterImpl;
+class VORNKvoVizCurveImpl;
+class VORNKvoVizEdgeImpl;
+class VORNKvoVizEdgeIterImpl;
+class VORNKvoVizFaceImpl;
+class VORNKvoVizFaceIterImpl;
+class VORNKvoVizFontImpl;
+class VORNKvoVizLineAttributeImpl;
 class VORNKvoVizMaterialImpl;
 class VORNKvoVizMaterialIterImpl;
+class VORNKvoVizMeshImpl;
+class VORNKvoVizNodeImpl;
+class VORNKvoVizNodeIterImpl;
 class VORNKvoVizPIDIterImpl;
+class VORNKvoVizPMIImpl;
+class VORNKvoVizPointSetImpl;
+class VORNKvoVizPointsImpl;
+class VORNKvoVizPointsIterImpl;
+class VORNKvoVizPolygonImpl;
+class VORNKvoVizPolygonIterImpl;
+class VORNKvoVizPolygonLoopImpl;
+class VORNKvoVizPolygonLoopIterImpl;
+class VORNKvoVizTextImpl;
+class VORNKvoVizTextIterImpl;
 class VORNKvoVizTextureImpl;
 class VORNKvoVizTextureIterImpl;
+class VORNKvoVizViewImpl;
+class VORNKvoVizViewIterImpl;
+class VORNKvoVizWireImpl;
 
 // Which items a visualization generator writes. Every attribute and several
 // elements carry a write level of the same type; OkayToWrite decides.

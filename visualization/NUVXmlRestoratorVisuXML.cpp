@@ -52,8 +52,15 @@ VORNResult NUVXmlRestoratorVisuXML::NewNamedNode(
   const VORNResult read = RestoreNodeAttributes(sceneNode, attributes);
   result &= read;
   if (read.IsSuccess() && attributes) result &= node->SetAttributes(attributes);
+  OnSceneNode(sceneNode, *node);
   return result;
 }
+
+void NUVXmlRestoratorVisuXML::OnSceneNode(const MOLIDOMElement_var&, DefaultNode&) {}
+void NUVXmlRestoratorVisuXML::OnFace(const MOLIDOMElement_var&, DefaultNode&,
+                                     VORNDefaultVisualizationMesh&) {}
+void NUVXmlRestoratorVisuXML::OnPMIBody(const MOLIDOMElement_var&, DefaultNode&,
+                                        VORNDefaultVisualizationPMIBody&) {}
 
 VORNResult NUVXmlRestoratorVisuXML::RestoreSceneGraph(const MOLIDOMElement_var& sceneGraph) {
   if (!exporter_) return VORN_NO_EXPORTER;
@@ -71,6 +78,7 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreSceneGraph(const MOLIDOMElement_var& 
   const VORNResult read = RestoreNodeAttributes(rootElement, attributes);
   result &= read;
   if (read.IsSuccess() && attributes) result &= root->SetAttributes(attributes);
+  OnSceneNode(rootElement, *root);
 
   NUVXmlChildIterator children(rootElement, S::SceneNode);
   while (children.Next()) {

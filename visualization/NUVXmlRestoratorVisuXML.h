@@ -155,6 +155,17 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
   VORNResult RestoreLineAttribute(const MOLIDOMElement_var& element,
                                   VORNVisualizationLineAttributeHandle& line);
 
+  // Places where a subclass reads what this reader leaves in the document. Each is
+  // called with the element an object was read from, once the object is made: a
+  // scene node with its own attributes (before its children), a face and a PMI
+  // body once read in full. The object may still be left out afterwards when a
+  // later step fails. The defaults do nothing.
+  virtual void OnSceneNode(const MOLIDOMElement_var& sceneNode, DefaultNode& node);
+  virtual void OnFace(const MOLIDOMElement_var& face, DefaultNode& node,
+                      VORNDefaultVisualizationMesh& mesh);
+  virtual void OnPMIBody(const MOLIDOMElement_var& pmi, DefaultNode& node,
+                         VORNDefaultVisualizationPMIBody& body);
+
  private:
   using LevelReader = VORNResult (NUVXmlRestoratorVisuXML::*)(const MOLIDOMElement_var&,
                                                               NodeHandle&);

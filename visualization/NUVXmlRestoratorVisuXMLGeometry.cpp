@@ -214,7 +214,10 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreFace(const MOLIDOMElement_var& face, 
     result &= attributes->SetColor(color);
     result &= node.SetFaceAttributes(made, attributes);
   }
-  if (result.IsSuccess()) mesh = made;
+  if (result.IsSuccess()) {
+    OnFace(face, node, *made);
+    mesh = made;
+  }
   return result;
 }
 
@@ -237,6 +240,10 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreEdge(const MOLIDOMElement_var& edge, 
   if (result.IsFailure()) return result;
   if (points && lines) {
     result &= made->SetPolylineData(points, lines, VORNVisualizationEntityIDHandle());
+  } else if (MOLUnicodeString curve; GetNodeAttribute(edge, S::CurveType, curve)) {
+    // An edge written as its exact curve has no tessellation, and the curve is not
+    // read: handed out, it would be an edge nobody can draw or write again.
+    return result;
   }
 
   VORNVisualizationColorHandle color;

@@ -115,7 +115,10 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePMIBody(const MOLIDOMElement_var& sce
       if (RestoreText(texts.Current(), item).IsSuccess() && item) result &= made->AddText(item);
     }
   }
-  if (result.IsSuccess()) body = made;
+  if (result.IsSuccess()) {
+    OnPMIBody(element, node, *made);
+    body = made;
+  }
   return result;
 }
 

@@ -15,6 +15,8 @@
 // reader calls BeginRestore, then the setters, then EndRestore; the default
 // implementations keep copies of what they are handed for the getters. Subclasses
 // may override each step; a reader does not look at the results.
+//
+// The reader fills it; no writer reads it.
 class KVOXML_EXPORT VORNDefaultReferenceNameAssemblyExporter : public VORNRepresentation {
  public:
   // An instance: its name and its placement in its parent.

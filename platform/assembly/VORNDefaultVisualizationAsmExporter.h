@@ -10,6 +10,9 @@
 // document fills: its document names the file to read, and it receives the array
 // of restored references (each a VORNDefaultVisualizationAsmReference). Because it
 // is an assembly visualization exporter, what it holds can be written again.
+//
+// The writer needs none of its values; each reference's part visualization needs
+// what VORNDefaultVisualizationExporter says.
 class KVOXML_EXPORT VORNDefaultVisualizationAsmExporter : public VORNVisualizationAsmExporter {
  public:
   // Shares document, which may be null.

@@ -9,6 +9,9 @@
 // The assembly visualization reference that users fill: an identifier, a name and
 // a part visualization built with the setters of VORNDefaultVisualizationExporter (which
 // share every object handed to them). Make it with new and hand it to a handle.
+//
+// The writer needs none of its values; the part visualization needs what
+// VORNDefaultVisualizationExporter says.
 class KVOXML_EXPORT VORNDefaultVisualizationAsmReference : public VORNVisualizationAsmReference {
  public:
   VORNDefaultVisualizationAsmReference() = default;

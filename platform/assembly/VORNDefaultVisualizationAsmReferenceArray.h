@@ -8,6 +8,9 @@
 
 // The array of assembly visualization references that a reader fills. Make it with
 // new and hand it to a handle.
+//
+// The writer needs none of its values; each reference's part visualization needs
+// what VORNDefaultVisualizationExporter says.
 class KVOXML_EXPORT VORNDefaultVisualizationAsmReferenceArray
     : public VORNVisualizationAsmReferenceArray {
  public:

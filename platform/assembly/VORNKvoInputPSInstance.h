@@ -19,6 +19,9 @@ class VORNKvoInputPSReference;
 //
 // Each bool getter returns false and leaves its out-parameters unchanged when the
 // value is not set.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoInputPSInstance {
  public:
   VORNKvoInputPSInstance() = default;

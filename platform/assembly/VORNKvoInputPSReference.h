@@ -25,6 +25,10 @@ class VORNKvoInputPSInstance;
 // The handle is use-counted so that a writer can keep one in a
 // VORNUseCountedHolder; writers keep their own copy (new VORNKvoInputPSReference
 // (other)), so a caller may pass the address of a handle on its stack.
+//
+// Every value is optional for the writers. The PID links the reference to its part
+// visualization in the assembly visualization document: without one the
+// reference is written without a name.
 class KVOXML_EXPORT VORNKvoInputPSReference : public VORNUseCounted {
  public:
   VORNKvoInputPSReference() = default;

@@ -31,6 +31,11 @@ class VORNVisualizationAsmReferenceArray;
 // VORNUseCountedHolder; writers keep their own copy (new
 // VORNKvoInputProductStructure(other)), so a caller may pass the address of a
 // structure on its stack.
+//
+// The writers need a structure with an implementation (one made with a product
+// name); with a default-constructed one they return VORN_NO_DATA. The assembly
+// visualization writer places the instances of references that are not parts
+// only, and names each reference by looking its PID up here.
 class KVOXML_EXPORT VORNKvoInputProductStructure : public VORNUseCounted {
  public:
   // A structure without implementation.

@@ -16,6 +16,9 @@
 // The implementation behind a VORNKvoInputProductStructure: it owns every
 // reference and instance of the structure. Handles to references and instances
 // keep it alive, so they stay valid after the structure handle is gone.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoInputProductStructureImpl : public VORNUseCounted {
  public:
   explicit VORNKvoInputProductStructureImpl(const VORNString& productName)

@@ -14,6 +14,9 @@
 // its user and BIM property sets.
 // Shared by use count: make it with new and hand it to
 // VORNKvoInputPSInstance::SetMiscDataImpl.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPSInstanceMiscDataImpl : public VORNUseCounted {
  public:
   VORNKvoPSInstanceMiscDataImpl() = default;

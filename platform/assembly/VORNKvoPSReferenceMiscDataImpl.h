@@ -20,7 +20,6 @@ class KVOXML_EXPORT VORNKvoPSReferenceMiscDataImpl : public VORNUseCounted {
   VORNKvoPSReferenceMiscDataImpl() = default;
   VORNKvoPSReferenceMiscDataImpl(const VORNKvoPSReferenceMiscDataImpl& other) = default;
   VORNKvoPSReferenceMiscDataImpl& operator=(const VORNKvoPSReferenceMiscDataImpl& other) = default;
-  ~VORNKvoPSReferenceMiscDataImpl() override;
 
   // The property sets, in the order they were added.
   VORNKvoMiscUserPropertiesDataIter GetUserPropertiesIterator() const {
@@ -33,6 +32,9 @@ class KVOXML_EXPORT VORNKvoPSReferenceMiscDataImpl : public VORNUseCounted {
   // while more sets are added.
   VORNKvoMiscUserProperties& AddUserProperties() { return userProperties_.emplace_back(); }
   VORNKvoMiscBimPropertiesData& AddBimProperties() { return bimProperties_.emplace_back(); }
+
+ protected:
+  ~VORNKvoPSReferenceMiscDataImpl() override;
 
  private:
   std::deque<VORNKvoMiscUserProperties> userProperties_;

@@ -8,6 +8,9 @@
 
 // The assembly visualization data the writer is given: the references, each with
 // its part visualization. Shared through VORNUseCountedHolder.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoVizPSDataImpl : public VORNUseCounted {
  public:
   VORNKvoVizPSDataImpl();

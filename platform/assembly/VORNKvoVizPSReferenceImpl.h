@@ -9,6 +9,9 @@
 // visualization data of the reference (what the part visualization writer reads)
 // and its product-structure identifier. Use-counted: AddRef and Release take and
 // drop a use.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoVizPSReferenceImpl : public VORNKvoVizDataImpl {
  public:
   // An empty visualization with identifier pid.

@@ -9,6 +9,9 @@
 // What a translator hands the assembly visualization writer: the source document
 // (GetDocument) and the array of the assembly's references, each with its part
 // visualization.
+//
+// The writer needs none of its values; each reference's part visualization needs
+// what VORNDefaultVisualizationExporter says.
 class KVOXML_EXPORT VORNVisualizationAsmExporter : public VORNRepresentation {
  public:
   // Shares source, which may be null.

@@ -16,6 +16,9 @@ class KVOXML_EXPORT VORNKvoPersistentIDInstanceName : public VORNPersistentIDImp
   bool Equals(const VORNPersistentIDImpl& other) const override;
   std::size_t Hash() const override;
 
+ protected:
+  ~VORNKvoPersistentIDInstanceName() override = default;
+
  private:
   VORNString name_;
   VORNPersistentID nested_;

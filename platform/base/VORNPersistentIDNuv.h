@@ -14,6 +14,9 @@ class KVOXML_EXPORT VORNPersistentIDNuv : public VORNPersistentIDImpl {
   bool Equals(const VORNPersistentIDImpl& other) const override;
   std::size_t Hash() const override;
 
+ protected:
+  ~VORNPersistentIDNuv() override = default;
+
  private:
   unsigned int tag_;
 };

@@ -16,6 +16,9 @@ class KVOXML_EXPORT VORNPersistentIDParasolid : public VORNPersistentIDImpl {
   bool Equals(const VORNPersistentIDImpl& other) const override;
   std::size_t Hash() const override;
 
+ protected:
+  ~VORNPersistentIDParasolid() override = default;
+
  private:
   int part_;
   int class_;

@@ -14,6 +14,9 @@ class KVOXML_EXPORT VORNPersistentIDRuxo : public VORNPersistentIDImpl {
   bool Equals(const VORNPersistentIDImpl& other) const override;
   std::size_t Hash() const override;
 
+ protected:
+  ~VORNPersistentIDRuxo() override = default;
+
  private:
   unsigned long long tag_;
 };

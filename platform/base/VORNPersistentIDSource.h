@@ -16,6 +16,9 @@ class KVOXML_EXPORT VORNPersistentIDSource : public VORNPersistentIDImpl {
   bool Equals(const VORNPersistentIDImpl& other) const override;
   std::size_t Hash() const override;
 
+ protected:
+  ~VORNPersistentIDSource() override = default;
+
  private:
   std::string description_;
   VORNString text_;

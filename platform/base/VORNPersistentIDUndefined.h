@@ -17,4 +17,7 @@ class KVOXML_EXPORT VORNPersistentIDUndefined : public VORNPersistentIDImpl {
 
   // One shared instance.
   static VORNPersistentID Make();
+
+ protected:
+  ~VORNPersistentIDUndefined() override = default;
 };

@@ -35,6 +35,14 @@ class VORNResult {
   constexpr VORNResult() = default;
   constexpr VORNResult(std::int32_t code) : code_(code) {}  // NOLINT: codes convert implicitly
 
+  // The meaning of code in a few words ("null argument"), the text messages and
+  // the user's guide give for it; null for a code the library does not produce.
+  KVOXML_EXPORT static const char* GetCodeText(std::int32_t code);
+  // Every code the library produces, success first.
+  static constexpr std::int32_t kCodes[] = {VORN_SUCCESS,     VORN_INCOMPLETE,   VORN_NO_DATA,
+                                            VORN_IO_ERROR,    VORN_NOT_XML,      VORN_NO_MEMORY,
+                                            VORN_NO_EXPORTER, VORN_NULL_ARGUMENT};
+
   constexpr bool IsSuccess() const { return code_ == VORN_SUCCESS; }
   constexpr bool IsFailure() const { return code_ != VORN_SUCCESS; }
   constexpr std::int32_t GetCode() const { return code_; }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 // Holds one use of a VORNUseCounted object (or nothing). Copies share the object.
+//
+// Use-counted objects live on the heap only (their destructors are protected):
+// make one with VORNMakeHeld<T>(...), or hand a freshly made `new T(...)` to the
+// constructor. A holder of a derived class converts to a holder of its base.
 template <typename T>
 class VORNUseCountedHolder {
  public:
@@ -13,6 +18,15 @@ class VORNUseCountedHolder {
   }
   VORNUseCountedHolder(const VORNUseCountedHolder& other) : VORNUseCountedHolder(other.impl_) {}
   VORNUseCountedHolder(VORNUseCountedHolder&& other) noexcept : impl_(other.impl_) {
+    other.impl_ = nullptr;
+  }
+  // Shares the object of a holder of a derived class.
+  template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  VORNUseCountedHolder(const VORNUseCountedHolder<U>& other)  // NOLINT: converts like a pointer
+      : VORNUseCountedHolder(other.GetImpl()) {}
+  template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  VORNUseCountedHolder(VORNUseCountedHolder<U>&& other) noexcept  // NOLINT: converts like a pointer
+      : impl_(other.impl_) {
     other.impl_ = nullptr;
   }
   VORNUseCountedHolder& operator=(VORNUseCountedHolder other) noexcept {
@@ -31,5 +45,15 @@ class VORNUseCountedHolder {
   explicit operator bool() const { return impl_ != nullptr; }
 
  private:
+  template <typename U>
+  friend class VORNUseCountedHolder;
+
   T* impl_ = nullptr;
 };
+
+// Makes a T from args on the heap and returns the holder of its first use:
+//   auto mesh = VORNMakeHeld<VORNDefaultVisualizationMesh>();
+template <typename T, typename... Args>
+VORNUseCountedHolder<T> VORNMakeHeld(Args&&... args) {
+  return VORNUseCountedHolder<T>(new T(std::forward<Args>(args)...));
+}

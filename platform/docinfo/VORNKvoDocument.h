@@ -5,6 +5,9 @@
 
 // A document of the translated model, with its descriptive information. A value:
 // copies are independent.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoDocument {
  public:
   VORNKvoDocument() = default;

@@ -14,6 +14,9 @@
 // A record is a value: copies are independent. It may live on the stack; a
 // generator that keeps one holds its own copy. Each bool getter returns false and
 // leaves its out-parameter unchanged when the field is not set.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoDocumentInformation : public VORNUseCounted {
  public:
   VORNKvoDocumentInformation();

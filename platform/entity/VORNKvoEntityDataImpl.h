@@ -10,6 +10,9 @@
 // The display data of the entities of one translated part: one list of topological
 // entities and one of entities left untranslated. Shared through
 // VORNUseCountedHolder.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoEntityDataImpl : public VORNUseCounted {
  public:
   VORNKvoEntityDataImpl() = default;

@@ -17,6 +17,9 @@
 //
 // Each bool getter returns true and fills its out-parameter when the value was
 // set; otherwise it returns false and leaves the out-parameter unchanged.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoTopologicalEntityInspectorData {
  public:
   VORNKvoTopologicalEntityInspectorData() = default;

@@ -11,6 +11,9 @@
 // The mapping from identifiers of the translated model (targets) to identifiers
 // of the source model (originals). Each target has at most one original; targets
 // keep the order in which they were first added.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
  public:
   VORNKvoMappingDataImpl() = default;
@@ -31,6 +34,9 @@ class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
   int GetCount() const { return static_cast<int>(targets_.size()); }
   // The capacity reserved so far, for tests of presizing.
   int GetReservedCount() const { return static_cast<int>(targets_.capacity()); }
+
+ protected:
+  ~VORNKvoMappingDataImpl() override = default;
 
  private:
   std::vector<VORNPersistentID> targets_;

@@ -8,6 +8,9 @@
 
 // What a translation of a part produced: its PMI, misc and mapping containers,
 // each shared by use count and possibly absent.
+//
+// The writer needs none of the containers: a kind whose container is absent or
+// empty is not written.
 class KVOXML_EXPORT VORNKvoPartImportResult {
  public:
   VORNKvoPartImportResult() = default;

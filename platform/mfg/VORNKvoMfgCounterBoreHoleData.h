@@ -7,6 +7,9 @@
 // A counterbored hole: the bore's diameter with its tolerances and its depth,
 // and possibly a countersink at the exit. Getters leave their out-parameter
 // unchanged and return false when the value is unset.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgCounterBoreHoleData : public VORNKvoMfgHoleData {
  public:
   VORNKvoMfgCounterBoreHoleData() = default;

@@ -6,6 +6,9 @@
 // A counterdrilled hole: the drill's diameter with its tolerances, its depth,
 // the diameter of its sink and its taper angle in degrees. Getters leave their
 // out-parameter unchanged and return false when the value is unset.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgCounterDrillHoleData : public VORNKvoMfgHoleData {
  public:
   VORNKvoMfgCounterDrillHoleData() = default;

@@ -7,6 +7,9 @@
 // A countersunk hole: the sink's diameter with its tolerances and its taper
 // angle in degrees, and possibly a countersink at the exit. Getters leave their
 // out-parameter unchanged and return false when the value is unset.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgCounterSinkHoleData : public VORNKvoMfgHoleData {
  public:
   VORNKvoMfgCounterSinkHoleData() = default;

@@ -18,6 +18,9 @@
 // Share it through a VORNUseCountedHolder. Records are copied in by the adders and
 // kept in the order they were added; the iterators refer into this container,
 // which must stay unchanged while they are used.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgDataImpl : public VORNUseCounted {
  public:
   VORNKvoMfgDataImpl() = default;

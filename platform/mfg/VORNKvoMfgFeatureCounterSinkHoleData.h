@@ -6,6 +6,8 @@
 #include <kvoxml/platform/mfg/VORNKvoMfgFeatureHoleData.h>
 
 // A countersunk hole feature: the feature with its hole data.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgFeatureCounterSinkHoleData : public VORNKvoMfgFeatureHoleData {
  public:
   VORNKvoMfgFeatureCounterSinkHoleData() = default;

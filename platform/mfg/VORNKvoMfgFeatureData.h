@@ -12,6 +12,10 @@
 // A feature holds the data of each pattern kind; the pattern type says which one
 // applies. Getters returning bool leave their out-parameter unchanged when they
 // return false.
+//
+// The writer needs a feature name or an identifier (SetFeatureName, SetID): a
+// feature with neither is written but reported as VORN_NO_DATA. Every other value is
+// optional.
 class KVOXML_EXPORT VORNKvoMfgFeatureData : public VORNKvoMfgObjectData {
  public:
   VORNKvoMfgFeatureData() = default;

@@ -7,6 +7,9 @@
 
 // Base of the five hole features: the entities that limit the hole at its top and
 // the entities that define it.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgFeatureHoleData : public VORNKvoMfgFeatureData {
  public:
   VORNKvoMfgFeatureHoleData() = default;

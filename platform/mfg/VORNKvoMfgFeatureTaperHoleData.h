@@ -6,6 +6,8 @@
 #include <kvoxml/platform/mfg/VORNKvoMfgTaperHoleData.h>
 
 // A tapered hole feature: the feature with its hole data.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgFeatureTaperHoleData : public VORNKvoMfgFeatureHoleData {
  public:
   VORNKvoMfgFeatureTaperHoleData() = default;

@@ -9,6 +9,9 @@
 
 // An internal or external thread feature: its thread data and the entities that
 // limit it laterally, at its top and at its bottom.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgFeatureThreadData : public VORNKvoMfgFeatureData {
  public:
   VORNKvoMfgFeatureThreadData() = default;

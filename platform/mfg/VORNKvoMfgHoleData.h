@@ -9,6 +9,9 @@
 // Base of the five hole data classes: what every hole has. Directions and
 // positions are three doubles; angles are in degrees. Getters leave their
 // out-parameter unchanged and return false when the value is unset.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgHoleData {
  public:
   VORNKvoMfgHoleData() = default;

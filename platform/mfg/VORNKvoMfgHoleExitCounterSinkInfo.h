@@ -6,6 +6,9 @@
 // The countersink at the exit of a hole: diameter and taper angle (degrees), each
 // with its tolerances. Getters leave their out-parameter unchanged and return
 // false when the value is unset.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgHoleExitCounterSinkInfo {
  public:
   bool GetDiameter(double& v) const { return diameter_.Get(v); }

@@ -5,6 +5,9 @@
 
 // The thread of a threaded hole: the threading data with the thread's standard
 // and the tolerances of its diameter.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgHoleThreadData : public VORNKvoMfgThreadingData {
  public:
   VORNKvoMfgHoleThreadData() = default;

@@ -10,6 +10,9 @@
 // Base of every manufacturing object (features and technological results): an
 // identifier text and the identifiers of the model entities the object is linked
 // to. Getters returning bool leave their out-parameter unchanged when they return false.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgObjectData {
  public:
   VORNKvoMfgObjectData() = default;

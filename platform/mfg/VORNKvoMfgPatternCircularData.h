@@ -7,6 +7,9 @@
 // A circular pattern. The alignment triples are its centre and axis of rotation;
 // counts, spacings and instance indices are axial (angular spacing in degrees)
 // and radial.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgPatternCircularData
     : public VORNKvoMfgPatternIndexedData<VORNKvoMfgPatternCircularInstanceIndexData> {
  public:

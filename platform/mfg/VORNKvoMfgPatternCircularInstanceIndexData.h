@@ -5,6 +5,8 @@
 #include <kvoxml/platform/mfg/VORNKvoMfgPatternInstanceData.h>
 
 // One instance of a circular pattern, placed by its two indices (axial and radial position).
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgPatternCircularInstanceIndexData
     : public VORNKvoMfgPatternInstanceData {
  public:

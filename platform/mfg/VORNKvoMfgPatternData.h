@@ -6,6 +6,9 @@
 
 // Base of the three pattern data classes: the pattern's name and its anchor point.
 // Getters leave their out-parameters unchanged and return false when the value is unset.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgPatternData {
  public:
   VORNKvoMfgPatternData() = default;

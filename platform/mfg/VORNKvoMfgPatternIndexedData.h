@@ -9,6 +9,9 @@
 // instance counts and two spacings, the base instance, the simplified flag and
 // three lists of instances placed by index. Instance is the kind's index record.
 // Getters leave their out-parameters unchanged and return false when the value is unset.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 template <typename Instance>
 class VORNKvoMfgPatternIndexedData : public VORNKvoMfgPatternData {
  public:

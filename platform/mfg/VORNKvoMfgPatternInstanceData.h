@@ -7,6 +7,9 @@
 
 // Base of every pattern instance record: whether it is the pattern's base
 // (original) instance, and the entities that limit it at its top and define it.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgPatternInstanceData {
  public:
   VORNKvoMfgPatternInstanceData() = default;

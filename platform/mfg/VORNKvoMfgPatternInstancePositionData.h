@@ -6,6 +6,8 @@
 #include <kvoxml/platform/mfg/VORNKvoMfgValue.h>
 
 // One instance of a user-defined pattern, placed by its position.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgPatternInstancePositionData : public VORNKvoMfgPatternInstanceData {
  public:
   VORNKvoMfgPatternInstancePositionData() = default;

@@ -5,6 +5,8 @@
 #include <kvoxml/platform/mfg/VORNKvoMfgPatternInstanceData.h>
 
 // One instance of a rectangular pattern, placed by its two indices (first and second direction).
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgPatternRectangularInstanceIndexData
     : public VORNKvoMfgPatternInstanceData {
  public:

@@ -8,6 +8,9 @@
 
 // A user-defined pattern: instances placed by position. Getters leave their
 // out-parameter unchanged and return false when the value is unset.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgPatternUserDefinedData : public VORNKvoMfgPatternData {
  public:
   VORNKvoMfgPatternUserDefinedData() = default;

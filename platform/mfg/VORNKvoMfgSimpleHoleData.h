@@ -5,6 +5,8 @@
 #include <kvoxml/platform/mfg/VORNKvoMfgHoleExitCounterSinkInfo.h>
 
 // A simple (cylindrical) hole, possibly with a countersink at its exit.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgSimpleHoleData : public VORNKvoMfgHoleData {
  public:
   VORNKvoMfgSimpleHoleData() = default;

@@ -5,6 +5,9 @@
 
 // A tapered hole: the hole data with its taper angle in degrees. The getter leaves
 // its out-parameter unchanged and returns false when the angle is unset.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgTaperHoleData : public VORNKvoMfgHoleData {
  public:
   VORNKvoMfgTaperHoleData() = default;

@@ -17,6 +17,10 @@
 // from, and the hole or thread data it stands for. The result's kind says which of
 // the data applies; one thread data serves both thread kinds. Getters leave their
 // out-parameter unchanged and return false when the value is unset.
+//
+// The writer needs a name, an identifier or the name of the original feature: a
+// result with none of them is written but reported as VORN_NO_DATA. Every other
+// value is optional.
 class KVOXML_EXPORT VORNKvoMfgTechnologicalResultData : public VORNKvoMfgObjectData {
  public:
   VORNKvoMfgTechnologicalResultData() = default;

@@ -5,6 +5,9 @@
 
 // The thread of a thread feature: the threading data with the thread's bottom
 // type and its support depth and diameter.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgThreadData : public VORNKvoMfgThreadingData {
  public:
   VORNKvoMfgThreadData() = default;

@@ -8,6 +8,9 @@
 // Base of the thread data of holes and of thread features: diameter, depth,
 // pitch, hand and designation. Getters leave their out-parameter unchanged and
 // return false when the value is unset.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMfgThreadingData {
  public:
   VORNKvoMfgThreadingData() = default;

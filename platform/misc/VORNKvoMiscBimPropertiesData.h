@@ -6,6 +6,8 @@
 #include <kvoxml/platform/misc/VORNKvoMiscBimPropertyDataIter.h>
 
 // A named set of BIM properties.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class VORNKvoMiscBimPropertiesData {
  public:
   VORNKvoMiscBimPropertiesData() = default;

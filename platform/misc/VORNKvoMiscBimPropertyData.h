@@ -3,6 +3,8 @@
 #include <kvoxml/platform/misc/VORNKvoMiscProperty.h>
 
 // A BIM property: a property with the physical meaning of its value and a unit text.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class VORNKvoMiscBimPropertyData : public VORNKvoMiscProperty {
  public:
   VORNKvoMiscBimPropertyData() = default;

@@ -35,6 +35,9 @@ using VORNKvoMiscDisplaySetDataIter = VORNKvoMiscItemIter<VORNKvoMiscDisplaySetD
 // definitions and display sets. The container owns its records; references and
 // pointers to them stay valid while the container lives (adding records never
 // moves the others). Iterators are valid while their section is not changed.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMiscDataImpl : public VORNUseCounted {
  public:
   VORNKvoMiscDataImpl() = default;
@@ -116,6 +119,9 @@ class KVOXML_EXPORT VORNKvoMiscDataImpl : public VORNUseCounted {
   }
   void SetMaterialsCount(int count) { (void)count; }
   VORNKvoMiscMaterial* GetOrCreateMaterial(int index) { return GetOrCreate(materials_, index); }
+
+ protected:
+  ~VORNKvoMiscDataImpl() override = default;
 
  private:
   template <typename T>

@@ -8,6 +8,8 @@
 #include <kvoxml/platform/kvo/VORNKvoEntityPIDIter.h>
 
 // A display set: optional name, active flag and the entities it shows.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class VORNKvoMiscDisplaySetData {
  public:
   VORNKvoMiscDisplaySetData() = default;

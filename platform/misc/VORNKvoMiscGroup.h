@@ -4,6 +4,8 @@
 #include <kvoxml/platform/misc/VORNKvoMiscGroupData.h>
 
 // A group of the misc data, with the setters that build it.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class VORNKvoMiscGroup : public VORNKvoMiscGroupData {
  public:
   // Appends the identifiers of tags, in order.

@@ -10,6 +10,9 @@
 // A layer of the part: its number, optional name, colour and alpha, current flag
 // and the entities on it. A getter of an optional value returns false, leaving its
 // out-parameters unchanged, when the value is absent.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class VORNKvoMiscLayerData {
  public:
   VORNKvoMiscLayerData() = default;

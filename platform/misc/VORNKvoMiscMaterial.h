@@ -10,6 +10,9 @@
 // a VORNValue and the unit's text only (as a document gives them back), which
 // leaves the unit's system and components absent. A tensile strength is set only
 // with its full unit.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMiscMaterial : public VORNKvoMiscMaterialData {
  public:
   VORNKvoMiscMaterial() = default;

@@ -10,6 +10,9 @@
 // A getter returns true and fills its out-parameters when the value was set, and
 // returns false leaving them unchanged otherwise. The component accessors are
 // protected here; each unit class makes public those of its base quantities.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class VORNKvoMiscMaterialPropertyUnit {
  public:
   VORNKvoMiscMaterialPropertyUnit() = default;

@@ -5,6 +5,8 @@
 #include <kvoxml/platform/misc/VORNKvoMiscNoteParametersData.h>
 
 // A note-parameter set of the misc data, with the setters that build it.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class VORNKvoMiscNoteParameters : public VORNKvoMiscNoteParametersData {
  public:
   void SetName(const VORNString& name) { name_ = name; }

@@ -3,6 +3,8 @@
 #include <kvoxml/platform/misc/VORNKvoMiscPropertyData.h>
 
 // A property record that is built empty and then set.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class VORNKvoMiscProperty : public VORNKvoMiscPropertyData {
  public:
   using VORNKvoMiscPropertyData::VORNKvoMiscPropertyData;

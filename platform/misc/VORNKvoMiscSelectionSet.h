@@ -4,6 +4,8 @@
 #include <kvoxml/platform/misc/VORNKvoMiscSelectionSetData.h>
 
 // A selection set of the misc data, with the setters that build it.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class VORNKvoMiscSelectionSet : public VORNKvoMiscSelectionSetData {
  public:
   void SetName(const VORNString& name) { name_ = name; }

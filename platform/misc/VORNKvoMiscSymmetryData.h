@@ -6,6 +6,9 @@
 
 // A symmetry definition: its transform mode, the transform (a 3 by 3 matrix given
 // as three triples, and a translation) and the element it refers to.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class VORNKvoMiscSymmetryData {
  public:
   VORNKvoMiscSymmetryData() = default;

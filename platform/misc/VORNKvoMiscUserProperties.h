@@ -5,6 +5,8 @@
 #include <kvoxml/platform/misc/VORNKvoMiscUserPropertiesData.h>
 
 // A user-property set of the misc data, with the setters that build it.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class VORNKvoMiscUserProperties : public VORNKvoMiscUserPropertiesData {
  public:
   void SetName(const VORNString& name) { name_ = name; }

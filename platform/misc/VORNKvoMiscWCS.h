@@ -3,6 +3,8 @@
 #include <kvoxml/platform/misc/VORNKvoMiscWCSData.h>
 
 // A working coordinate system of the misc data, with the setters that build it.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class VORNKvoMiscWCS : public VORNKvoMiscWCSData {
  public:
   // Takes three doubles from each array; a null array leaves the axis unchanged.

@@ -17,6 +17,9 @@ class VORNKvoPMIDimensionData;
 // translated model and its identifier in the source model) and, for dimensions,
 // the callout dimensions that go with it. The annotation owns its leaders and
 // callout dimensions.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIAnnotationData : public VORNKvoPMIObjectData {
  public:
   VORNKvoPMIAnnotationData();

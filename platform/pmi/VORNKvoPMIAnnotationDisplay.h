@@ -7,6 +7,9 @@
 
 // Sets how an annotation is displayed: its position and its leaders. Built on an
 // annotation that must outlive it; it owns nothing.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIAnnotationDisplay {
  public:
   explicit VORNKvoPMIAnnotationDisplay(VORNKvoPMIAnnotationData& annotation)

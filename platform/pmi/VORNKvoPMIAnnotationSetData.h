@@ -13,6 +13,9 @@
 
 // An annotation set: its standard, hidden flag, the assembly reference it belongs
 // to (if any), and its views and captures, which it owns.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIAnnotationSetData {
  public:
   // The assembly reference; false (output unchanged) when the set names none.

@@ -16,6 +16,9 @@
 // An annotation view: an optional plane and the annotations shown in it, one list
 // per kind. The view owns its annotations. Each annotation also has a position in
 // the view over all kinds (the index given when it was made).
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIAnnotationViewData : public VORNKvoPMIObjectData {
  public:
   VORNKvoPMIAnnotationViewData();

@@ -6,6 +6,9 @@
 
 // Sets the common attributes of a PMI object (view, capture or annotation). Built
 // on an object that must outlive it; it owns nothing.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIAttributes {
  public:
   explicit VORNKvoPMIAttributes(VORNKvoPMIObjectData& object) : object_(object) {}

@@ -12,6 +12,9 @@
 // A capture: a stored camera with an optional clipping plane and the annotations
 // it shows. The annotations are not owned: they belong to the views of the same
 // container and must outlive the capture.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMICaptureData : public VORNKvoPMIObjectData {
  public:
   // flag is a further flag of the source that the documents do not carry.

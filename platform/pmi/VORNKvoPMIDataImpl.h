@@ -11,6 +11,9 @@
 // The PMI of a part: its annotation sets, which it owns. Shared through
 // VORNUseCountedHolder. Records handed out by reference stay the container's and
 // live as long as it does.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIDataImpl : public VORNUseCounted {
  public:
   VORNKvoPMIDataImpl();

@@ -10,6 +10,8 @@
 #include <kvoxml/platform/pmi/VORNKvoPMIIter.h>
 
 // A datum: a label and the datum targets that define it, which it owns.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIDatumData : public VORNKvoPMIAnnotationData {
  public:
   const VORNString& GetLabel() const { return label_; }

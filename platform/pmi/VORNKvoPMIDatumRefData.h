@@ -13,6 +13,9 @@ class VORNKvoPMIDatumData;
 
 // A datum reference of a reference frame: a label and its entries (modified
 // datums), which it owns.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIDatumRefData {
  public:
   const VORNString& GetLabel() const { return label_; }

@@ -7,6 +7,9 @@
 
 // A datum target: a label, its shape, whether it carries a diameter, the texts
 // above and below its line, and two positions in model space.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIDatumTargetData : public VORNKvoPMIAnnotationData {
  public:
   const VORNString& GetLabel() const { return label_; }

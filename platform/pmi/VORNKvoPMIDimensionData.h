@@ -8,6 +8,9 @@
 // A dimension: its measured value (or, for a coordinate dimension, three
 // coordinates) with unit and precision, optional tolerances and fake value, the
 // texts around the value and the dimension line.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIDimensionData : public VORNKvoPMIAnnotationData {
  public:
   void GetType(NUVPMIDimensionMainType& main, NUVPMIDimensionSubType& sub,

@@ -17,6 +17,9 @@
 // Sources of the earlier, single-row kind describe a primary row and, for a
 // composite tolerance, a second row through the calls marked "single-row form";
 // they fill rows 0 and 1 of the same list.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIGDTData : public VORNKvoPMIAnnotationData {
  public:
   void GetToleranceInfo(NUVPMIToleranceType& type, bool& allAround) const {

@@ -10,6 +10,9 @@
 
 // The datum reference frame of a tolerance row: a label and its datum references,
 // which it owns.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIGDTRefFrameData {
  public:
   const VORNString& GetLabel() const { return label_; }

@@ -12,6 +12,9 @@
 // One row of a geometric tolerance's frame: the tolerance value with its zone
 // shape, refinement and rate units, the zone modifiers and an optional datum
 // reference frame. The row owns its modifiers and frame.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIGDTRow {
  public:
   VORNKvoPMIGDTRow() = default;

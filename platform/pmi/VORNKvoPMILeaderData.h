@@ -6,6 +6,9 @@
 
 // A leader line of an annotation: its points in the annotation's plane (u, v) and,
 // where the source gives them, in model space (x, y, z). Both are stored contiguously.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMILeaderData {
  public:
   int GetPointCount() const { return static_cast<int>(points2D_.size() / 2); }

@@ -12,6 +12,9 @@ class VORNKvoPMIDatumData;
 // One entry of a datum reference: a datum (or none, when the source named a datum
 // that was not translated) with its modifiers. The datum is not owned: it belongs
 // to its view and must outlive the entry; the modifiers are owned.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIModifiedDatum {
  public:
   explicit VORNKvoPMIModifiedDatum(const VORNKvoPMIDatumData* datum = nullptr) : datum_(datum) {}

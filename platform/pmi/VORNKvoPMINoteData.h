@@ -9,6 +9,8 @@
 #include <kvoxml/platform/pmi/VORNKvoPMITextItemData.h>
 
 // A note: its flags and its text items in order.
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMINoteData : public VORNKvoPMIAnnotationData {
  public:
   bool IsFlagNote() const { return flagNote_; }

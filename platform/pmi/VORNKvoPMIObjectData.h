@@ -5,6 +5,9 @@
 
 // What every PMI object (view, capture, annotation) carries: a name, a hidden flag
 // and an identifier text by which captures and datum references name it.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIObjectData {
  public:
   VORNKvoPMIObjectData() = default;

@@ -7,6 +7,9 @@
 // Adds the model elements an annotation is linked to: the identifier in the
 // translated model (owner) and in the source model (source), one pair per
 // element. Built on an annotation that must outlive it; it owns nothing.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIOwners {
  public:
   explicit VORNKvoPMIOwners(VORNKvoPMIAnnotationData& annotation) : annotation_(annotation) {}

@@ -9,6 +9,9 @@
 
 // A surface roughness symbol: how the surface is obtained, where the symbol
 // applies, and the texts of its fields in order.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIRoughnessData : public VORNKvoPMIAnnotationData {
  public:
   NUVPMIRoughnessObtentionType GetRoughnessObtention() const { return obtention_; }

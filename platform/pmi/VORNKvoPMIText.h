@@ -6,6 +6,9 @@
 // The texts placed around a geometric tolerance's frame. Each is either present
 // (possibly empty) or absent; a getter returns false, leaving its output
 // unchanged, for an absent text.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoPMIText {
  public:
   enum Slot { kPrefix, kSuffix, kBefore, kAfter, kUpper, kLower, kBelow, kSlotCount };

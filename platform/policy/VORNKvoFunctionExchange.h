@@ -16,6 +16,9 @@ class VORNKvoParameterExchange;
 // Getters return VORN_SUCCESS and fill their out-parameter when the value is
 // present; otherwise VORN_NO_DATA with the out-parameter unchanged. Setters and
 // adders always succeed; an adder stores its own copy.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoFunctionExchange {
  public:
   VORNKvoFunctionExchange();

@@ -12,6 +12,9 @@
 // Getters return VORN_SUCCESS and fill their out-parameter when the value is
 // present; otherwise VORN_NO_DATA with the out-parameter unchanged. Setters always
 // succeed.
+//
+// The writer needs none of these values: an unset one is written as the default a
+// new record holds, or left out.
 class KVOXML_EXPORT VORNKvoStatusExchange {
  public:
   VORNKvoStatusExchange() = default;

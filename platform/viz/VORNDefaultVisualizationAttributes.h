@@ -15,6 +15,8 @@
 
 // The display attributes of a scene node, face or edge. Each part is optional:
 // an empty handle means the translation gave none.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationAttributes : public VORNUseCounted {
  public:
   VORNDefaultVisualizationAttributes() = default;
@@ -63,6 +65,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationAttributes : public VORNUseCounted {
     name = layerName_;
     return true;
   }
+
+ protected:
+  ~VORNDefaultVisualizationAttributes() override = default;
 
  private:
   VORNVisualizationColorHandle color_;

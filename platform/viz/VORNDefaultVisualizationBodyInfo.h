@@ -6,7 +6,8 @@
 
 // What every body (mesh, wire, points) carries besides its items: a display name,
 // the mechanical identifier of its model entity and its geometry type. A base of
-// the body classes, not used on its own.
+// the body classes, not used on its own. Each value is optional for the writer; a
+// geometry type other than kBody, kConstruction and kCapturedGeometry is not written.
 class KVOXML_EXPORT VORNDefaultVisualizationBodyInfo {
  public:
   // Geometry types; the numbers are stored in documents.

@@ -8,6 +8,8 @@
 
 // The camera of a capture: a name, a projection with its view angle or zoom
 // factor, and an orientation (eye, target, up). Each may be unset.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationCamera : public VORNUseCounted {
  public:
   // Projections; the numbers are those the writer reads.
@@ -63,6 +65,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationCamera : public VORNUseCounted {
     }
     return true;
   }
+
+ protected:
+  ~VORNDefaultVisualizationCamera() override = default;
 
  private:
   VORNString name_;

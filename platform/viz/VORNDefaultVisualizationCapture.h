@@ -15,6 +15,8 @@
 // A capture of the visualization: a saved presentation state with a camera, an
 // optional clipping plane, the annotations and construction geometry it shows
 // and the bodies it manages. Every value but the display name may be unset.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationCapture : public VORNUseCounted {
  public:
   VORNDefaultVisualizationCapture() = default;
@@ -138,6 +140,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationCapture : public VORNUseCounted {
   const VORNVisualizationPIDArrayHandle& GetAnnotationPIDs() const { return annotations_; }
   const VORNVisualizationPIDArrayHandle& GetFTACGPIDs() const { return constructions_; }
   const VORNVisualizationEntityIDHandle& GetEntityID() const { return entity_; }
+
+ protected:
+  ~VORNDefaultVisualizationCapture() override = default;
 
  private:
   VORNString name_;

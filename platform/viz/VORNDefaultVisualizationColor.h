@@ -7,6 +7,8 @@
 
 // A display colour: an RGB triple and an alpha, each of which may be unset.
 // Components run from 0 to 65535.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationColor : public VORNUseCounted {
  public:
   VORNDefaultVisualizationColor() = default;
@@ -37,6 +39,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationColor : public VORNUseCounted {
     alpha = alpha_;
     return true;
   }
+
+ protected:
+  ~VORNDefaultVisualizationColor() override = default;
 
  private:
   unsigned short rgb_[3] = {0, 0, 0};

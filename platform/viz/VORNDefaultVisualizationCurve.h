@@ -8,7 +8,9 @@
 #include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // The exact curve an edge was tessellated from: a line, circle, ellipse or
-// B-spline. Set one kind; the getters of the other kinds return false.
+// B-spline. Set one kind; the getters of the other kinds return false. The writer
+// writes the curve only into a dump (NUVXmlGeneratorViz::SetIsVisuDataDump), and
+// there in place of the edge's points and indices.
 class KVOXML_EXPORT VORNDefaultVisualizationCurve : public VORNUseCounted {
  public:
   // Curve types; the numbers are stored in documents.
@@ -37,6 +39,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationCurve : public VORNUseCounted {
   bool GetBSplineData(double& degree, int& controlCount, const double*& controlValues,
                       const double*& weights, int& weightCount, const double*& knots,
                       int& knotCount) const;
+
+ protected:
+  ~VORNDefaultVisualizationCurve() override = default;
 
  private:
   bool GetEllipseDataOf(double center[3], double& majorRadius, double& minorRadius,

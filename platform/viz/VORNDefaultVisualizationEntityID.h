@@ -8,6 +8,8 @@
 
 // The identifier of the model entity a face, edge or body was made from, as the
 // text the source system gives it (the "mechanical" identifier).
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationEntityID : public VORNUseCounted {
  public:
   VORNDefaultVisualizationEntityID() = default;
@@ -18,6 +20,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationEntityID : public VORNUseCounted {
     return VORN_SUCCESS;
   }
   const VORNString& GetStringEntityID() const { return id_; }
+
+ protected:
+  ~VORNDefaultVisualizationEntityID() override = default;
 
  private:
   VORNString id_;

@@ -8,6 +8,11 @@
 
 // The exporter that users fill to describe a part's visualization, and that the
 // reader fills from a document. It shares every object handed to it.
+//
+// What the writer needs: a scene root whose graph has the shape of
+// VORNDefaultVisualizationSceneGraphNode; without one no scene graph is written.
+// Views, captures, background colour and bounding sphere are optional. The unit
+// and the data sharing are kept for callers but not written.
 class KVOXML_EXPORT VORNDefaultVisualizationExporter : public VORNVisualizationExporter {
  public:
   // The source document may be null.

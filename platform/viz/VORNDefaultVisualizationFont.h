@@ -7,6 +7,8 @@
 #include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // The font of a text or node. Every value but the name may be unset.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationFont : public VORNUseCounted {
  public:
   // Font pitches; the numbers are stored in documents.
@@ -30,6 +32,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationFont : public VORNUseCounted {
   bool GetTextHeight(double& value) const { return Get(kHeight, height_, value); }
   bool GetSpacingFactor(double& value) const { return Get(kSpacing, spacing_, value); }
   bool GetWidthScalingFactor(double& value) const { return Get(kWidth, width_, value); }
+
+ protected:
+  ~VORNDefaultVisualizationFont() override = default;
 
  private:
   enum : unsigned { kPitch = 1, kHeight = 2, kSpacing = 4, kWidth = 8 };

@@ -6,6 +6,8 @@
 #include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // The hidden flag of a node, present only when the translation set it.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationHidden : public VORNUseCounted {
  public:
   VORNDefaultVisualizationHidden() = default;
@@ -16,6 +18,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationHidden : public VORNUseCounted {
     return VORN_SUCCESS;
   }
   bool IsHidden() const { return hidden_; }
+
+ protected:
+  ~VORNDefaultVisualizationHidden() override = default;
 
  private:
   bool hidden_ = false;

@@ -6,6 +6,8 @@
 #include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
 // The line weight and style of a node; each may be unset.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationLineAttribute : public VORNUseCounted {
  public:
   // Line styles; the numbers are stored in documents. 0 is undefined.
@@ -49,6 +51,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationLineAttribute : public VORNUseCounte
     if (hasStyle_) style = style_;
     return hasStyle_;
   }
+
+ protected:
+  ~VORNDefaultVisualizationLineAttribute() override = default;
 
  private:
   double weight_ = 0;

@@ -15,7 +15,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationLineDefinitionArray : public VORNUse
 
   VORNDefaultVisualizationLineDefinitionArray() = default;
 
-  // Copies count indices; a null pointer with a count above 0 is refused.
+  // Copies count indices; a null pointer with a count above 0 is refused. The
+  // writer needs at least one index: an edge without fails the whole document
+  // with VORN_NULL_ARGUMENT.
   VORNResult SetLineDefinitionData(int format, const int* indices, int count) {
     if (count < 0 || (count > 0 && !indices)) return VORN_NULL_ARGUMENT;
     format_ = format;
@@ -27,6 +29,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationLineDefinitionArray : public VORNUse
   int GetIndexCount() const { return static_cast<int>(indices_.size()); }
   // The indices, owned by the array; null when there are none.
   const int* GetIndices() const { return indices_.empty() ? nullptr : indices_.data(); }
+
+ protected:
+  ~VORNDefaultVisualizationLineDefinitionArray() override = default;
 
  private:
   int format_ = kUnknown;

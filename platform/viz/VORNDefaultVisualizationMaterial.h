@@ -13,6 +13,8 @@
 // each lighting channel, a shininess, and thirteen lists of textures. Every value
 // may be unset; a texture list exists once it has been set or added to, even
 // when it is empty.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationMaterial : public VORNUseCounted {
  public:
   // The lighting channels with a colour and a coefficient.
@@ -104,6 +106,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationMaterial : public VORNUseCounted {
     if (list < 0 || list >= kTextureListCount || !lists_[list].exists) return nullptr;
     return &lists_[list].textures;
   }
+
+ protected:
+  ~VORNDefaultVisualizationMaterial() override = default;
 
  private:
   struct Color {

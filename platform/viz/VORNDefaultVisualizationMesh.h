@@ -19,17 +19,28 @@ class KVOXML_EXPORT VORNDefaultVisualizationMesh : public VORNUseCounted {
  public:
   VORNDefaultVisualizationMesh() = default;
 
-  // Any of the handles may be empty.
+  // The face's geometry. The writer needs all of it: a face without vertices,
+  // without normals or without a tessellation fails the whole document with
+  // VORN_NULL_ARGUMENT. So points and normals must each hold at least one item and
+  // tessellation must be given (it may hold no polygon); otherwise the call
+  // returns VORN_NULL_ARGUMENT and leaves the face as it was. The arrays are
+  // shared, not copied, and must still hold their items when the document is
+  // written. entity, when not empty, replaces the face's entity identifier.
   VORNResult SetMeshData(const VORNVisualizationPointsArrayHandle& points,
                          const VORNVisualizationNormalsArrayHandle& normals,
                          const VORNVisualizationTessellationArrayHandle& tessellation,
                          const VORNVisualizationEntityIDHandle& entity) {
+    if (!points || points->GetPointCount() < 1 || !normals || normals->GetNormalCount() < 1 ||
+        !tessellation) {
+      return VORN_NULL_ARGUMENT;
+    }
     points_ = points;
     normals_ = normals;
     tessellation_ = tessellation;
     if (entity) entity_ = entity;
     return VORN_SUCCESS;
   }
+  // Optional, as is the identifier text below.
   VORNResult SetEntityID(const VORNVisualizationEntityIDHandle& entity) {
     entity_ = entity;
     return VORN_SUCCESS;
@@ -40,7 +51,8 @@ class KVOXML_EXPORT VORNDefaultVisualizationMesh : public VORNUseCounted {
     hasPid_ = true;
     return VORN_SUCCESS;
   }
-  // Adds or replaces the set named name; uv holds u, v pairs.
+  // Adds or replaces the set named name; uv holds u, v pairs. Optional, but a set
+  // without a pair fails the whole document with VORN_NULL_ARGUMENT.
   VORNResult SetTextureUVSet(const VORNString& name, std::vector<float> uv) {
     uvSets_[name] = std::move(uv);
     return VORN_SUCCESS;
@@ -57,6 +69,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationMesh : public VORNUseCounted {
   }
   // The texture-coordinate sets by name, in ascending order of name.
   const std::map<VORNString, std::vector<float>>& GetTextureUVSets() const { return uvSets_; }
+
+ protected:
+  ~VORNDefaultVisualizationMesh() override = default;
 
  private:
   VORNVisualizationPointsArrayHandle points_;

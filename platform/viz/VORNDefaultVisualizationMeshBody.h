@@ -10,7 +10,9 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationMesh.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationPolyline.h>
 
-// The tessellation of a body: its faces and its boundary edges.
+// The tessellation of a body: its faces and its boundary edges. A body may have
+// neither; each face and edge needs what the writer needs of it (see
+// VORNDefaultVisualizationMesh and VORNDefaultVisualizationPolyline).
 class KVOXML_EXPORT VORNDefaultVisualizationMeshBody : public VORNUseCounted,
                                                        public VORNDefaultVisualizationBodyInfo {
  public:
@@ -29,6 +31,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationMeshBody : public VORNUseCounted,
 
   const std::vector<VORNVisualizationMeshHandle>& GetFaces() const { return faces_; }
   const std::vector<VORNVisualizationPolylineHandle>& GetEdges() const { return edges_; }
+
+ protected:
+  ~VORNDefaultVisualizationMeshBody() override = default;
 
  private:
   std::vector<VORNVisualizationMeshHandle> faces_;

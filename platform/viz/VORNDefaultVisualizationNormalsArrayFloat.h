@@ -7,7 +7,8 @@
 #include <kvoxml/platform/base/VORNUseCounted.h>
 #include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
-// Normals stored contiguously as x, y, z floats.
+// Normals stored contiguously as x, y, z floats. A face needs at least one
+// (VORNDefaultVisualizationMesh::SetMeshData refuses an empty array).
 class KVOXML_EXPORT VORNDefaultVisualizationNormalsArrayFloat : public VORNUseCounted {
  public:
   VORNDefaultVisualizationNormalsArrayFloat() = default;
@@ -31,6 +32,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationNormalsArrayFloat : public VORNUseCo
   int GetNormalCount() const { return static_cast<int>(values_.size() / 3); }
   // Three floats per normal, owned by the array; null when it is empty.
   const float* GetData() const { return values_.empty() ? nullptr : values_.data(); }
+
+ protected:
+  ~VORNDefaultVisualizationNormalsArrayFloat() override = default;
 
  private:
   std::vector<float> values_;

@@ -10,6 +10,8 @@
 
 // A list of identifiers given as texts (the annotations a view shows, the
 // construction geometry of a capture), in order.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationPIDArray : public VORNUseCounted {
  public:
   VORNDefaultVisualizationPIDArray() = default;
@@ -20,6 +22,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPIDArray : public VORNUseCounted {
   }
   int GetCount() const { return static_cast<int>(ids_.size()); }
   const std::vector<VORNString>& GetPIDs() const { return ids_; }
+
+ protected:
+  ~VORNDefaultVisualizationPIDArray() override = default;
 
  private:
   std::vector<VORNString> ids_;

@@ -15,7 +15,9 @@
 
 // The display geometry of one annotation (note, datum, dimension, tolerance,
 // roughness): its identifiers, the model entities it is attached to, its display
-// edges, its texts and the mesh of its filled areas.
+// edges, its texts and the mesh of its filled areas. The writer needs none of
+// them; edges, texts and the mesh need what they need anywhere (an edge its points
+// and indices, a face of the mesh its vertices, normals and tessellation).
 class KVOXML_EXPORT VORNDefaultVisualizationPMIBody : public VORNUseCounted {
  public:
   VORNDefaultVisualizationPMIBody() = default;
@@ -67,6 +69,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPMIBody : public VORNUseCounted {
   const std::vector<VORNVisualizationTextHandle>& GetTexts() const { return texts_; }
   // May be empty.
   const VORNVisualizationMeshBodyHandle& GetMesh() const { return mesh_; }
+
+ protected:
+  ~VORNDefaultVisualizationPMIBody() override = default;
 
  private:
   static VORNResult Set(VORNString& field, bool& flag, const VORNString& value) {

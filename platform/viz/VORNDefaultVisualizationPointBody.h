@@ -9,7 +9,8 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationBodyInfo.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationPoints.h>
 
-// A point set body: a list of marker arrays.
+// A point set body: a list of marker arrays. It may have none; each array needs
+// its points and indices (VORNDefaultVisualizationPoints).
 class KVOXML_EXPORT VORNDefaultVisualizationPointBody : public VORNUseCounted,
                                                         public VORNDefaultVisualizationBodyInfo {
  public:
@@ -21,6 +22,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPointBody : public VORNUseCounted,
     return VORN_SUCCESS;
   }
   const std::vector<VORNVisualizationPointsHandle>& GetPointSets() const { return pointSets_; }
+
+ protected:
+  ~VORNDefaultVisualizationPointBody() override = default;
 
  private:
   std::vector<VORNVisualizationPointsHandle> pointSets_;

@@ -10,7 +10,11 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationEntityID.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationPointsArrayFloat.h>
 
-// One array of markers: points, optional point indices, a colour and a marker style.
+// One array of markers: points, point indices, a colour and a marker style. The
+// writer needs at least one point and one index: an array without either fails
+// the whole document with VORN_NULL_ARGUMENT (the one-argument SetPoints leaves
+// the indices as they were). Colour, entity identifier and marker style are
+// optional.
 class KVOXML_EXPORT VORNDefaultVisualizationPoints : public VORNUseCounted {
  public:
   VORNDefaultVisualizationPoints() = default;
@@ -52,6 +56,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPoints : public VORNUseCounted {
     if (hasMarkerStyle_) style = markerStyle_;
     return hasMarkerStyle_;
   }
+
+ protected:
+  ~VORNDefaultVisualizationPoints() override = default;
 
  private:
   VORNVisualizationPointsArrayHandle points_;

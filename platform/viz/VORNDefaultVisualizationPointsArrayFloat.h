@@ -7,7 +7,8 @@
 #include <kvoxml/platform/base/VORNUseCounted.h>
 #include <kvoxml/platform/base/VORNUseCountedHolder.h>
 
-// Points stored contiguously as x, y, z floats.
+// Points stored contiguously as x, y, z floats. A face, an edge and a marker
+// array each need at least one.
 class KVOXML_EXPORT VORNDefaultVisualizationPointsArrayFloat : public VORNUseCounted {
  public:
   VORNDefaultVisualizationPointsArrayFloat() = default;
@@ -31,6 +32,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPointsArrayFloat : public VORNUseCou
   int GetPointCount() const { return static_cast<int>(values_.size() / 3); }
   // Three floats per point, owned by the array; null when it is empty.
   const float* GetData() const { return values_.empty() ? nullptr : values_.data(); }
+
+ protected:
+  ~VORNDefaultVisualizationPointsArrayFloat() override = default;
 
  private:
   std::vector<float> values_;

@@ -8,7 +8,8 @@
 #include <kvoxml/platform/base/VORNUseCountedHolder.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationPolyline.h>
 
-// One boundary loop of an edge-loop polygon: its kind and its edges.
+// One boundary loop of an edge-loop polygon: its kind and its edges. A loop may
+// have no edge; each edge needs its points and indices as any edge does.
 class KVOXML_EXPORT VORNDefaultVisualizationPolygonLoop : public VORNUseCounted {
  public:
   // Loop types; the numbers are stored in documents.
@@ -24,6 +25,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPolygonLoop : public VORNUseCounted 
 
   int GetType() const { return type_; }
   const std::vector<VORNVisualizationPolylineHandle>& GetEdges() const { return edges_; }
+
+ protected:
+  ~VORNDefaultVisualizationPolygonLoop() override = default;
 
  private:
   int type_;

@@ -15,7 +15,11 @@ class KVOXML_EXPORT VORNDefaultVisualizationPolyline : public VORNUseCounted {
  public:
   VORNDefaultVisualizationPolyline() = default;
 
-  // Any of the handles may be empty.
+  // The writer needs points with at least one point and a line definition with at
+  // least one index: an edge without either fails the whole document with
+  // VORN_NULL_ARGUMENT. Only in a dump, where an edge with a curve is written as
+  // its curve, may both be empty. The entity identifier is optional; an empty
+  // handle keeps the one set before.
   VORNResult SetPolylineData(const VORNVisualizationPointsArrayHandle& points,
                              const VORNVisualizationLineDefinitionArrayHandle& lines,
                              const VORNVisualizationEntityIDHandle& entity) {
@@ -28,6 +32,7 @@ class KVOXML_EXPORT VORNDefaultVisualizationPolyline : public VORNUseCounted {
     entity_ = entity;
     return VORN_SUCCESS;
   }
+  // Optional; written only into a dump (see VORNDefaultVisualizationCurve).
   VORNResult SetCurve(const VORNVisualizationCurveHandle& curve) {
     curve_ = curve;
     return VORN_SUCCESS;
@@ -37,6 +42,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationPolyline : public VORNUseCounted {
   const VORNVisualizationLineDefinitionArrayHandle& GetLineDefinition() const { return lines_; }
   const VORNVisualizationEntityIDHandle& GetEntityID() const { return entity_; }
   const VORNVisualizationCurveHandle& GetCurve() const { return curve_; }
+
+ protected:
+  ~VORNDefaultVisualizationPolyline() override = default;
 
  private:
   VORNVisualizationPointsArrayHandle points_;

@@ -10,7 +10,8 @@
 
 // The polygons of a face. Every polygon has a format and either indices into the
 // face's vertices (triangles, strips, fans) or, for edge loops, boundary loops.
-// The indices of all polygons are stored in one contiguous array.
+// The indices of all polygons are stored in one contiguous array. A face's
+// tessellation may hold no polygon.
 class KVOXML_EXPORT VORNDefaultVisualizationTessellationArray : public VORNUseCounted {
  public:
   // Polygon formats; the numbers are stored in documents.
@@ -18,7 +19,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationTessellationArray : public VORNUseCo
 
   VORNDefaultVisualizationTessellationArray() = default;
 
-  // Appends one polygon with count indices copied from indices.
+  // Appends one polygon with count indices copied from indices. The writer needs
+  // at least one index: a polygon without fails the whole document with
+  // VORN_NULL_ARGUMENT. For an edge-loop polygon use AddPolygonLoops.
   VORNResult AddTessellationData(int format, const int* indices, int count);
   // Appends one edge-loop polygon bounded by loops.
   VORNResult AddPolygonLoops(std::vector<VORNVisualizationPolygonLoopHandle> loops);
@@ -32,6 +35,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationTessellationArray : public VORNUseCo
   int GetIndices(int polygon, const int*& indices) const;
   // The loops of an edge-loop polygon; empty for the other formats.
   const std::vector<VORNVisualizationPolygonLoopHandle>& GetLoops(int polygon) const;
+
+ protected:
+  ~VORNDefaultVisualizationTessellationArray() override = default;
 
  private:
   struct Polygon {

@@ -14,6 +14,8 @@
 
 // One text of a visual annotation: its string, its placement (anchor point, writing
 // direction and normal of the text plane), and an optional colour and font.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationText : public VORNUseCounted {
  public:
   VORNDefaultVisualizationText() = default;
@@ -70,6 +72,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationText : public VORNUseCounted {
   const VORNVisualizationFontHandle& GetFont() const { return font_; }
   // Empty when unset.
   const VORNVisualizationEntityIDHandle& GetEntityID() const { return entity_; }
+
+ protected:
+  ~VORNDefaultVisualizationText() override = default;
 
  private:
   VORNString text_;

@@ -9,6 +9,8 @@
 // The placement and font of a text: its anchor point, its writing direction, the
 // normal of its plane, and an optional font. The reader fills one per text and
 // hands it to VORNDefaultVisualizationText::SetText.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationTextProperties : public VORNUseCounted {
  public:
   VORNDefaultVisualizationTextProperties() = default;
@@ -42,6 +44,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationTextProperties : public VORNUseCount
   }
   // Empty when unset.
   const VORNVisualizationFontHandle& GetFont() const { return font_; }
+
+ protected:
+  ~VORNDefaultVisualizationTextProperties() override = default;
 
  private:
   double anchor_[3] = {0, 0, 0};

@@ -10,6 +10,8 @@
 
 // A texture of a visual material: its names, file, transform, alpha, how it is
 // applied and, optionally, its image in memory. Every value may be unset.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationTexture : public VORNUseCounted,
                                                       public VORNVisualizationTexture {
  public:
@@ -20,6 +22,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationTexture : public VORNUseCounted,
   // The name of the texture coordinate set the texture uses.
   VORNResult SetTextureUVName(const VORNString& name) { return SetText(kUVName, uvName_, name); }
   VORNResult SetTextureFilePath(const VORNString& path) { return SetText(kFile, file_, path); }
+  VORNResult SetTextureFilePath(const std::string& utf8Path) {
+    return SetTextureFilePath(VORNString::FromUtf8(utf8Path));
+  }
   VORNResult SetTextureTranslation(float u, float v) {
     translation_[0] = u;
     translation_[1] = v;
@@ -105,6 +110,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationTexture : public VORNUseCounted,
   const VORNVisualizationTextureInMemoryImageHandle& GetTextureInMemoryImage() const {
     return image_;
   }
+
+ protected:
+  ~VORNDefaultVisualizationTexture() override = default;
 
  private:
   enum : unsigned {

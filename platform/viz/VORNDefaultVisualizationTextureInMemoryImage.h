@@ -11,6 +11,8 @@
 
 // A texture image held in memory: its layout and its mipmap layers. Every value
 // may be unset. The layers' bytes are kept in one contiguous buffer.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationTextureInMemoryImage
     : public VORNUseCounted,
       public VORNVisualizationTextureInMemoryImage {
@@ -48,6 +50,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationTextureInMemoryImage
   // The bytes of layer, owned by the image and valid until it next changes, and
   // their number. False, outputs unchanged, when the layer was not set.
   bool GetMipmap(int layer, const unsigned char*& bytes, int& length) const;
+
+ protected:
+  ~VORNDefaultVisualizationTextureInMemoryImage() override = default;
 
  private:
   enum Field : int {

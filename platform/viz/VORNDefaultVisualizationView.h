@@ -10,6 +10,8 @@
 
 // A view of the visualization: a named annotation plane with the annotations
 // shown in it. Every value but the display name may be unset.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNDefaultVisualizationView : public VORNUseCounted {
  public:
   VORNDefaultVisualizationView() = default;
@@ -76,6 +78,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationView : public VORNUseCounted {
   // Empty handles when unset.
   const VORNVisualizationPIDArrayHandle& GetAnnotationPIDs() const { return annotations_; }
   const VORNVisualizationEntityIDHandle& GetEntityID() const { return entity_; }
+
+ protected:
+  ~VORNDefaultVisualizationView() override = default;
 
  private:
   VORNString name_;

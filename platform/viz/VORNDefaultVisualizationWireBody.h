@@ -9,7 +9,8 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationBodyInfo.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationPolyline.h>
 
-// A wireframe body: a list of edges.
+// A wireframe body: a list of edges. It may have none; each edge needs its points
+// and indices (VORNDefaultVisualizationPolyline).
 class KVOXML_EXPORT VORNDefaultVisualizationWireBody : public VORNUseCounted,
                                                        public VORNDefaultVisualizationBodyInfo {
  public:
@@ -21,6 +22,9 @@ class KVOXML_EXPORT VORNDefaultVisualizationWireBody : public VORNUseCounted,
     return VORN_SUCCESS;
   }
   const std::vector<VORNVisualizationPolylineHandle>& GetWires() const { return wires_; }
+
+ protected:
+  ~VORNDefaultVisualizationWireBody() override = default;
 
  private:
   std::vector<VORNVisualizationPolylineHandle> wires_;

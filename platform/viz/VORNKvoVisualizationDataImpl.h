@@ -2,10 +2,12 @@
 
 #include <kvoxml/platform/base/KvoxmlExport.h>
 #include <kvoxml/platform/base/VORNUseCounted.h>
-#include <kvoxml/platform/viz/VORNKvoVizCaptureIterImpl.h>
-#include <kvoxml/platform/viz/VORNKvoVizChildIterImpl.h>
-#include <kvoxml/platform/viz/VORNKvoVizNodeIterImpl.h>
-#include <kvoxml/platform/viz/VORNKvoVizViewIterImpl.h>
+
+// The writer's views of the model, private to the library.
+class VORNKvoVizCaptureIterImpl;
+class VORNKvoVizChildIterImpl;
+class VORNKvoVizNodeIterImpl;
+class VORNKvoVizViewIterImpl;
 
 // The visualization of a part as the writer reads it. Shared through
 // VORNUseCountedHolder. Iterators handed out are new and belong to the caller.

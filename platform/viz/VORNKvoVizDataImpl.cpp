@@ -1,6 +1,10 @@
 #include <algorithm>
 
+#include <kvoxml/platform/viz/VORNKvoVizCaptureIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizChildIterImpl.h>
 #include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizViewIterImpl.h>
 
 VORNKvoVizDataImpl::VORNKvoVizDataImpl() = default;
 VORNKvoVizDataImpl::~VORNKvoVizDataImpl() = default;

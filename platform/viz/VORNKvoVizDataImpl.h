@@ -6,6 +6,8 @@
 #include <kvoxml/platform/base/VORNUnit.h>
 #include <kvoxml/platform/viz/VORNKvoVisualizationDataImpl.h>
 
+class VORNKvoVizNodeImpl;
+
 // The visualization data the writer is given, filled from an exporter.
 class KVOXML_EXPORT VORNKvoVizDataImpl : public VORNKvoVisualizationDataImpl {
  public:

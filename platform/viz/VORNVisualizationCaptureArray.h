@@ -9,6 +9,8 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationCapture.h>
 
 // The captures of a visualization, in order.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNVisualizationCaptureArray : public VORNUseCounted {
  public:
   VORNVisualizationCaptureArray() = default;
@@ -26,6 +28,9 @@ class KVOXML_EXPORT VORNVisualizationCaptureArray : public VORNUseCounted {
     if (index < 0 || index >= GetCount()) return {};
     return items_[static_cast<std::size_t>(index)];
   }
+
+ protected:
+  ~VORNVisualizationCaptureArray() override = default;
 
  private:
   std::vector<VORNVisualizationCaptureHandle> items_;

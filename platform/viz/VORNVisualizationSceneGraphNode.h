@@ -19,6 +19,11 @@ using VORNVisualizationSceneGraphNodeHandle = VORNUseCountedHolder<VORNVisualiza
 // says what the node is (one of the VORN_VIS_NODE_ names, or another node type
 // name of VORNKvoVizNodeTypesUtil); groups have children, leaves carry a body.
 // Objects handed out stay owned by the node: the handles share them.
+//
+// The shape the writer expects and the reader builds (docs/guide.md draws it):
+// Root holds Geometry and PMI; Geometry holds Meshes, Wireframes and Points, each
+// with its leaves (Mesh, Wireframe, PointSet); PMI holds Notes, Datums, Dimensions,
+// GeomTols and Roughnesses, each with its annotation leaves.
 class KVOXML_EXPORT VORNVisualizationSceneGraphNode : public VORNUseCounted {
  public:
   static constexpr const wchar_t* VORN_VIS_NODE_ROOT = L"Root";

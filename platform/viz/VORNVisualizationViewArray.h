@@ -9,6 +9,8 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationView.h>
 
 // The views of a visualization, in order.
+// The writer needs none of these values: each one set is written, an unset one is
+// left out.
 class KVOXML_EXPORT VORNVisualizationViewArray : public VORNUseCounted {
  public:
   VORNVisualizationViewArray() = default;
@@ -26,6 +28,9 @@ class KVOXML_EXPORT VORNVisualizationViewArray : public VORNUseCounted {
     if (index < 0 || index >= GetCount()) return {};
     return items_[static_cast<std::size_t>(index)];
   }
+
+ protected:
+  ~VORNVisualizationViewArray() override = default;
 
  private:
   std::vector<VORNVisualizationViewHandle> items_;

@@ -11,6 +11,9 @@
 // Parse reads the whole text. It returns false, and leaves the value unchanged,
 // for empty text, leading or trailing characters, a sign where the type has none
 // ("-1" for an unsigned type, any leading '+') and values out of the type's range.
+// A floating-point value too small for its type is not out of range: it reads as
+// the nearest value of the type, a subnormal or a zero of the same sign ("1e-50" as
+// a float is 0, "-1e-50" is -0); a value too large stays out of range.
 // Floating-point text also takes "inf", "-inf" and "nan", which Format writes for
 // such values.
 class KVOXML_EXPORT NUVNumberText {

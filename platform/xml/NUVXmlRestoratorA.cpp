@@ -20,9 +20,13 @@ bool AttributeNumber(const MOLIDOMElement_var& element, const char* name, T& val
   return AttributeText(element, name, text) && NUVNumberText::Parse(text, value);
 }
 
+// An element whose content is empty (or white space only, which the reader drops)
+// holds no value: documents mark a missing value that way.
 bool ElementText(const MOLIDOMElement_var& element, std::string_view& text) {
   if (element.IsNull()) return false;
-  text = pugi::xml_node(element.GetNode()).child_value();
+  const std::string_view content = pugi::xml_node(element.GetNode()).child_value();
+  if (content.empty()) return false;
+  text = content;
   return true;
 }
 

@@ -18,7 +18,7 @@
 // the asked type. On false the output is left unchanged, so callers preset it to
 // their default. Numbers are read over the whole attribute text: a sign where the
 // type has none, trailing characters, empty text or an out-of-range value read as
-// absent.
+// absent (NUVNumberText::Parse states the range of each type).
 class KVOXML_EXPORT NUVXmlRestoratorA {
  public:
   NUVXmlRestoratorA(const NUVXmlRestoratorA& other) = default;
@@ -61,7 +61,8 @@ class KVOXML_EXPORT NUVXmlRestoratorA {
   bool GetNodeAttributeText(const MOLIDOMElement_var& element, const char* name,
                             std::string_view& text) const;
 
-  // The text content of element.
+  // The text content of element. An element without text content (<V/>, <V></V>, or
+  // only white space) reads as absent, also for the text forms.
   bool GetValueNode(const MOLIDOMElement_var& element, int& value) const;
   bool GetValueNode(const MOLIDOMElement_var& element, double& value) const;
   bool GetValueNode(const MOLIDOMElement_var& element, VORNString& value) const;

@@ -1,7 +1,4 @@
 #include <kvoxml/platform/xml/NUVXmlVersion.h>
+#include <kvoxml/version.h>
 
-#ifndef KVOXML_VERSION_TEXT
-#define KVOXML_VERSION_TEXT "0.0.0"
-#endif
-
-MOLUnicodeString NUVXmlVersion::GetCurrentProductVersionAsString() { return KVOXML_VERSION_TEXT; }
+MOLUnicodeString NUVXmlVersion::GetCurrentProductVersionAsString() { return KVOXML_VERSION_STRING; }

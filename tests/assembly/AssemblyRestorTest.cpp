@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "TestSupport.h"
+#include "assembly/AssemblyTestSupport.h"
 #include "tools/SampleAssembly.h"
 
 #include <kvoxml/assembly/NUVXmlGeneratorVisuXMLAsm.h>
@@ -69,15 +71,11 @@ std::string Tree(const VORNVisualizationSceneGraphNodeHandle& node) {
   return text + ')';
 }
 
-// The sample assembly, with its sub-assemblies Drive and Frame given a
-// visualization of their own so that their instances name listed references.
+// A pump assembly whose sub-assemblies Drive and Frame have a visualization of
+// their own, so that their instances name listed references.
 class AssemblyRestorSample : public ::testing::Test {
  protected:
-  AssemblyRestorSample() : product_(SampleAssembly::MakeProductStructure()) {
-    VORNDefaultVisualizationExporter motor;
-    SampleAssembly::FindReference(product_, L"Motor").GetVisualization(motor);
-    SampleAssembly::FindReference(product_, L"Drive").SetVisualization(motor);
-    SampleAssembly::FindReference(product_, L"Frame").SetVisualization(motor);
+  AssemblyRestorSample() : product_(assemblytest::PumpStructure()) {
     VORNKvoVizPSDataImpl* data = new VORNKvoVizPSDataImpl();
     data->SetPSReferences(
         new VORNKvoVizPSReferenceIterImpl(product_.MakeVisualizationReferences()));
@@ -85,8 +83,6 @@ class AssemblyRestorSample : public ::testing::Test {
     generator.SetGenerationMode(3);
     NUVXmlDocWriter writer;
     writer.Initialize("Visu", true);
-    // The part writer reports a failure code for one of the sample's part
-    // visualizations while still writing it whole; only the document is of use here.
     writer.Generate(generator);
     text_ = writer.SaveToString();
   }
@@ -108,8 +104,8 @@ TEST_F(AssemblyRestorSample, ReferencesComeBackWithNamesAndPartVisualizations) {
   EXPECT_EQ(handedOut, array.GetImpl());
 
   const char* names[] = {"Housing", "Drive", "Motor", "Bolt", "Frame", "Rail"};
-  const char* bodies[] = {nullptr,     "Motor body", "Motor body",
-                          "Bolt body", "Motor body", "Rail body"};
+  const char* bodies[] = {"Housing body", "Motor body", "Motor body",
+                          "Bolt body",    "Motor body", "Rail body"};
   ASSERT_EQ(array->GetCount(), 6);
   for (int i = 0; i < 6; ++i) {
     const VORNDefaultVisualizationAsmReference* reference = array->GetDefaultAsmReference(i);
@@ -356,6 +352,32 @@ TEST(AssemblyRestorInstances, PlacementColumnsBecomeMatrixColumns) {
   EXPECT_EQ(m.GetElement(0, 1), 0.0f);
   EXPECT_EQ(m.GetElement(2, 3), 30.0f);
   EXPECT_EQ(m.GetElement(4, 0), 0.0f);
+}
+
+// Placements travel as doubles and are read as floats: a component too small for a
+// float reads as the nearest one, a component too large fails its instance.
+TEST(AssemblyRestorInstances, PlacementComponentsOutsideTheFloatRange) {
+  const std::string tiny =
+      "<U X=\"1\" Y=\"1e-50\" Z=\"-1e-50\"/><V X=\"0\" Y=\"1\" Z=\"0\"/>"
+      "<W X=\"0\" Y=\"0\" Z=\"1\"/><T X=\"1e-40\" Y=\"0\" Z=\"0\"/>";
+  const std::string huge =
+      "<U X=\"1\" Y=\"0\" Z=\"0\"/><V X=\"0\" Y=\"1\" Z=\"0\"/>"
+      "<W X=\"0\" Y=\"0\" Z=\"1\"/><T X=\"1e300\" Y=\"0\" Z=\"0\"/>";
+  NameExporter exporter;
+  NUVXmlRestoratorVisuXMLAssembly restorator(&exporter);
+  EXPECT_EQ(RestoreText(Document(References({"A"}) + "<PSInstances>" +
+                                 Instance("small", "A", tiny.c_str()) +
+                                 Instance("large", "A", huge.c_str()) + "</PSInstances>"),
+                        restorator),
+            VORN_NO_DATA);
+  ASSERT_EQ(Names(exporter.GetAsmInstances()), "small");
+  VORNVectorf u, v, w;
+  VORNPointf t;
+  exporter.GetAsmInstances()[0].second.GetComponents(u, v, w, t);
+  EXPECT_EQ(u, VORNVectorf(1, 0, 0));
+  EXPECT_FALSE(std::signbit(u.y));
+  EXPECT_TRUE(std::signbit(u.z));
+  EXPECT_EQ(t, VORNPointf(1e-40f, 0, 0));
 }
 
 // Placements are read with a point as decimal separator whatever the host's

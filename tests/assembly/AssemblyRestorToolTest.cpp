@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "assembly/AssemblyTestSupport.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleAssembly.h"
 
@@ -31,14 +32,10 @@ std::string Print(const pugi::xml_node& node) {
   return text.str();
 }
 
-// The sample assembly with visualizations on its sub-assemblies Drive and Frame,
-// so that their instances name listed references, written to path.
+// A pump assembly with visualizations on its sub-assemblies Drive and Frame, so
+// that their instances name listed references, written to path.
 void WriteAssembly(const std::string& path) {
-  VORNKvoInputProductStructure product = SampleAssembly::MakeProductStructure();
-  VORNDefaultVisualizationExporter motor;
-  SampleAssembly::FindReference(product, L"Motor").GetVisualization(motor);
-  SampleAssembly::FindReference(product, L"Drive").SetVisualization(motor);
-  SampleAssembly::FindReference(product, L"Frame").SetVisualization(motor);
+  VORNKvoInputProductStructure product = assemblytest::PumpStructure();
   VORNKvoVizPSDataImpl* data = new VORNKvoVizPSDataImpl();
   data->SetPSReferences(new VORNKvoVizPSReferenceIterImpl(product.MakeVisualizationReferences()));
   NUVXmlGeneratorVizAsm generator(data, &product);
@@ -136,7 +133,7 @@ TEST(AssemblyRestorTool, SummaryListsReferencesAndInstancePlacements) {
   AssemblyKind().Summarize(reader, summary);
   ASSERT_EQ(summary["references"].size(), 6u);
   EXPECT_EQ(summary["references"][0]["name"], "Housing");
-  EXPECT_EQ(summary["references"][0]["sceneNodeCount"], 20);
+  EXPECT_EQ(summary["references"][0]["sceneNodeCount"], 4);
   EXPECT_EQ(summary["references"][2]["name"], "Motor");
   EXPECT_EQ(summary["references"][2]["sceneNodeCount"], 4);
   ASSERT_EQ(summary["instances"].size(), 4u);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "assembly/AssemblyTestSupport.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleAssembly.h"
 
@@ -21,13 +22,10 @@
 
 namespace {
 
-// A part visualization: the sample assembly's motor, a root, a geometry group and
-// one mesh of one triangle, with a unit and a bounding sphere.
+// A part visualization: a root, a geometry group and one mesh of one triangle,
+// with a unit and a bounding sphere.
 VORNDefaultVisualizationExporter Visualization() {
-  VORNDefaultVisualizationExporter exporter;
-  const VORNKvoInputProductStructure sample = SampleAssembly::MakeProductStructure();
-  EXPECT_TRUE(SampleAssembly::FindReference(sample, L"Motor").GetVisualization(exporter));
-  return exporter;
+  return assemblytest::SmallVisualization(L"Motor body", 80);
 }
 
 VORNVisualizationAsmReferenceHandle Reference(const wchar_t* pid) {
@@ -437,12 +435,15 @@ TEST(AssemblyVisualizationSample, CarriesInstancesNamesAndNestedVisualizations) 
     references += std::string(r.attribute("PSReferenceName").value()) + " ";
     EXPECT_TRUE(r.child("SceneGraph")) << r.attribute("PSReferenceName").value();
   }
-  EXPECT_EQ(instances, "Drive.1 Drive.2 Frame.1 Drive.3 ");
-  EXPECT_EQ(references, "Housing Drive Motor Bolt Frame Rail ");
-  EXPECT_EQ(kvoxml_test::Attributes(main), "PSReferenceCount=6");
-  EXPECT_EQ(kvoxml_test::Attributes(
-                main.child("PSInstances").child("PSInstance").next_sibling().child("V")),
-            "X=-1 Y=0 Z=0");
+  // Instances of sub-assemblies only (the washer is a part); references with a
+  // visualization only (the fixture has none).
+  EXPECT_EQ(instances, "Bracket.1 Bolt.1 Bolt.2 Bolt.3 Fixture.1 ");
+  EXPECT_EQ(references, "Bracket Bolt ");
+  EXPECT_EQ(kvoxml_test::Attributes(main), "PSReferenceCount=2");
+  const pugi::xml_node turned =
+      main.child("PSInstances").find_child_by_attribute("PSInstance", "PSInstanceName", "Bolt.2");
+  EXPECT_EQ(kvoxml_test::Attributes(turned.child("V")), "X=-1 Y=0 Z=0");
+  EXPECT_EQ(kvoxml_test::Attributes(turned.child("T")), "X=15 Y=25 Z=10");
 }
 
 }  // namespace

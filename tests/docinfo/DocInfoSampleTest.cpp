@@ -32,13 +32,13 @@ TEST(DocInfoSample, WritesThePartAndTheAssemblyDocument) {
   kvoxml_test::Parse(kvoxml_test::ReadFile(dir / "part-docinfo.xml"), part);
   const pugi::xml_node partDocuments =
       part.child("DocumentInformation").child("PartDocInfo").child("Documents");
-  EXPECT_EQ(kvoxml_test::Attributes(partDocuments), "ReferenceName=Housing DocumentCount=1");
+  EXPECT_EQ(kvoxml_test::Attributes(partDocuments), "ReferenceName=Bracket DocumentCount=1");
   const pugi::xml_node housing = partDocuments.child("PartDocumentInfo");
   EXPECT_EQ(kvoxml_test::ChildNames(housing),
             "ModificationDate FileName Author Organization SourceSystem Version Units Comment "
             "Tolerance DocumentType FormatType ActiveConfiguration Configurations");
   EXPECT_STREQ(housing.child_value("Tolerance"), "0.001");
-  EXPECT_STREQ(housing.child_value("Organization"), "Pumpenwerk S\u00fcd");
+  EXPECT_STREQ(housing.child_value("Organization"), "Halterwerk S\u00fcd");
   EXPECT_STREQ(housing.child("Configurations").attribute("ConfigurationCount").value(), "2");
 
   pugi::xml_document assembly;
@@ -46,16 +46,18 @@ TEST(DocInfoSample, WritesThePartAndTheAssemblyDocument) {
   const pugi::xml_node documents =
       assembly.child("DocumentInformation").child("AsmDocInfo").child("Documents");
   EXPECT_EQ(kvoxml_test::Attributes(documents),
-            "ProductName=Pump ProductConfigurationName=Default DocumentCount=3");
+            "ProductName=Bracket assembly ProductConfigurationName=Default DocumentCount=4");
   EXPECT_EQ(kvoxml_test::ChildNames(documents),
-            "RootDocumentInfo SubAssemblyDocumentInfo SubAssemblyDocumentInfo");
-  const pugi::xml_node drive = documents.child("SubAssemblyDocumentInfo");
-  EXPECT_EQ(kvoxml_test::Attributes(drive), "ReferenceName=Drive");
-  EXPECT_EQ(kvoxml_test::ChildNames(drive),
-            "FileName Author Tolerance DocumentType Configurations");
-  EXPECT_EQ(kvoxml_test::Attributes(drive.child("Configurations")), "ConfigurationCount=0");
-  EXPECT_EQ(kvoxml_test::Attributes(drive.next_sibling()), "ReferenceName=Frame");
-  EXPECT_FALSE(drive.next_sibling().first_child());
+            "RootDocumentInfo SubAssemblyDocumentInfo SubAssemblyDocumentInfo "
+            "SubAssemblyDocumentInfo");
+  const pugi::xml_node bracket = documents.child("SubAssemblyDocumentInfo");
+  EXPECT_EQ(kvoxml_test::Attributes(bracket), "ReferenceName=Bracket");
+  const pugi::xml_node bolt = bracket.next_sibling();
+  EXPECT_EQ(kvoxml_test::Attributes(bolt), "ReferenceName=Bolt");
+  EXPECT_EQ(kvoxml_test::ChildNames(bolt), "FileName Author Tolerance DocumentType Configurations");
+  EXPECT_EQ(kvoxml_test::Attributes(bolt.child("Configurations")), "ConfigurationCount=0");
+  EXPECT_EQ(kvoxml_test::Attributes(bolt.next_sibling()), "ReferenceName=Fixture");
+  EXPECT_FALSE(bolt.next_sibling().first_child());
 }
 
 // Documents another writer made: the main element under any root, or as the root.

@@ -206,7 +206,8 @@ TEST(MappingTest, PartFormReaderTestsTheValueAttributesInOrder) {
     const std::string text = std::string("<Data><MappingData><MappingToOriginal><Mapping>") +
                              R"(<PersistentID Description="x" String="t"/>)" + c.element +
                              "</Mapping></MappingToOriginal></MappingData></Data>";
-    VORNKvoMappingDataImpl mapping;
+    const auto mappingHolder = VORNMakeHeld<VORNKvoMappingDataImpl>();
+    VORNKvoMappingDataImpl& mapping = *mappingHolder;
     const VORNResult result = ReadMapping(text, mapping);
     EXPECT_EQ(result.IsSuccess(), c.ok) << c.element;
     VORNPersistentID original;
@@ -216,7 +217,8 @@ TEST(MappingTest, PartFormReaderTestsTheValueAttributesInOrder) {
     EXPECT_EQ(original.GetPIDType(), c.kind) << c.element;
   }
   // The 32-bit tag written negative reads back as the same unsigned tag.
-  VORNKvoMappingDataImpl mapping;
+  const auto mappingHolder = VORNMakeHeld<VORNKvoMappingDataImpl>();
+  VORNKvoMappingDataImpl& mapping = *mappingHolder;
   ReadMapping(R"(<Data><MappingData><MappingToOriginal><Mapping>
       <PersistentID Description="NUV PersistentTag" UInt="-1294967296"/>
       <OriginalID Description="x" String="o"/></Mapping></MappingToOriginal></MappingData></Data>)",
@@ -226,7 +228,8 @@ TEST(MappingTest, PartFormReaderTestsTheValueAttributesInOrder) {
 }
 
 TEST(MappingTest, UnreadableTargetIsRegisteredEmpty) {
-  VORNKvoMappingDataImpl mapping;
+  const auto mappingHolder = VORNMakeHeld<VORNKvoMappingDataImpl>();
+  VORNKvoMappingDataImpl& mapping = *mappingHolder;
   const VORNResult result = ReadMapping(R"(<Data><MappingData><MappingToOriginal Count="1">
       <Mapping><OriginalID Description="x" String="o"/></Mapping>
       </MappingToOriginal></MappingData></Data>)",
@@ -250,7 +253,8 @@ TEST(MappingTest, CountPresizesWithinWhatTheDocumentHolds) {
   for (const auto& c : cases) {
     const std::string text = std::string("<Data><MappingData><MappingToOriginal") + c.count + ">" +
                              pair + pair + "</MappingToOriginal></MappingData></Data>";
-    VORNKvoMappingDataImpl mapping;
+    const auto mappingHolder = VORNMakeHeld<VORNKvoMappingDataImpl>();
+    VORNKvoMappingDataImpl& mapping = *mappingHolder;
     ReadMapping(text, mapping);
     EXPECT_EQ(mapping.GetReservedCount(), c.reserved) << c.count;
   }
@@ -263,7 +267,8 @@ TEST(MappingTest, DeeplyNestedInstancesStopAtTheDepthLimit) {
   for (int i = 0; i < depth; ++i) text += "</PersistentID>";
   text +=
       R"(<OriginalID Description="x" String="o"/></Mapping></MappingToOriginal></MappingData></Data>)";
-  VORNKvoMappingDataImpl mapping;
+  const auto mappingHolder = VORNMakeHeld<VORNKvoMappingDataImpl>();
+  VORNKvoMappingDataImpl& mapping = *mappingHolder;
   EXPECT_EQ(ReadMapping(text, mapping), VORN_NO_DATA);
   EXPECT_EQ(mapping.GetCount(), 1);
 }

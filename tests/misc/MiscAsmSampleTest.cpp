@@ -39,36 +39,38 @@ TEST(MiscAsmSample, CommandWritesAndSummarisesTheSampleAssembly) {
   for (pugi::xml_node child : main.children()) {
     sequence.push_back(std::string(child.name()) + ":" + child.attribute("Name").value());
   }
-  const Sequence drive = {"ReferenceData:Drive", "InstanceData:Motor.1", "InstanceData:Bolt.1",
-                          "InstanceData:Bolt.2"};
-  Sequence expected = {"RootReferenceData:Pump", "InstanceData:Housing.1", "InstanceData:Drive.1"};
-  expected.insert(expected.end(), drive.begin(), drive.end());
-  expected.push_back("InstanceData:Drive.2");
-  expected.insert(expected.end(), drive.begin(), drive.end());
-  for (const char* item : {"InstanceData:Frame.1", "ReferenceData:Frame", "InstanceData:Rail.1",
-                           "InstanceData:Drive.3"}) {
-    expected.push_back(item);
+  // Each instance of the sub-assembly Bolt is followed by Bolt's own data and its
+  // washer.
+  const Sequence bolt = {"ReferenceData:Bolt", "InstanceData:Washer.1"};
+  Sequence expected = {"RootReferenceData:Bracket assembly", "InstanceData:Bracket.1",
+                       "ReferenceData:Bracket"};
+  for (const char* instance :
+       {"InstanceData:Bolt.1", "InstanceData:Bolt.2", "InstanceData:Bolt.3"}) {
+    expected.push_back(instance);
+    expected.insert(expected.end(), bolt.begin(), bolt.end());
   }
-  expected.insert(expected.end(), drive.begin(), drive.end());
+  expected.push_back("InstanceData:Fixture.1");
+  expected.push_back("ReferenceData:Fixture");
   EXPECT_EQ(sequence, expected);
 
   const pugi::xml_node root = main.child("RootReferenceData");
-  EXPECT_EQ(kvoxml_test::Attributes(root), "Name=Pump ConfigName=Default");
+  EXPECT_EQ(kvoxml_test::Attributes(root), "Name=Bracket assembly ConfigName=Default");
   EXPECT_EQ(kvoxml_test::Attributes(root.child("UserProperties")), "Count=2");
   EXPECT_EQ(kvoxml_test::Attributes(root.child("UserProperties").last_child()),
             "Name=Notes Count=0");
-  const pugi::xml_node housing = main.find_child_by_attribute("InstanceData", "Name", "Housing.1");
-  EXPECT_EQ(kvoxml_test::Attributes(housing),
-            "Name=Housing.1 PersistentName=Housing:1 Red=200 Green=200 Blue=210 Alpha=255 "
+  const pugi::xml_node bracket = main.find_child_by_attribute("InstanceData", "Name", "Bracket.1");
+  EXPECT_EQ(kvoxml_test::Attributes(bracket),
+            "Name=Bracket.1 PersistentName=Bracket:1 Red=30 Green=100 Blue=200 Alpha=255 "
             "IsShow=true ConfigName=Machined");
-  EXPECT_EQ(kvoxml_test::ChildNames(housing), "U V W T UserProperties BimProperties");
-  const pugi::xml_node turned = main.find_child_by_attribute("InstanceData", "Name", "Drive.2");
-  EXPECT_EQ(kvoxml_test::Attributes(turned), "Name=Drive.2 IsSuppressed=true");
+  EXPECT_EQ(kvoxml_test::ChildNames(bracket), "U V W T UserProperties BimProperties");
+  const pugi::xml_node turned = main.find_child_by_attribute("InstanceData", "Name", "Bolt.2");
+  EXPECT_EQ(kvoxml_test::Attributes(turned), "Name=Bolt.2");
   EXPECT_EQ(kvoxml_test::Attributes(turned.child("U")), "X=0 Y=1 Z=0");
   EXPECT_EQ(kvoxml_test::Attributes(turned.child("V")), "X=-1 Y=0 Z=0");
-  EXPECT_EQ(kvoxml_test::Attributes(turned.child("T")), "X=250.5 Y=0 Z=120");
-  EXPECT_EQ(kvoxml_test::Attributes(main.find_child_by_attribute("InstanceData", "Name", "Bolt.2")),
-            "Name=Bolt.2 IsShow=false");
+  EXPECT_EQ(kvoxml_test::Attributes(turned.child("T")), "X=15 Y=25 Z=10");
+  EXPECT_EQ(
+      kvoxml_test::Attributes(main.find_child_by_attribute("InstanceData", "Name", "Fixture.1")),
+      "Name=Fixture.1 IsShow=false IsSuppressed=true");
 
   NUVXmlDocReader reader;
   ASSERT_TRUE(reader.Initialize(written[0]).IsSuccess());
@@ -76,7 +78,7 @@ TEST(MiscAsmSample, CommandWritesAndSummarisesTheSampleAssembly) {
   nlohmann::ordered_json summary;
   kind->Summarize(reader, summary);
   EXPECT_EQ(summary.dump(),
-            R"({"rootReferences":1,"references":4,"instances":15,"userPropertySets":7,)"
+            R"({"rootReferences":1,"references":5,"instances":8,"userPropertySets":7,)"
             R"("bimPropertySets":8})");
 }
 

@@ -82,7 +82,8 @@ TEST(MiscDocument, HasDataWhenAnySectionHoldsAnItem) {
       [](VORNKvoMiscDataImpl& m) { m.AddDisplaySet(); },
   };
   for (std::size_t i = 0; i < std::size(adders); ++i) {
-    VORNKvoMiscDataImpl misc;
+    const auto miscHolder = VORNMakeHeld<VORNKvoMiscDataImpl>();
+    VORNKvoMiscDataImpl& misc = *miscHolder;
     EXPECT_FALSE(misc.HasData());
     adders[i](misc);
     EXPECT_TRUE(misc.HasData()) << "section " << i;

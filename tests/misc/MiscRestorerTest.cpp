@@ -193,22 +193,26 @@ TEST(MiscRestorer, EntitiesComeFromTagNodesAndIdentifierElementsInOrder) {
       "<PersistentID Description=\"Src\" String=\"Face.1\"/>"
       "<Other>5</Other>"
       "<NUVTagID>-1</NUVTagID>"
+      "<NUVTagID>3000000000</NUVTagID>"
       "</Entities></SelectionSet>"
       "<SelectionSet Name=\"t\" IsActive=\"true\"><Entities><NUVTagID>4x</NUVTagID>"
+      "<NUVTagID>4294967296</NUVTagID><NUVTagID/>"
       "<PersistentID Description=\"unknown\" UInt=\"3\"/></Entities></SelectionSet>"
       "</SelectionSets>"
       "<Groups><Group><Entities><PersistentID Description=\"NUV PersistentTag\" UInt=\"8\"/>"
       "</Entities></Group><Group/></Groups>");
-  // The second set holds a tag that is no integer and an unreadable identifier.
+  // The second set holds tags that are no 32-bit integer or empty, and an unreadable
+  // identifier.
   EXPECT_EQ(read.result, VORN_NO_DATA);
   VORNKvoMiscSelectionSetDataIter sets = read.misc->GetSelectionSetIterator();
   ASSERT_TRUE(sets.Next());
   const VORNKvoMiscSelectionSetData& first = sets.Current();
-  ASSERT_EQ(first.GetSelectedEntityCount(), 3);
+  ASSERT_EQ(first.GetSelectedEntityCount(), 4);
   EXPECT_EQ(first.GetSelectedEntity(0), Tag(17));
   EXPECT_EQ(first.GetSelectedEntity(1),
             VORNPersistentID(new VORNPersistentIDSource("Src", L"Face.1")));
   EXPECT_EQ(first.GetSelectedEntity(2), Tag(4294967295u));
+  EXPECT_EQ(first.GetSelectedEntity(3), Tag(3000000000u));
   ASSERT_TRUE(sets.Next());
   EXPECT_EQ(sets.Current().GetSelectedEntityCount(), 0);
 

@@ -82,6 +82,55 @@ TEST(NumberTextTest, FloatingTextIsShortestAndRejectsJunk) {
   EXPECT_EQ(d, -std::numeric_limits<double>::infinity());
 }
 
+template <typename T>
+struct RangeCase {
+  const char* text;
+  bool ok;
+  T value;
+};
+
+template <typename T>
+void ExpectRange(const RangeCase<T>& c) {
+  T value = 5;
+  EXPECT_EQ(NUVNumberText::Parse(c.text, value), c.ok) << c.text;
+  const T expected = c.ok ? c.value : T(5);
+  EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << c.text << " read as " << value;
+}
+
+// A value below the smallest of its type reads as the nearest one, keeping its sign;
+// a value above the largest is unreadable.
+TEST(NumberTextTest, UnderflowReadsAsTheNearestValueAndOverflowAsNothing) {
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const RangeCase<float> floats[] = {
+      {"1e-50", true, 0.0f},
+      {"-1e-50", true, -0.0f},
+      {"7e-46", true, 0.0f},
+      {"7.1e-46", true, tiny},
+      {"1e-40", true, 0x1.16c2p-133f},
+      {"-1.17549435e-38", true, -std::numeric_limits<float>::min()},
+      {"0.0000000000000000000000000000000000000000000000000001", true, 0.0f},
+      {"123456789e-60", true, 0.0f},
+      {"1e-99999999999999999999", true, 0.0f},
+      {"-.5E-99", true, -0.0f},
+      {"1e39", false, 0},
+      {"-1e39", false, 0},
+      {"3.4028236e38", false, 0},
+      {"0.00000001e50", false, 0},
+      {"100000000000000000000000000000000000000000000000000e-5", false, 0},
+      {"1e+99999999999999999999", false, 0},
+  };
+  for (const auto& c : floats) ExpectRange(c);
+  const RangeCase<double> doubles[] = {
+      {"1e-400", true, 0.0},
+      {"-1e-400", true, -0.0},
+      {"2.5e-324", true, std::numeric_limits<double>::denorm_min()},
+      {"1e-50", true, 1e-50},
+      {"1e400", false, 0},
+      {"-1e400", false, 0},
+  };
+  for (const auto& c : doubles) ExpectRange(c);
+}
+
 // Every double and float written is read back bit for bit, under any host locale.
 TEST(NumberTextTest, RoundTripIsBitExactUnderACommaLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);

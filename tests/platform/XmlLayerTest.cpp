@@ -92,6 +92,35 @@ TEST(XmlLayerTest, TextsAndColoursReadBackAsWritten) {
   }
 }
 
+// Empty content is no value, in every form the reader sees it; any other text is read
+// as it stands.
+TEST(XmlLayerTest, ValueNodesWithoutTextReadAsAbsent) {
+  const std::string text =
+      "<Root><A/><A></A><A>  \n </A><A><![CDATA[]]></A>"
+      "<B> x </B><B><![CDATA[ ]]></B><B>0</B></Root>";
+  NUVXmlDocReader reader;
+  ASSERT_TRUE(reader.InitializeFromMemory(text.data(), text.size()).IsSuccess());
+  const Restorator r;
+  NUVXmlChildIterator absent(reader.GetRootElement(), "A");
+  while (absent.Next()) {
+    VORNString s(L"keep");
+    MOLUnicodeString m("keep");
+    int i = 7;
+    EXPECT_FALSE(r.GetValueNode(absent.Current(), s));
+    EXPECT_FALSE(r.GetValueNode(absent.Current(), m));
+    EXPECT_FALSE(r.GetValueNode(absent.Current(), i));
+    EXPECT_EQ(s, VORNString(L"keep"));
+    EXPECT_EQ(m, "keep");
+  }
+  NUVXmlChildIterator present(reader.GetRootElement(), "B");
+  for (const char* expected : {" x ", " ", "0"}) {
+    ASSERT_TRUE(present.Next());
+    MOLUnicodeString m;
+    EXPECT_TRUE(r.GetValueNode(present.Current(), m)) << expected;
+    EXPECT_EQ(m.GetText(), expected);
+  }
+}
+
 TEST(XmlLayerTest, HeaderRecordsSurviveHostileTexts) {
   NUVXmlDocWriter writer;
   writer.SetDocumentInfo(NUVXmlDocumentInfo("doc?>\"<x", "Key", "1.2", 1));

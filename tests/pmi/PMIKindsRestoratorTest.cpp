@@ -372,10 +372,11 @@ TEST_F(PMIKindsRestoratorTest, DatumAndTargets) {
 }
 
 TEST_F(PMIKindsRestoratorTest, RoughnessAppendsEveryFieldAndNeedsItsSpecs) {
-  EXPECT_TRUE(RestoreView("<Roughness ObtentionType='MachiningForbidden' "
-                          "Applicability='BasicSurface' FieldsCount='9'><Field>Ra 3.2</Field>"
-                          "<Field/><Field>x</Field></Roughness>")
-                  .IsSuccess());
+  // A field without text is kept, empty, and reported as missing.
+  EXPECT_EQ(RestoreView("<Roughness ObtentionType='MachiningForbidden' "
+                        "Applicability='BasicSurface' FieldsCount='9'><Field>Ra 3.2</Field>"
+                        "<Field/><Field>x</Field></Roughness>"),
+            VORNResult(VORN_NO_DATA));
   const VORNKvoPMIRoughnessData& r = First(View().GetRoughnessIterator());
   EXPECT_EQ(r.GetRoughnessObtention(), kPMIObtentionMachiningForbidden);
   EXPECT_EQ(r.GetRoughnessApplicability(), kPMIApplicabilityBasicSurface);
@@ -384,6 +385,11 @@ TEST_F(PMIKindsRestoratorTest, RoughnessAppendsEveryFieldAndNeedsItsSpecs) {
   EXPECT_EQ(Utf8(r.GetRoughnessFieldAt(1)), "");
   EXPECT_EQ(Utf8(r.GetRoughnessFieldAt(2)), "x");
 
+  pmi_ = pmitest::PMI();
+  EXPECT_TRUE(RestoreView("<Roughness ObtentionType='MachiningForbidden' "
+                          "Applicability='BasicSurface' FieldsCount='1'><Field>Ra</Field>"
+                          "</Roughness>")
+                  .IsSuccess());
   pmi_ = pmitest::PMI();
   EXPECT_EQ(RestoreView("<Roughness ObtentionType='MachiningForbidden' FieldsCount='0'/>"),
             VORNResult(VORN_NO_DATA));

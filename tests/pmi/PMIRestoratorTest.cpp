@@ -5,6 +5,7 @@
 
 #include "tests/pmi/PMITestSupport.h"
 
+#include <kvoxml/identifiers/NUVXmlGeneratorMapping.h>
 #include <kvoxml/platform/base/VORNPersistentIDNuv.h>
 #include <kvoxml/platform/base/VORNPersistentIDSource.h>
 #include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
@@ -246,6 +247,42 @@ TEST_F(PMIRestoratorTest, EarlierLinkFormWithoutMappingContainerStillFillsTheAnn
   auto notes = View().GetNoteIterator();
   ASSERT_TRUE(notes.Next());
   EXPECT_EQ(notes.Current().GetLinkedElementsCount(), 1);
+}
+
+// A source text that is missing or empty gives no source identifier, neither on the
+// annotation nor in the mapping, and nothing of it is written back.
+TEST_F(PMIRestoratorTest, EarlierLinkWithoutSourceTextHasNoSource) {
+  for (const char* source :
+       {"<SourceID/>", "<SourceID></SourceID>", "<SourceID>  </SourceID>", ""}) {
+    pmi_ = pmitest::PMI();
+    mapping_ = VORNUseCountedHolder<VORNKvoMappingDataImpl>(new VORNKvoMappingDataImpl);
+    EXPECT_EQ(RestoreView("<Note><Annotation ID='n'><LinkedElements><ID><NUVTagID>5</NUVTagID>" +
+                          std::string(source) + "</ID></LinkedElements></Annotation></Note>"),
+              VORNResult(VORN_NO_DATA))
+        << source;
+    auto notes = View().GetNoteIterator();
+    ASSERT_TRUE(notes.Next()) << source;
+    const VORNKvoPMINoteData& note = notes.Current();
+    ASSERT_EQ(note.GetLinkedElementsCount(), 1) << source;
+    EXPECT_TRUE(note.GetLinkedElementPID(0) == VORNPersistentID(new VORNPersistentIDNuv(5)));
+    EXPECT_EQ(note.GetLinkedElementSourceId(0).GetPIDType(), kPIDNone) << source;
+    // The pair itself is still registered, with an empty source.
+    VORNPersistentID original(new VORNPersistentIDNuv(1));
+    EXPECT_TRUE(mapping_->FindOriginalId(VORNPersistentID(new VORNPersistentIDNuv(5)), original));
+    EXPECT_EQ(original.GetPIDType(), kPIDNone) << source;
+
+    NUVXmlDocWriter writer;
+    ASSERT_TRUE(writer.Initialize("Data", true).IsSuccess());
+    NUVXmlGeneratorPMI pmiWriter(pmi_.holder.GetImpl());
+    NUVXmlGeneratorMapping mappingWriter(mapping_.GetImpl());
+    writer.Generate(pmiWriter);
+    writer.Generate(mappingWriter);
+    pugi::xml_document written;
+    ASSERT_TRUE(written.load_string(writer.SaveToString().c_str()));
+    const pugi::xml_node id = written.select_node("//LinkedElements/ID").node();
+    EXPECT_EQ(pmitest::ChildNames(id), std::vector<std::string>{"PersistentID"}) << source;
+    EXPECT_TRUE(written.select_nodes("//OriginalID").empty()) << source;
+  }
 }
 
 // Counts smaller (or much larger) than the children present never decide how many

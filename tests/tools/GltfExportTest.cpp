@@ -51,11 +51,12 @@ VORNVisualizationMeshHandle Face(std::vector<float> xyz, std::vector<float> norm
   VORNVisualizationTessellationArrayHandle polygons(
       new VORNDefaultVisualizationTessellationArray());
   polygons->AddTessellationData(format, indices.data(), static_cast<int>(indices.size()));
-  VORNVisualizationNormalsArrayHandle n;
-  if (!normals.empty()) {
-    n = VORNVisualizationNormalsArrayHandle(new VORNDefaultVisualizationNormalsArrayFloat());
-    n->SetNormals(std::move(normals));
+  // A face needs normals; without any given, each vertex gets +Z.
+  if (normals.empty()) {
+    for (std::size_t i = 0; i < xyz.size() / 3; ++i) normals.insert(normals.end(), {0, 0, 1});
   }
+  VORNVisualizationNormalsArrayHandle n(new VORNDefaultVisualizationNormalsArrayFloat());
+  n->SetNormals(std::move(normals));
   VORNVisualizationMeshHandle face(new VORNDefaultVisualizationMesh());
   face->SetMeshData(Points(std::move(xyz)), n, polygons, {});
   return face;
@@ -139,8 +140,8 @@ class GltfExportTest : public ::testing::Test {
   void Export(const Scene& scene, tinygltf::Model& model,
               const GltfExportOptions& options = GltfExportOptions()) {
     std::string error;
-    ASSERT_TRUE(ExportPartVisualizationToGlb(scene.exporter, "part", dir_ / "out.glb", options,
-                                             &figures_, error))
+    ASSERT_TRUE(ExportPartVisualizationToGltf(scene.exporter, "part", dir_ / "out.glb", options,
+                                              &figures_, error))
         << error;
     Load(dir_ / "out.glb", model);
   }
@@ -263,7 +264,7 @@ TEST_F(GltfExportTest, FacesWithCoordinatesThatAreNotNumbersAreLeftOut) {
                        Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
   tinygltf::Model model;
   Export(scene, model);
-  EXPECT_EQ(figures_.droppedFaces, 1);
+  EXPECT_EQ(figures_.nonFinitePrimitives, 1);
   ASSERT_EQ(model.meshes.size(), 1u);
   EXPECT_EQ(Positions(model, model.meshes[0].primitives[0]), kSquare);
 }
@@ -358,7 +359,7 @@ TEST_F(GltfExportTest, ColoursAreInheritedPartByPartAndBecomeMaterials) {
 
   // Without any colour the default material of glTF applies.
   std::string error;
-  ASSERT_TRUE(ExportPartVisualizationToGlb(bare, "bare", dir_ / "bare.glb", {}, nullptr, error));
+  ASSERT_TRUE(ExportPartVisualizationToGltf(bare, "bare", dir_ / "bare.glb", {}, nullptr, error));
   tinygltf::Model plainModel;
   Load(dir_ / "bare.glb", plainModel);
   EXPECT_TRUE(plainModel.materials.empty());
@@ -436,103 +437,48 @@ TEST_F(GltfExportTest, NodeTransformsBecomeColumnMajorMatrices) {
   EXPECT_TRUE(unturned.nodes[0].rotation.empty());
 }
 
-TEST_F(GltfExportTest, APartPlacedTwiceSharesItsMeshes) {
+TEST_F(GltfExportTest, InstancesOfAReferenceAreOneNodeEachUsingItsOneMesh) {
   Scene scene;
   NodeHandle body = AddNode(scene.root, L"Body");
   SetMesh(body, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
+  // A placement inside the reference is applied to its mesh.
+  NodeHandle moved = AddNode(scene.root, L"Moved");
+  const float shift[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, up[3] = {0, 0, 2};
+  moved->SetTransform(shift, up);
+  SetMesh(moved, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
   GltfExport gltf;
-  const int part = gltf.AddPart(scene.exporter, "bolt");
-  const double flip[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1}, left[3] = {-5, 0, 0}, right[3] = {5, 0, 0};
   // Names that are not UTF-8 get replacement characters.
-  const int group = gltf.AddGroup(-1, "pair\xff", nullptr, nullptr);
-  const int first = gltf.AddInstance(part, group, "bolt.1", nullptr, left);
-  const int second = gltf.AddInstance(part, group, "bolt.2", flip, right);
-  EXPECT_EQ(gltf.AddInstance(part + 1, group, "none", nullptr, nullptr), -1);
-  EXPECT_EQ(gltf.AddInstance(part, 99, "none", nullptr, nullptr), -1);
+  gltf.SetName("pair\xff");
+  const int bolt = gltf.AddReference(scene.exporter, "bolt");
+  const double flip[9] = {1, 0, 0, 0, -1, 0, 0, 0, -1}, left[3] = {-5, 0, 0}, right[3] = {5, 0, 0};
+  const double nan = std::numeric_limits<double>::quiet_NaN(), broken[3] = {0, nan, 0};
+  EXPECT_TRUE(gltf.AddInstance(bolt, "bolt.1", nullptr, left));
+  EXPECT_TRUE(gltf.AddInstance(bolt, "bolt.2", flip, right));
+  EXPECT_FALSE(gltf.AddInstance(bolt + 1, "none", nullptr, nullptr));
+  EXPECT_FALSE(gltf.AddInstance(bolt, "broken", nullptr, broken));
   std::string error;
-  ASSERT_TRUE(gltf.WriteBinary(dir_ / "pair.glb", error)) << error;
+  ASSERT_TRUE(gltf.Write(dir_ / "pair.glb", error)) << error;
+  EXPECT_EQ(gltf.GetFigures().unknownInstances, 1);
+  EXPECT_EQ(gltf.GetFigures().nonFinitePlacements, 1);
+  EXPECT_EQ(gltf.GetFigures().instances, 2);
 
   tinygltf::Model model;
   Load(dir_ / "pair.glb", model);
   ASSERT_EQ(model.meshes.size(), 1u);
-  ASSERT_EQ(model.nodes[group].children, (std::vector<int>{first, second}));
-  EXPECT_EQ(model.nodes[group].name, "pair\xef\xbf\xbd");
-  EXPECT_EQ(model.nodes[0].name, "bolt");
-  EXPECT_EQ(model.nodes[first].matrix,
+  EXPECT_EQ(model.nodes.size(), 3u);
+  EXPECT_EQ(model.nodes[0].name, "pair\xef\xbf\xbd");
+  ASSERT_EQ(model.nodes[0].children, (std::vector<int>{1, 2}));
+  EXPECT_EQ(model.nodes[1].name, "bolt.1");
+  EXPECT_EQ(model.nodes[1].matrix,
             (std::vector<double>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -5, 0, 0, 1}));
-  EXPECT_EQ(model.nodes[second].matrix,
+  EXPECT_EQ(model.nodes[2].matrix,
             (std::vector<double>{1, 0, 0, 0, 0, -1, 0, 0, 0, 0, -1, 0, 5, 0, 0, 1}));
-  int meshNodes = 0;
-  for (const int instance : {first, second}) {
-    const auto& root = model.nodes[model.nodes[instance].children.at(0)];
-    EXPECT_EQ(root.name, "Root");
-    const auto& leaf = model.nodes[root.children.at(0)];
-    EXPECT_EQ(leaf.name, "Body");
-    EXPECT_EQ(leaf.mesh, 0);
-    ++meshNodes;
-  }
-  EXPECT_EQ(meshNodes, 2);
-}
-
-TEST_F(GltfExportTest, AnAssemblyPlacesEachReferenceOnceAsMeshesAtEachInstance) {
-  Scene bolt, plate, unplaced;
-  SetMesh(AddNode(bolt.root, L"Shank"), {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
-  SetMesh(AddNode(plate.root, L"Slab"), {Face(kSquare, {}, Format::kTriStrip, {0, 1, 3, 2})});
-  SetMesh(unplaced.root, {Face(kSquare, {}, Format::kTriangles, {0, 1, 2})});
-  const std::vector<GltfAssemblyReference> references = {
-      {"Bolt", &bolt.exporter}, {"Plate", &plate.exporter}, {"Spare", &unplaced.exporter}};
-  std::vector<GltfAssemblyInstance> instances(4);
-  instances[0].name = "Bolt.1";
-  instances[0].reference = "Bolt";
-  instances[0].t[0] = 5;
-  instances[1].name = "Plate.1";
-  instances[1].reference = "Plate";
-  instances[2].name = "Bolt.2";
-  instances[2].reference = "Bolt";
-  // A quarter turn about z: x goes to y, y to -x.
-  const double u[3] = {0, 1, 0}, v[3] = {-1, 0, 0}, t[3] = {0, 0, 7};
-  std::copy(u, u + 3, instances[2].u);
-  std::copy(v, v + 3, instances[2].v);
-  std::copy(t, t + 3, instances[2].t);
-  instances[3].name = "Nut.1";
-  instances[3].reference = "Nut";
-
-  std::string error;
-  int unknown = -1;
-  ASSERT_TRUE(ExportAssemblyToGlb(references, instances, "Pump", dir_ / "pump.glb", {}, &figures_,
-                                  &unknown, error))
-      << error;
-  EXPECT_EQ(unknown, 1);
-  tinygltf::Model model;
-  Load(dir_ / "pump.glb", model);
-  // Two references placed: two meshes; the spare reference adds none.
-  ASSERT_EQ(model.meshes.size(), 2u);
-  EXPECT_EQ(figures_.triangles, 3);
-  const tinygltf::Node& top = model.nodes[0];
-  EXPECT_EQ(top.name, "Pump");
-  ASSERT_EQ(top.children.size(), 3u);
-  const struct {
-    const char* name;
-    std::vector<double> matrix;
-    const char* leaf;
-  } expected[] = {
-      {"Bolt.1", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1}, "Shank"},
-      {"Plate.1", {}, "Slab"},
-      {"Bolt.2", {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 7, 1}, "Shank"},
-  };
-  std::vector<int> leafMeshes;
-  for (std::size_t i = 0; i < 3; ++i) {
-    SCOPED_TRACE(expected[i].name);
-    const tinygltf::Node& instance = model.nodes[top.children[i]];
-    EXPECT_EQ(instance.name, expected[i].name);
-    EXPECT_EQ(instance.matrix, expected[i].matrix);
-    const tinygltf::Node& root = model.nodes[instance.children.at(0)];
-    const tinygltf::Node& leaf = model.nodes[root.children.at(0)];
-    EXPECT_EQ(leaf.name, expected[i].leaf);
-    leafMeshes.push_back(leaf.mesh);
-  }
-  EXPECT_EQ(leafMeshes[0], leafMeshes[2]);
-  EXPECT_NE(leafMeshes[0], leafMeshes[1]);
+  EXPECT_EQ(model.nodes[1].mesh, 0);
+  EXPECT_EQ(model.nodes[2].mesh, 0);
+  const auto& primitive = model.meshes[0].primitives.at(0);
+  std::vector<float> expected = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0.5f, 0.5f, 0,
+                                 0, 0, 2, 1, 0, 2, 1, 1, 2, 0, 1, 2, 0.5f, 0.5f, 2};
+  EXPECT_EQ(Positions(model, primitive), expected);
 }
 
 TEST_F(GltfExportTest, ASceneGraphDeeperThanTheNestingLimitIsCutThere) {
@@ -553,7 +499,7 @@ TEST_F(GltfExportTest, AnUnwritableFileIsReportedAndLeavesNothing) {
   Scene scene;
   std::string error;
   const std::string path = dir_ / "missing/out.glb";
-  EXPECT_FALSE(ExportPartVisualizationToGlb(scene.exporter, "part", path, {}, nullptr, error));
+  EXPECT_FALSE(ExportPartVisualizationToGltf(scene.exporter, "part", path, {}, nullptr, error));
   EXPECT_EQ(error, path + ": cannot be written");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -562,58 +508,94 @@ TEST_F(GltfExportTest, AnUnwritableFileIsReportedAndLeavesNothing) {
 
 // What the sample document holds, counted from its elements: the visible faces
 // with triangles, their vertices, triangles and bounds, the edges of wireframes as
-// segments, the points of point sets, and the scene node types in document order.
+// segments, the points of point sets, and the scene node types in document order
+// (annotations by their display names), which are the glTF nodes' names.
 struct Expected {
   long long vertices = 0, triangles = 0, segments = 0, points = 0;
   double low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
   std::vector<std::string> types;
-  std::vector<std::string> meshNames;  // display names of the visible bodies drawn
+  std::vector<std::string> meshNames;  // names of the glTF meshes, in order
 };
+
+void Bound(const pugi::xml_node& point, Expected& expected) {
+  ++expected.vertices;
+  const double xyz[3] = {point.attribute("X").as_double(), point.attribute("Y").as_double(),
+                         point.attribute("Z").as_double()};
+  for (int k = 0; k < 3; ++k) {
+    expected.low[k] = std::min(expected.low[k], xyz[k]);
+    expected.high[k] = std::max(expected.high[k], xyz[k]);
+  }
+}
+
+// Counts the faces below faces; false when none has a triangle. An edge-loop
+// polygon of n points in h + 1 loops is clipped into n + 2h - 2 triangles over its
+// loops' points (the sample's loops have no collinear points).
+bool CountFaces(const pugi::xml_node& faces, Expected& expected) {
+  bool any = false;
+  for (const auto& face : faces.children("Face")) {
+    long long triangles = 0;
+    for (const auto& polygon : face.child("Polygons").children("Polygon")) {
+      const std::string format = polygon.attribute("Type").value();
+      const long long n = polygon.child("Indices").attribute("IndexCount").as_llong();
+      if (format == "Triangle") triangles += n / 3;
+      if ((format == "TriStrip" || format == "TriFan") && n > 2) triangles += n - 2;
+      if (format != "EdgeLoop") continue;
+      long long loops = 0, points = 0;
+      for (const auto& loop : polygon.child("PolygonLoops").children("PolygonLoop")) {
+        ++loops;
+        for (const auto& point : loop.select_nodes(".//Points/Point")) {
+          ++points;
+          Bound(point.node(), expected);
+        }
+      }
+      expected.triangles += points + 2 * (loops - 1) - 2;
+      any = true;
+    }
+    if (triangles == 0) continue;
+    any = true;
+    expected.triangles += triangles;
+    for (const auto& vertex : face.child("Vertices").children("Vertex")) Bound(vertex, expected);
+  }
+  return any;
+}
+
+bool CountEdges(const pugi::xml_node& edges, Expected& expected) {
+  bool any = false;
+  for (const auto& edge : edges.children("Edge")) {
+    const std::string format = edge.attribute("Type").value();
+    long long n = edge.child("Indices").attribute("IndexCount").as_llong();
+    if (n == 0) n = edge.attribute("PointCount").as_llong();
+    if (n > 1) expected.segments += n - 1;
+    if ((format == "LineLoop" || format == "LineLoopFilled") && n > 2) ++expected.segments;
+    any = any || n > 1;
+  }
+  return any;
+}
 
 void Count(const pugi::xml_node& sceneNode, bool hidden, Expected& expected) {
   hidden = hidden || sceneNode.attribute("IsHidden").as_bool();
   const std::string type = sceneNode.attribute("Type").value();
-  // Visual PMI holds no geometry the export writes.
-  if (type == "PMI") return;
-  expected.types.push_back(type);
-  if (!hidden && type == "Mesh") {
-    for (const auto& face : sceneNode.child("Mesh").child("Faces").children("Face")) {
-      long long triangles = 0;
-      for (const auto& polygon : face.child("Polygons").children("Polygon")) {
-        const std::string format = polygon.attribute("Type").value();
-        const long long n = polygon.child("Indices").attribute("IndexCount").as_llong();
-        if (format == "Triangle") triangles += n / 3;
-        if ((format == "TriStrip" || format == "TriFan") && n > 2) triangles += n - 2;
-      }
-      if (triangles == 0) continue;
-      if (expected.meshNames.empty() ||
-          expected.meshNames.back() != sceneNode.child("Mesh").attribute("DisplayName").value()) {
-        expected.meshNames.push_back(sceneNode.child("Mesh").attribute("DisplayName").value());
-      }
-      expected.triangles += triangles;
-      for (const auto& vertex : face.child("Vertices").children("Vertex")) {
-        ++expected.vertices;
-        const double xyz[3] = {vertex.attribute("X").as_double(), vertex.attribute("Y").as_double(),
-                               vertex.attribute("Z").as_double()};
-        for (int k = 0; k < 3; ++k) {
-          expected.low[k] = std::min(expected.low[k], xyz[k]);
-          expected.high[k] = std::max(expected.high[k], xyz[k]);
-        }
-      }
+  const pugi::xml_node annotation = sceneNode.child("PMI");
+  expected.types.push_back(annotation ? annotation.attribute("DisplayName").value() : type);
+  if (!hidden && annotation) {
+    const bool faces = CountFaces(annotation.child("Mesh").child("Faces"), expected);
+    const bool edges = CountEdges(annotation.child("Mesh").child("Edges"), expected);
+    if (CountEdges(annotation.child("Edges"), expected) || faces || edges) {
+      expected.meshNames.push_back(annotation.attribute("DisplayName").value());
     }
   }
-  if (!hidden && type == "Wireframe") {
-    expected.meshNames.push_back(sceneNode.child("Wire").attribute("DisplayName").value());
-    for (const auto& edge : sceneNode.child("Wire").child("Edges").children("Edge")) {
-      const std::string format = edge.attribute("Type").value();
-      long long n = edge.child("Indices").attribute("IndexCount").as_llong();
-      if (n == 0) n = edge.attribute("PointCount").as_llong();
-      if (n > 1) expected.segments += n - 1;
-      if ((format == "LineLoop" || format == "LineLoopFilled") && n > 2) ++expected.segments;
+  if (!hidden && type == "Mesh") {
+    const bool faces = CountFaces(sceneNode.child("Mesh").child("Faces"), expected);
+    if (CountEdges(sceneNode.child("Mesh").child("Edges"), expected) || faces) {
+      expected.meshNames.push_back(type);
     }
+  }
+  if (!hidden && type == "Wireframe" &&
+      CountEdges(sceneNode.child("Wire").child("Edges"), expected)) {
+    expected.meshNames.push_back(type);
   }
   if (!hidden && type == "PointSet") {
-    expected.meshNames.push_back(sceneNode.child("PointSet").attribute("DisplayName").value());
+    expected.meshNames.push_back(type);
     for (const auto& array : sceneNode.child("PointSet").child("Points").children("PointArray")) {
       const long long indices = array.child("Indices").attribute("IndexCount").as_llong();
       expected.points +=
@@ -644,7 +626,7 @@ TEST_F(GltfSampleTest, TheExportHasTheGeometryAndPlacementsOfTheDocument) {
   ToolWarnings warnings;
   GltfExportFigures figures;
   std::string error;
-  ASSERT_TRUE(ExportDocumentToGlb(source_, glb_, GltfExportOptions(), &figures, warnings, error))
+  ASSERT_TRUE(ExportDocumentToGltf(source_, glb_, GltfExportOptions(), &figures, warnings, error))
       << error;
   tinygltf::Model model;
   Load(glb_, model);
@@ -692,19 +674,38 @@ TEST_F(GltfSampleTest, TheExportHasTheGeometryAndPlacementsOfTheDocument) {
     EXPECT_EQ(high[k], expected.high[k]) << k;
   }
 
-  // The scene graph below the top node, in document order (the PMI group, when the
-  // reader restores it, comes after), with the transform of the hidden mesh ("T" of
-  // its element: 0, 0, 10).
+  // The scene graph below the top node, in document order (the PMI group comes
+  // after), with the transform of the one placed node, the hidden stock (its "T").
   std::vector<std::string> names;
   for (std::size_t i = 1; i < model.nodes.size() && names.size() < expected.types.size(); ++i) {
     names.push_back(model.nodes[i].name);
   }
   EXPECT_EQ(names, expected.types);
+  const pugi::xml_node t = document.select_node("//SceneNode[T]/T").node();
+  ASSERT_TRUE(t);
+  const std::vector<double> placement = {1,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         1,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         1,
+                                         0,
+                                         t.attribute("X").as_double(),
+                                         t.attribute("Y").as_double(),
+                                         t.attribute("Z").as_double(),
+                                         1};
   int moved = 0;
-  for (const auto& node : model.nodes) {
-    if (node.matrix.empty()) continue;
+  for (std::size_t i = 1; i < model.nodes.size(); ++i) {
+    const tinygltf::Node& node = model.nodes[i];
+    // Cameras are placed at their eyes.
+    if (node.matrix.empty() || node.camera >= 0) continue;
     ++moved;
-    EXPECT_EQ(node.matrix, (std::vector<double>{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 10, 1}));
+    EXPECT_EQ(node.matrix, placement);
     EXPECT_TRUE(node.extras.Get("hidden").Get<bool>());
   }
   EXPECT_EQ(moved, 1);
@@ -730,6 +731,10 @@ TEST_F(GltfSampleTest, TransformsArePairedWithTheNodesTheReaderKept) {
   ASSERT_TRUE(document.load_file(source_.c_str(), pugi::parse_default | pugi::parse_pi));
   pugi::xml_node root =
       document.child("Visu").child("VisuData").child("SceneGraph").child("SceneNode");
+  // The one node the sample places (the hidden stock).
+  const pugi::xml_node t = document.select_node("//SceneNode[T]/T").node();
+  const double stock[3] = {t.attribute("X").as_double(), t.attribute("Y").as_double(),
+                           t.attribute("Z").as_double()};
   const pugi::xml_node geometry = root.find_child_by_attribute("SceneNode", "Type", "Geometry");
   // A node of a type the reader does not accept, before the geometry: the reader
   // skips it, and its transform must go to no other node.
@@ -745,7 +750,7 @@ TEST_F(GltfSampleTest, TransformsArePairedWithTheNodesTheReaderKept) {
 
   ToolWarnings warnings;
   std::string error;
-  ASSERT_TRUE(ExportDocumentToGlb(source_, glb_, GltfExportOptions(), nullptr, warnings, error))
+  ASSERT_TRUE(ExportDocumentToGltf(source_, glb_, GltfExportOptions(), nullptr, warnings, error))
       << error;
   for (const auto& item : warnings.items) {
     EXPECT_EQ(item.operation.find("pairing"), std::string::npos) << item.operation;
@@ -754,13 +759,13 @@ TEST_F(GltfSampleTest, TransformsArePairedWithTheNodesTheReaderKept) {
   Load(glb_, model);
   std::vector<std::pair<std::string, std::vector<double>>> moved;
   for (const auto& node : model.nodes) {
-    if (!node.matrix.empty()) {
+    if (!node.matrix.empty() && node.camera < 0) {
       moved.emplace_back(node.name,
                          std::vector<double>(node.matrix.begin() + 12, node.matrix.end()));
     }
   }
   const std::vector<std::pair<std::string, std::vector<double>>> expected = {
-      {"Mesh", {0, 0, 10, 1}}, {"Wireframe", {0, 5, 0, 1}}};
+      {"Mesh", {stock[0], stock[1], stock[2], 1}}, {"Wireframe", {0, 5, 0, 1}}};
   EXPECT_EQ(moved, expected);
 }
 
@@ -784,7 +789,7 @@ TEST_F(GltfSampleTest, AnAssemblyDocumentPlacesEachReferenceOnceAtEachInstance) 
   ToolWarnings warnings;
   GltfExportFigures figures;
   std::string error;
-  ASSERT_TRUE(ExportDocumentToGlb(source, glb_, GltfExportOptions(), &figures, warnings, error))
+  ASSERT_TRUE(ExportDocumentToGltf(source, glb_, GltfExportOptions(), &figures, warnings, error))
       << error;
   tinygltf::Model model;
   Load(glb_, model);
@@ -831,9 +836,9 @@ TEST_F(GltfSampleTest, AnAssemblyDocumentPlacesEachReferenceOnceAtEachInstance) 
     const tinygltf::Node& node = model.nodes.at(top.children[i]);
     EXPECT_EQ(node.name, placed[i].name);
     EXPECT_EQ(node.matrix, placed[i].matrix);
-    // Every mesh below the instance, and its vertices.
+    // Every mesh of the instance and below it, and its vertices.
     long long vertices = 0;
-    std::vector<int> stack(node.children.begin(), node.children.end());
+    std::vector<int> stack = {top.children[i]};
     while (!stack.empty()) {
       const tinygltf::Node& below = model.nodes.at(stack.back());
       stack.pop_back();
@@ -876,12 +881,14 @@ TEST_F(GltfSampleTest, TheExportCommandWritesTheFileOrFailsWithStatusOne) {
   ToolWarnings warnings;
   GltfExportFigures figures;
   std::string error;
-  ASSERT_TRUE(ExportDocumentToGlb(source_, dir_ / "again.glb", GltfExportOptions(), &figures,
-                                  warnings, error));
+  ASSERT_TRUE(ExportDocumentToGltf(source_, dir_ / "again.glb", GltfExportOptions(), &figures,
+                                   warnings, error));
   EXPECT_EQ(run.out, glb_ + ": " + std::to_string(figures.vertices) + " vertices, " +
                          std::to_string(figures.triangles) + " triangles, " +
                          std::to_string(figures.segments) + " line segments, " +
-                         std::to_string(figures.points) + " points\n");
+                         std::to_string(figures.points) + " points, " +
+                         std::to_string(figures.materials) + " materials, " +
+                         std::to_string(figures.cameras) + " cameras\n");
   EXPECT_EQ(kvoxml_test::ReadFile(glb_), kvoxml_test::ReadFile(dir_ / "again.glb"));
   tinygltf::Model model;
   Load(glb_, model);
@@ -921,7 +928,7 @@ TEST_F(GltfSampleTest, TheValidatorFindsNoErrorInTheSampleExport) {
     GltfExportOptions options;
     options.includeHidden = hidden;
     files.push_back(dir_ / (hidden ? "with-hidden.glb" : "part.glb"));
-    ASSERT_TRUE(ExportDocumentToGlb(source_, files.back(), options, nullptr, warnings, error))
+    ASSERT_TRUE(ExportDocumentToGltf(source_, files.back(), options, nullptr, warnings, error))
         << error;
   }
   // The sample part placed twice as the reference of an assembly.
@@ -936,19 +943,19 @@ TEST_F(GltfSampleTest, TheValidatorFindsNoErrorInTheSampleExport) {
   {
     ToolWarnings warnings;
     ASSERT_TRUE(
-        ExportDocumentToGlb(WriteSampleAssembly(dir_), files.back(), {}, nullptr, warnings, error))
+        ExportDocumentToGltf(WriteSampleAssembly(dir_), files.back(), {}, nullptr, warnings, error))
         << error;
   }
   files.push_back(dir_ / "assembly.glb");
-  ASSERT_TRUE(ExportAssemblyToGlb({{"Housing", &part}}, instances, "Pump", files.back(), {},
-                                  nullptr, nullptr, error))
+  ASSERT_TRUE(ExportAssemblyToGltf({{"Housing", &part}}, instances, "Pump", files.back(), {},
+                                   nullptr, error))
       << error;
 
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
     const CommandRun run = Shell(Q(validator) + " validate --format csv " + Q(file), dir_);
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    // Lines are "code,message,severity,pointer"; severity 0 is an error.
+    // Lines are "code,message,severity,pointer"; severity 0 is an error, 1 a warning.
     std::istringstream lines(run.out);
     std::string line;
     bool header = false;
@@ -962,7 +969,8 @@ TEST_F(GltfSampleTest, TheValidatorFindsNoErrorInTheSampleExport) {
                                        ? std::string::npos
                                        : line.rfind(',', pointer - 1);
       if (severity == std::string::npos) continue;
-      EXPECT_NE(line.substr(severity + 1, pointer - severity - 1), "0") << line;
+      const std::string level = line.substr(severity + 1, pointer - severity - 1);
+      EXPECT_TRUE(level != "0" && level != "1") << line;
     }
     EXPECT_TRUE(header) << run.out << run.err;
   }

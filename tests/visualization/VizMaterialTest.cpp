@@ -7,6 +7,7 @@
 #include "tools/SampleVisualization.h"
 
 #include <kvoxml/platform/viz/VORNDefaultVisualizationMaterial.h>
+#include <kvoxml/platform/viz/VORNKvoVizMaterialIterImpl.h>
 #include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 #include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 #include <kvoxml/visualization/VORNKvoVizTextureTypesUtil.h>
@@ -500,22 +501,28 @@ TEST(VizMaterialTest, FailedTextureListOrMipmapKeepsTheRestOfTheMaterial) {
   EXPECT_EQ(mipmaps, 2);
 }
 
-TEST(VizMaterialTest, SampleHasTwoMaterialsTexturesInSeveralListsAndOneImage) {
+TEST(VizMaterialTest, SampleMeshesHaveOneMaterialEachTexturesInSeveralListsAndOneImage) {
   const VORNDefaultVisualizationExporter exporter = SampleVisualization::MakeExporter();
   NUVXmlGeneratorVisuXML generator(&exporter);
   Written out;
   Write(generator, out);
   const pugi::xpath_node_set lists = out.document.select_nodes("//VisuMaterials");
-  ASSERT_EQ(lists.size(), 1u);
-  const pugi::xml_node list = lists.first().node();
-  EXPECT_STREQ(list.attribute("VisuMaterialCount").value(), "2");
-  const pugi::xml_node paint = list.child("VisuMaterial");
-  EXPECT_STREQ(paint.attribute("Name").value(), "Blue paint");
+  ASSERT_EQ(lists.size(), 3u);
+  const char* const names[] = {"Blue powder coat", "Machined steel", "Clear protective cap"};
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    const pugi::xml_node list = lists[i].node();
+    EXPECT_STREQ(list.parent().attribute("Type").value(), "Mesh");
+    EXPECT_STREQ(list.attribute("VisuMaterialCount").value(), "1");
+    EXPECT_STREQ(list.child("VisuMaterial").attribute("Name").value(), names[i]);
+  }
+  const pugi::xml_node paint = lists[0].node().child("VisuMaterial");
   EXPECT_TRUE(paint.child("DiffuseColorTextures"));
   EXPECT_TRUE(paint.child("BumpColorTextures"));
   EXPECT_TRUE(paint.child("BumpCoefficientTextures"));
-  const pugi::xml_node rubber = paint.next_sibling("VisuMaterial");
-  EXPECT_STREQ(rubber.child("TransparentTextures").attribute("VisuTextureCount").value(), "0");
+  const pugi::xml_node steel = lists[1].node().child("VisuMaterial");
+  EXPECT_STREQ(steel.child("NormalTextures").attribute("VisuTextureCount").value(), "1");
+  EXPECT_STREQ(steel.child("TransparentTextures").attribute("VisuTextureCount").value(), "0");
   const pugi::xpath_node_set images = out.document.select_nodes("//VisuTextureImage[*]");
   ASSERT_EQ(images.size(), 1u);
   EXPECT_STREQ(images.first().node().child_value("PixelFormat"), "RGBA");

@@ -201,6 +201,37 @@ TEST_F(VizMeshTest, EmptyArraysAreReportedAndCountedAsZero) {
   EXPECT_EQ(out.result, VORN_NULL_ARGUMENT);
 }
 
+// The writer fails a document on a face without vertices, normals or polygons
+// (above), so the setter refuses such a face up front and leaves it unchanged.
+TEST(VizMeshDataTest, TheSetterRefusesWhatTheWriterCannotWrite) {
+  using Tessellation = VORNVisualizationTessellationArrayHandle;
+  const auto points = PointsOf({0, 0, 0, 1, 0, 0, 0, 1, 0});
+  const auto normals = NormalsOf({0, 0, 1, 0, 0, 1, 0, 0, 1});
+  const auto polygons = VORNMakeHeld<VORNDefaultVisualizationTessellationArray>();
+  const struct {
+    const char* name;
+    VORNVisualizationPointsArrayHandle points;
+    VORNVisualizationNormalsArrayHandle normals;
+    Tessellation tessellation;
+    VORNResult result;
+  } cases[] = {
+      {"complete", points, normals, polygons, VORN_SUCCESS},
+      {"no points", {}, normals, polygons, VORN_NULL_ARGUMENT},
+      {"no point in the array", PointsOf({}), normals, polygons, VORN_NULL_ARGUMENT},
+      {"no normals", points, {}, polygons, VORN_NULL_ARGUMENT},
+      {"no normal in the array", points, NormalsOf({}), polygons, VORN_NULL_ARGUMENT},
+      {"no tessellation", points, normals, Tessellation(), VORN_NULL_ARGUMENT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto face = VORNMakeHeld<VORNDefaultVisualizationMesh>();
+    EXPECT_EQ(face->SetMeshData(c.points, c.normals, c.tessellation, {}), c.result);
+    const bool set = c.result == VORN_SUCCESS;
+    EXPECT_EQ(face->GetPoints().GetImpl(), set ? c.points.GetImpl() : nullptr);
+    EXPECT_EQ(face->GetNormals().GetImpl(), set ? c.normals.GetImpl() : nullptr);
+  }
+}
+
 TEST_F(VizMeshTest, FaceColourIsWrittenOnceWithTheNodeAttributes) {
   VORNVisualizationColorHandle color(new VORNDefaultVisualizationColor());
   color->SetRGBColor(65535, 0, 128);
@@ -241,7 +272,9 @@ TEST(VizMeshFloatTest, EveryFloatReadsBackBitExact) {
   NodeHandle leaf = LeafScene(root, L"Meshes", L"Mesh");
   VORNVisualizationMeshBodyHandle body(new VORNDefaultVisualizationMeshBody());
   VORNVisualizationMeshHandle face(new VORNDefaultVisualizationMesh());
-  face->SetMeshData(PointsOf(xyz), NormalsOf(xyz), {}, {});
+  ASSERT_TRUE(face->SetMeshData(PointsOf(xyz), NormalsOf(xyz),
+                                VORNMakeHeld<VORNDefaultVisualizationTessellationArray>(), {})
+                  .IsSuccess());
   body->AddFace(face);
   leaf->SetVisualizationMeshBody(body);
   Written out;

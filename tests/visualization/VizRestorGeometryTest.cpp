@@ -377,6 +377,38 @@ TEST(VizRestorGeometryTest, PolylineIndicesMissingOrOutsideThePointsDropTheEdge)
   EXPECT_EQ(wires[0]->GetLineDefinition()->GetIndices()[0], 1);
 }
 
+// The reader takes edges as tessellation only; an edge written as its exact curve
+// is left out rather than handed on as an edge without points, wherever it sits.
+TEST(VizRestorGeometryTest, EdgesWrittenAsCurvesAreLeftOut) {
+  const std::string curves[] = {
+      "<Points><StartPoint Index=\"0\" X=\"0\" Y=\"0\" Z=\"0\"/>"
+      "<EndPoint Index=\"1\" X=\"1\" Y=\"0\" Z=\"0\"/></Points>",
+      "<CircleData><CenterPoint X=\"0\" Y=\"0\" Z=\"0\"/><Radius>2</Radius></CircleData>",
+      "<EllipseData><MajorRadius>2</MajorRadius><MinorRadius>1</MinorRadius></EllipseData>",
+      "<BSplineData><Degree>3</Degree></BSplineData>"};
+  const char* types[] = {"VisuCurveLine", "VisuCurveCircle", "VisuCurveEllipse",
+                         "VisuCurveBSpline"};
+  std::string edges = "<Edges>";
+  for (int i = 0; i < 4; ++i) {
+    edges += Edge(std::string("Index=\"") + std::to_string(i) + "\" MechanicalID=\"Edge." +
+                      std::to_string(i) + "\" Red=\"1\" Green=\"2\" Blue=\"3\" CurveType=\"" +
+                      types[i] + "\"",
+                  curves[i]);
+  }
+  edges += Edge("Index=\"4\" Type=\"LineStrip\"", Points(2) + Indices("PolylineIndex", {0, 1}));
+  edges += "</Edges>";
+
+  VORNDefaultVisualizationExporter wire;
+  ASSERT_EQ(Restore(WireDocument("<Wire>" + edges + "</Wire>"), &wire), VORN_SUCCESS);
+  const auto& wires = Leaf(wire)->GetVisualizationWireBody()->GetWires();
+  ASSERT_EQ(wires.size(), 1u);
+  EXPECT_EQ(wires[0]->GetPoints()->GetPointCount(), 2);
+
+  VORNDefaultVisualizationExporter mesh;
+  ASSERT_EQ(Restore(MeshDocument(Mesh(Face("f"), "", edges)), &mesh), VORN_SUCCESS);
+  EXPECT_EQ(MeshBodyOf(mesh)->GetEdges().size(), 1u);
+}
+
 TEST(VizRestorGeometryTest, MeshBoundaryEdgesGoToTheBodyWithTheirColours) {
   const std::string edges = "<Edges MeshEdgeCount=\"1\">" +
                             Edge("Index=\"0\" Type=\"LineStrip\" Alpha=\"7\"",

@@ -62,8 +62,10 @@ TEST(VizRestorPMITest, SampleBranchComesBackWithBodiesEdgesAndTexts) {
   const Handle pmi = NodeAt(restored, {1});
   EXPECT_EQ(pmi->GetName(), VORNString(L"PMI"));
   EXPECT_EQ(ChildNames(pmi), "Notes Datums Dimensions GeomTols Roughnesses");
-  const char* const kinds[] = {"Note", "DatumFeature", "DimensionLinear", "GeomTolFlatness",
-                               "Roughness"};
+  const char* const kinds[] = {
+      "Note", "DatumFeature",
+      "DimensionDiameter DimensionDiameter DimensionDiameter DimensionLinear",
+      "GeomTolPosition GeomTolFlatness", "Roughness"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(ChildNames(pmi->GetChild(i)), kinds[i]) << i;
 
   // The note in full.
@@ -77,11 +79,11 @@ TEST(VizRestorPMITest, SampleBranchComesBackWithBodiesEdgesAndTexts) {
   ASSERT_TRUE(body);
   VORNString text;
   ASSERT_TRUE(body->GetDisplayName(text));
-  EXPECT_EQ(text, VORNString(L"Deburr all edges"));
+  EXPECT_EQ(text, VORNString(L"BREAK ALL SHARP EDGES"));
   ASSERT_TRUE(body->GetID(text));
-  EXPECT_EQ(text, VORNString(L"PMI.Deburr all edges"));
+  EXPECT_EQ(text, VORNString(L"PMI.NOTE.1"));
   ASSERT_TRUE(body->GetMechanicalID(text));
-  EXPECT_EQ(text, VORNString(L"M.Deburr all edges"));
+  EXPECT_EQ(text, VORNString(L"M.PMI.NOTE.1"));
   // Owners and the mesh of filled areas are not read.
   EXPECT_TRUE(body->GetOwners().empty());
   EXPECT_FALSE(body->GetMesh());
@@ -90,7 +92,7 @@ TEST(VizRestorPMITest, SampleBranchComesBackWithBodiesEdgesAndTexts) {
   const auto& edge = body->GetEdges()[0];
   ASSERT_TRUE(edge->GetPoints());
   EXPECT_EQ(Floats(edge->GetPoints()->GetData(), 9),
-            (std::vector<float>{0, 0, 0, 1, 1, 0, 3, 1, 0}));
+            (std::vector<float>{5, 45, 10, 3, 60, 28.5f, 19, 60, 28.5f}));
   ASSERT_TRUE(edge->GetLineDefinition());
   EXPECT_EQ(edge->GetLineDefinition()->GetFormat(),
             VORNDefaultVisualizationLineDefinitionArray::kLineStrip);
@@ -98,17 +100,17 @@ TEST(VizRestorPMITest, SampleBranchComesBackWithBodiesEdgesAndTexts) {
 
   ASSERT_EQ(body->GetTexts().size(), 1u);
   const auto& item = body->GetTexts()[0];
-  EXPECT_EQ(item->GetText(), VORNString(L"Deburr all edges"));
-  EXPECT_EQ(Floats(item->GetAnchor(), 3), (std::vector<float>{1, 1.2f, 0}));
+  EXPECT_EQ(item->GetText(), VORNString(L"BREAK ALL SHARP EDGES"));
+  EXPECT_EQ(Floats(item->GetAnchor(), 3), (std::vector<float>{5, 60, 30}));
   EXPECT_EQ(Floats(item->GetDirection(), 3), (std::vector<float>{1, 0, 0}));
-  EXPECT_EQ(Floats(item->GetNormal(), 3), (std::vector<float>{0, 0, 1}));
+  EXPECT_EQ(Floats(item->GetNormal(), 3), (std::vector<float>{0, -1, 0}));
   EXPECT_FALSE(item->GetEntityID());
   ASSERT_TRUE(item->GetColor());
   unsigned short r = 1, g = 1, b = 1, a = 1;
   ASSERT_TRUE(item->GetColor()->GetRGBColor(r, g, b));
-  EXPECT_EQ(r, 0);
+  EXPECT_EQ(r, 40000);
   EXPECT_EQ(g, 0);
-  EXPECT_EQ(b, 40000);
+  EXPECT_EQ(b, 0);
   EXPECT_FALSE(item->GetColor()->GetAlpha(a));
   const auto& font = item->GetFont();
   ASSERT_TRUE(font);
@@ -143,7 +145,9 @@ TEST(VizRestorPMITest, ModeTwoBodiesComeBackWithTheirDisplayNameOnly) {
   }
   VORNString name;
   pmi->GetChild(2)->GetChild(0)->GetVisualizationPMIBody()->GetDisplayName(name);
-  EXPECT_EQ(name, VORNString(L"25 +/-0.1"));
+  EXPECT_EQ(name.ToUtf8(),
+            "\xC3\x98"
+            "8.5 THRU");
 }
 
 TEST(VizRestorPMITest, RewrittenSampleKeepsTheBranchAndIsStable) {
@@ -165,7 +169,7 @@ TEST(VizRestorPMITest, RewrittenSampleKeepsTheBranchAndIsStable) {
   };
   const pugi::xml_node pmiBefore = pmiOf(before), pmiAfter = pmiOf(after);
   ASSERT_TRUE(pmiAfter);
-  EXPECT_STREQ(pmiAfter.attribute("PMICount").value(), "5");
+  EXPECT_STREQ(pmiAfter.attribute("PMICount").value(), "9");
   // Every text comes back exactly as it was written.
   const auto texts = [](const pugi::xml_node& pmi) {
     std::vector<std::string> out;
@@ -184,12 +188,12 @@ TEST(VizRestorPMITest, RewrittenSampleKeepsTheBranchAndIsStable) {
     return out;
   };
   EXPECT_EQ(texts(pmiAfter), texts(pmiBefore));
-  EXPECT_EQ(texts(pmiAfter).size(), 5u);
+  EXPECT_EQ(texts(pmiAfter).size(), 9u);
   const pugi::xml_node datum = pmiAfter.find_child_by_attribute("SceneNode", "Type", "Datums")
                                    .child("SceneNode")
                                    .child("PMI");
-  EXPECT_STREQ(datum.attribute("ID").value(), "PMI.A");
-  EXPECT_STREQ(datum.attribute("MechanicalID").value(), "M.A");
+  EXPECT_STREQ(datum.attribute("ID").value(), "PMI.DATUM.A");
+  EXPECT_STREQ(datum.attribute("MechanicalID").value(), "M.PMI.DATUM.A");
   EXPECT_STREQ(datum.attribute("PMIEdgeCount").value(), "1");
   EXPECT_FALSE(datum.child("Mesh"));
   EXPECT_FALSE(datum.child("PMIOwnerIDs").child("PMIOwnerID"));

@@ -45,16 +45,16 @@ TEST_F(VizRestorPMIToolTest, RoundtripOfTheSamplesCarriesViewsCapturesAndPMIAndI
     ASSERT_TRUE(document.load_string(first.c_str())) << sample;
     const pugi::xml_node main = document.child("Visu").child("VisuData");
     EXPECT_STREQ(main.child("Views").attribute("ViewCount").value(), "2") << sample;
-    EXPECT_STREQ(main.child("Captures").attribute("CaptureCount").value(), "2") << sample;
+    EXPECT_STREQ(main.child("Captures").attribute("CaptureCount").value(), "3") << sample;
     EXPECT_STREQ(
         main.child("Captures").child("Capture").child("Camera").attribute("CameraName").value(),
-        "Iso")
+        "Iso camera")
         << sample;
     const pugi::xml_node pmi = main.child("SceneGraph")
                                    .child("SceneNode")
                                    .find_child_by_attribute("SceneNode", "Type", "PMI");
     ASSERT_TRUE(pmi) << sample;
-    EXPECT_STREQ(pmi.attribute("PMICount").value(), "5") << sample;
+    EXPECT_STREQ(pmi.attribute("PMICount").value(), "9") << sample;
     const pugi::xml_node text = pmi.find_child_by_attribute("SceneNode", "Type", "Roughnesses")
                                     .child("SceneNode")
                                     .child("PMI")
@@ -62,7 +62,7 @@ TEST_F(VizRestorPMIToolTest, RoundtripOfTheSamplesCarriesViewsCapturesAndPMIAndI
                                     .child("Text");
     EXPECT_STREQ(text.attribute("PMIText").value(), "Ra 1.6") << sample;
     EXPECT_STREQ(text.child("Font").attribute("FontName").value(), "ISO SANS") << sample;
-    EXPECT_STREQ(text.child("AnchorPoint").attribute("X").value(), "21") << sample;
+    EXPECT_STREQ(text.child("AnchorPoint").attribute("X").value(), "44") << sample;
   }
 }
 

@@ -212,8 +212,8 @@ TEST(VizRestorRoundTripTest, DocumentsOfModesZeroAndTwoGiveEmptyArrays) {
     ASSERT_TRUE(meshBody) << mode;
     VORNString name;
     EXPECT_TRUE(meshBody->GetDisplayName(name));
-    EXPECT_EQ(name, VORNString(L"Bracket body"));
-    EXPECT_EQ(meshBody->GetFaces().size(), mode == 0 ? 3u : 0u);
+    EXPECT_EQ(name, VORNString(L"Bracket"));
+    EXPECT_EQ(meshBody->GetFaces().size(), mode == 0 ? 6u : 0u);
     for (const auto& face : meshBody->GetFaces()) {
       EXPECT_FALSE(face->GetPoints());
       EXPECT_FALSE(face->GetTessellation());

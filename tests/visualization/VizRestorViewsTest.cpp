@@ -314,23 +314,25 @@ TEST(VizRestorViewsTest, ModeTwoDocumentsGiveNamesAnnotationsAndUnsetPlanes) {
   const auto& views = restored.GetDefaultViews();
   ASSERT_TRUE(views);
   ASSERT_EQ(views->GetCount(), 2);
-  EXPECT_EQ(views->Get(0)->GetDisplayName(), VORNString(L"Front"));
-  EXPECT_EQ(PIDs(views->Get(0)->GetAnnotationPIDs()), "NOTE-1;DATUM-A;");
+  EXPECT_EQ(views->Get(0)->GetDisplayName(), VORNString(L"Top view"));
+  EXPECT_EQ(PIDs(views->Get(0)->GetAnnotationPIDs()),
+            "PMI.NOTE.1;PMI.DIM.1;PMI.DIM.2;PMI.DIM.3;PMI.GDT.2;PMI.ROUGH.1;");
   EXPECT_EQ(AxisOf(*views->Get(0)), kUnsetNine);
   VORNString id;
   EXPECT_FALSE(views->Get(0)->GetPID(id));
-  EXPECT_EQ(views->Get(1)->GetDisplayName(), VORNString(L"Side"));
-  EXPECT_EQ(PIDs(views->Get(1)->GetAnnotationPIDs()), "DATUM-A;");
+  EXPECT_EQ(views->Get(1)->GetDisplayName(), VORNString(L"Front view"));
+  EXPECT_EQ(PIDs(views->Get(1)->GetAnnotationPIDs()), "PMI.DATUM.A;PMI.DIM.4;PMI.GDT.1;");
 
   const auto& captures = restored.GetDefaultCaptures();
   ASSERT_TRUE(captures);
-  ASSERT_EQ(captures->GetCount(), 2);
-  for (int i = 0; i < 2; ++i) {
+  ASSERT_EQ(captures->GetCount(), 3);
+  for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(captures->Get(i)->GetCamera()) << i;
     EXPECT_EQ(PlaneOf(*captures->Get(i)), kUnsetNine) << i;
   }
-  EXPECT_EQ(captures->Get(0)->GetDisplayName(), VORNString(L"Overview"));
-  EXPECT_EQ(PIDs(captures->Get(0)->GetAnnotationPIDs()), "NOTE-1;");
+  EXPECT_EQ(captures->Get(0)->GetDisplayName(), VORNString(L"Isometric"));
+  EXPECT_EQ(PIDs(captures->Get(0)->GetAnnotationPIDs()),
+            "PMI.DIM.1;PMI.DIM.2;PMI.DIM.3;PMI.GDT.1;");
   EXPECT_EQ(captures->Get(1)->GetDisplayName(), VORNString(L"Top"));
 }
 
@@ -363,29 +365,32 @@ TEST(VizRestorViewsTest, RewrittenSampleListsKeepWhatIsReadAndGainNothing) {
 
   const pugi::xml_node side = data.child("Views").find_child_by_attribute("View", "ID", "VIEW-2");
   ASSERT_TRUE(side);
-  EXPECT_STREQ(side.attribute("DisplayName").value(), "Side");
+  EXPECT_STREQ(side.attribute("DisplayName").value(), "Front view");
   EXPECT_STREQ(side.attribute("IsHidden").value(), "true");
-  EXPECT_STREQ(side.child("ViewPlane").child("Origin").attribute("X").value(), "4");
+  EXPECT_STREQ(side.child("ViewPlane").child("UVector").attribute("X").value(), "1");
   EXPECT_STREQ(side.child("ViewPlane").child("VVector").attribute("Z").value(), "1");
 
   const pugi::xml_node overview = data.child("Captures").child("Capture");
   EXPECT_STREQ(overview.attribute("ID").value(), "CAPTURE-1");
-  EXPECT_FALSE(overview.attribute("HiddenText"));
   EXPECT_FALSE(overview.child("FTACGIDs"));
   EXPECT_FALSE(overview.child("ManagedBodyIDs"));
-  EXPECT_FALSE(overview.child("ClippingPlane").child("PlaneCoefficients"));
-  EXPECT_STREQ(overview.child("ClippingPlane").child("Origin").attribute("Z").value(), "1.5");
+  // The first capture had no clipping plane: the unset plane read back is not
+  // written as one.
+  EXPECT_FALSE(overview.child("ClippingPlane"));
   const pugi::xml_node camera = overview.child("Camera");
   EXPECT_STREQ(camera.attribute("Type").value(), "Perspective");
-  EXPECT_STREQ(camera.attribute("ViewAngle").value(), "45");
-  EXPECT_STREQ(camera.attribute("CameraName").value(), "Iso");
-  EXPECT_STREQ(camera.child("Orientation").child("Eye").attribute("X").value(), "10");
-  // The second capture had no clipping plane: the unset plane read back is not
-  // written as one.
+  EXPECT_STREQ(camera.attribute("ViewAngle").value(), "35");
+  EXPECT_STREQ(camera.attribute("CameraName").value(), "Iso camera");
+  EXPECT_STREQ(camera.child("Orientation").child("Eye").attribute("X").value(), "140");
   const pugi::xml_node top = overview.next_sibling("Capture");
   EXPECT_STREQ(top.attribute("DisplayName").value(), "Top");
-  EXPECT_FALSE(top.child("ClippingPlane"));
-  EXPECT_STREQ(top.child("Camera").attribute("ZoomFactor").value(), "1.5");
+  EXPECT_STREQ(top.child("Camera").attribute("ZoomFactor").value(), "1");
+  const pugi::xml_node section = top.next_sibling("Capture");
+  EXPECT_STREQ(section.attribute("ID").value(), "CAPTURE-3");
+  EXPECT_FALSE(section.attribute("HiddenText"));
+  EXPECT_FALSE(section.child("ClippingPlane").child("PlaneCoefficients"));
+  EXPECT_STREQ(section.child("ClippingPlane").child("Origin").attribute("Y").value(), "25");
+  EXPECT_STREQ(section.child("Camera").attribute("ZoomFactor").value(), "1.25");
 
   // A second round trip rewrites the same lists.
   VORNDefaultVisualizationExporter again;

@@ -6,6 +6,8 @@
 
 #include "tests/visualization/VizTestSupport.h"
 
+#include <kvoxml/platform/viz/VORNKvoVizNodeIterImpl.h>
+
 namespace {
 
 using namespace viztest;

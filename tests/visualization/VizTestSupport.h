@@ -7,6 +7,7 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
 #include <kvoxml/platform/viz/VORNKvoVizDataImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizNodeImpl.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/visualization/NUVXmlGeneratorViz.h>
 

@@ -66,9 +66,9 @@ TEST_F(VizToolTest, InfoShowsSceneNodesByTypeAndMeshFigures) {
                                       (folder_ / "part-visualization.xml").string());
   EXPECT_NE(json.find("\"kind\": \"part-visualization\""), std::string::npos) << json;
   EXPECT_NE(json.find("\"sceneNodesByType\""), std::string::npos);
-  EXPECT_NE(json.find("\"Mesh\": 2"), std::string::npos);
+  EXPECT_NE(json.find("\"Mesh\": 4"), std::string::npos) << json;
   EXPECT_NE(json.find("\"SceneNodeCount\""), std::string::npos);
-  EXPECT_NE(json.find("\"triangles\": 5"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"triangles\": 3093"), std::string::npos) << json;
 }
 
 }  // namespace

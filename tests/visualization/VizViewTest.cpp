@@ -10,6 +10,8 @@
 
 #include <kvoxml/platform/base/Gk_Func.h>
 #include <kvoxml/platform/base/VORNPersistentIDNuv.h>
+#include <kvoxml/platform/viz/VORNKvoVizCaptureIterImpl.h>
+#include <kvoxml/platform/viz/VORNKvoVizViewIterImpl.h>
 #include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 #include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 
@@ -355,16 +357,19 @@ TEST(VizViewTest, SampleHasTwoViewsAndAPerspectiveAndAnOrthographicCapture) {
   Written out;
   Write(generator, out);
   EXPECT_STREQ(out.main.attribute("ViewCount").value(), "2");
-  EXPECT_STREQ(out.main.attribute("CaptureCount").value(), "2");
+  EXPECT_STREQ(out.main.attribute("CaptureCount").value(), "3");
   EXPECT_EQ(ChildNames(out.main.child("Views")), "View View");
   const pugi::xml_node first = out.main.child("Captures").child("Capture");
   const pugi::xml_node second = first.next_sibling("Capture");
+  const pugi::xml_node third = second.next_sibling("Capture");
   EXPECT_STREQ(first.child("Camera").attribute("Type").value(), "Perspective");
-  EXPECT_TRUE(first.child("ClippingPlane").child("PlaneCoefficients"));
-  EXPECT_EQ(ChildNames(first.child("ManagedBodyIDs")), "ManagedBodyID ManagedBodyID");
+  EXPECT_FALSE(first.child("ClippingPlane"));
+  EXPECT_EQ(ChildNames(first.child("ManagedBodyIDs")), "ManagedBodyID");
   EXPECT_STREQ(second.child("Camera").attribute("Type").value(), "Orthographic");
-  EXPECT_STREQ(second.child("Camera").attribute("ZoomFactor").value(), "1.5");
+  EXPECT_STREQ(second.child("Camera").attribute("ZoomFactor").value(), "1");
   EXPECT_FALSE(second.child("ClippingPlane"));
+  EXPECT_STREQ(third.child("Camera").attribute("ZoomFactor").value(), "1.25");
+  EXPECT_TRUE(third.child("ClippingPlane").child("PlaneCoefficients"));
 }
 
 // Exposes the view writers for the argument checks.

@@ -1,0 +1,157 @@
+"""Read, check, compare and write kvoxml documents from Python.
+
+    import kvoxml
+    document = kvoxml.open("part-visualization.xml")
+    document.kind                 # "part-visualization"
+    document.info()               # the summary of `kvoxml info --json`
+    document.check()              # [Finding(code, meaning, path, line), ...]
+    for mesh in document.meshes():
+        mesh.vertices, mesh.normals, mesh.triangles   # numpy arrays
+
+Every call that reads or writes releases the GIL, so threads work in parallel.
+Failures raise kvoxml.Error with the result code, its meaning and the place.
+"""
+
+import json as _json
+from collections import namedtuple as _namedtuple
+
+import numpy as _np
+
+from ._error import Error
+from . import _native
+
+__all__ = ["Error", "Finding", "Mesh", "Document", "open", "diff", "kinds",
+           "write_visualization"]
+
+Finding = _namedtuple("Finding", "code meaning path line")
+Finding.__doc__ = """A failure a check found: the result code and its meaning, the
+element (path) and line where it arose (line 0 when unknown)."""
+
+
+class Mesh:
+    """One face of a part visualization.
+
+    vertices and normals are (N, 3) float32 arrays, triangles an (M, 3) int32 array
+    of indices into them (strips and fans turned into triangles). Arrays read from a
+    document share its memory where they can and are read-only; they stay valid as
+    long as they are referenced. colour is (r, g, b) or (r, g, b, a) with components
+    from 0 to 65535, or None; placement is (matrix (3, 3), translation (3,)) of the
+    node holding the face, relative to its parent, or None.
+    """
+
+    __slots__ = ("vertices", "normals", "triangles", "identifier", "entity", "colour",
+                 "placement", "node")
+
+    def __init__(self, vertices, normals, triangles, identifier=None, entity=None,
+                 colour=None, placement=None, node="Mesh"):
+        self.vertices = vertices
+        self.normals = normals
+        self.triangles = triangles
+        self.identifier = identifier
+        self.entity = entity
+        self.colour = colour
+        self.placement = placement
+        self.node = node
+
+    def __repr__(self):
+        return (f"Mesh({len(self.vertices)} vertices, {len(self.triangles)} triangles, "
+                f"identifier={self.identifier!r}, colour={self.colour!r})")
+
+
+class Document:
+    """A document opened with kvoxml.open; kind names its kind."""
+
+    def __init__(self, native):
+        self._native = native
+
+    @property
+    def path(self):
+        return self._native.path
+
+    @property
+    def kind(self):
+        return self._native.kind
+
+    def __repr__(self):
+        return f"<kvoxml.Document {self.kind} {self.path!r}>"
+
+    def info(self):
+        """The summary `kvoxml info --json` prints, as dicts and lists."""
+        return _json.loads(self._native._info_json())
+
+    def check(self):
+        """Every failure the kind's readers report, as a list of Finding (empty when
+        the document reads cleanly)."""
+        return [Finding(f.code, f.meaning, f.path, f.line) for f in self._native._check()]
+
+    def roundtrip(self, out):
+        """Reads the document through the library and writes it to out (replaced only
+        once written whole). Returns the failure codes that still let out be
+        written, as Finding(code, meaning, operation, 0)."""
+        return [Finding(code, _meaning(code), operation, 0)
+                for operation, code in self._native._roundtrip(str(out))]
+
+    def export(self, out, y_up=False, hidden=False, metres_per_unit=0.0):
+        """Writes a part or assembly visualization as glTF (out ending in .glb or
+        .gltf); returns the figures of what was written and what was left out."""
+        return self._native._export(str(out), y_up, hidden, metres_per_unit)
+
+    def meshes(self):
+        """Yields every face of a part visualization as a Mesh."""
+        for face in self._native._faces():
+            yield Mesh(**face)
+
+
+def _meaning(code):
+    return _native._code_text(code)
+
+
+def open(path):  # noqa: A001 - the natural name, as with io.open
+    """Opens the document at path; raises Error when it cannot be read."""
+    return Document(_native._open(str(path)))
+
+
+def kinds():
+    """The names of the document kinds kvoxml knows."""
+    return list(_native._kinds())
+
+
+def diff(a, b, tolerance=0.0, relative=0.0, max_differences=0):
+    """Compares two documents of one kind as data, as `kvoxml diff --json` does:
+    {"old", "new", "equal", "truncated", "differences", "summary"}."""
+    return _json.loads(_native._diff_json(str(a), str(b), float(tolerance), float(relative),
+                                          int(max_differences)))
+
+
+def _field(mesh, name, default=None):
+    if isinstance(mesh, dict):
+        return mesh.get(name, default)
+    return getattr(mesh, name, default)
+
+
+def write_visualization(path, meshes):
+    """Writes a part visualization document of meshes (Mesh objects or dicts with
+    the same fields: vertices, normals, triangles, and optionally colour, identifier
+    and placement), one Mesh node per mesh, through the library's writer and its
+    safe save. Numbers are written so that they read back bit for bit."""
+    inputs = []
+    for mesh in meshes:
+        item = _native._MeshInput()
+        item.vertices = _np.asarray(_field(mesh, "vertices"), dtype=_np.float32)
+        item.normals = _np.asarray(_field(mesh, "normals"), dtype=_np.float32)
+        item.triangles = _np.asarray(_field(mesh, "triangles"), dtype=_np.int32)
+        colour = _field(mesh, "colour")
+        if colour is not None:
+            item.colour = [int(c) for c in colour]
+            if len(item.colour) not in (3, 4) or not all(0 <= c <= 65535 for c in item.colour):
+                raise ValueError("colour takes 3 or 4 components from 0 to 65535")
+        identifier = _field(mesh, "identifier")
+        item.identifier = None if identifier is None else str(identifier)
+        placement = _field(mesh, "placement")
+        if placement is not None:
+            matrix, translation = placement
+            item.matrix = [float(v) for v in _np.asarray(matrix, dtype=_np.float32).reshape(9)]
+            item.translation = [float(v) for v in
+                                _np.asarray(translation, dtype=_np.float32).reshape(3)]
+        inputs.append(item)
+    _native._write_visualization(str(path), inputs)
