@@ -1,6 +1,8 @@
 #include <kvoxml/assembly/NUVXmlGeneratorVisuXMLAsm.h>
 #include <kvoxml/frame/NUVXmlDocumentPath.h>
 #include <kvoxml/platform/assembly/VORNKvoVizPSDataImpl.h>
+#include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
 #include <kvoxml/platform/xml/NUVXmlVersion.h>
@@ -24,8 +26,9 @@ NUVXmlGeneratorVisuXMLAsm& NUVXmlGeneratorVisuXMLAsm::operator=(
     const NUVXmlGeneratorVisuXMLAsm& other) = default;
 NUVXmlGeneratorVisuXMLAsm::~NUVXmlGeneratorVisuXMLAsm() = default;
 
-long NUVXmlGeneratorVisuXMLAsm_DoGenerate(VORNRepresentation* target,
-                                          VORNVisualizationAsmExporter* exporter) {
+namespace {
+
+long GenerateDocument(VORNRepresentation* target, VORNVisualizationAsmExporter* exporter) {
   if (!target || !exporter) return VORN_NULL_ARGUMENT;
   MOLUnicodeString pathText;
   VORNResult result = NUVXmlDocumentPath::Get(target, pathText);
@@ -50,4 +53,12 @@ long NUVXmlGeneratorVisuXMLAsm_DoGenerate(VORNRepresentation* target,
   result = writer.Generate(generator);
   if (result.IsFailure()) return result;
   return writer.Save(pathText);
+}
+
+}  // namespace
+
+long NUVXmlGeneratorVisuXMLAsm_DoGenerate(VORNRepresentation* target,
+                                          VORNVisualizationAsmExporter* exporter) {
+  return NUVXmlAllocationGuard::Run<long>([&] { return GenerateDocument(target, exporter); },
+                                          VORN_NO_MEMORY);
 }

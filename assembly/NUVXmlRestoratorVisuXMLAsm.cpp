@@ -5,6 +5,9 @@
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
+#include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
@@ -84,7 +87,9 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestorePartVisualization(
   return part.Restore(reference);
 }
 
-long NUVXmlRestoratorVisuXMLAsm_DoRestore(VORNDefaultVisualizationAsmExporter* exporter) {
+namespace {
+
+long RestoreDocument(VORNDefaultVisualizationAsmExporter* exporter) {
   if (!exporter) return VORN_NULL_ARGUMENT;
   MOLUnicodeString path;
   VORNResult result = NUVXmlDocumentPath::Get(exporter->GetDocument(), path);
@@ -94,5 +99,12 @@ long NUVXmlRestoratorVisuXMLAsm_DoRestore(VORNDefaultVisualizationAsmExporter* e
   NUVXmlDocReader reader;
   result = reader.Initialize(path);
   if (result.IsFailure()) return result;
-  return reader.Restore(restorator);
+  return reader.Restore(restorator, "Visu");
+}
+
+}  // namespace
+
+long NUVXmlRestoratorVisuXMLAsm_DoRestore(VORNDefaultVisualizationAsmExporter* exporter) {
+  return NUVXmlAllocationGuard::Run<long>([&] { return RestoreDocument(exporter); },
+                                          VORN_NO_MEMORY);
 }

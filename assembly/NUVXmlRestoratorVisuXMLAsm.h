@@ -54,6 +54,6 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXMLAsm : public NUVXmlRestoratorA {
 // exporter. Returns VORN_NULL_ARGUMENT for a null exporter, VORN_NO_DATA when the
 // exporter has no document or the document no file, the failure of the file's path
 // look-up or of loading the file, and otherwise the result of restoring
-// "VisuPSData" (VORN_NO_DATA when the document has none).
+// "VisuPSData" (VORN_NO_DATA when the document has none, or its root is not "Visu").
 extern "C" KVOXML_EXPORT long NUVXmlRestoratorVisuXMLAsm_DoRestore(
     VORNDefaultVisualizationAsmExporter* exporter);

@@ -8,6 +8,9 @@
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/platform/base/VORN4x4Matrix.h>
+#include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
 
@@ -61,9 +64,10 @@ VORNResult NUVXmlRestoratorVisuXMLAssembly::RestoreAsmInstances(
   if (!exporter_) return VORN_NO_EXPORTER;
   VORNResult result;
   // Views into names, which outlives the set.
-  std::unordered_set<std::wstring_view> known;
+  // The names themselves, which share their texts: no wide copy of a name is made.
+  std::unordered_set<VORNString> known;
   known.reserve(static_cast<std::size_t>(names.GetSize()));
-  for (const VORNString& name : names) known.insert(name.GetText());
+  for (const VORNString& name : names) known.insert(name);
 
   Exporter::InstanceList all;
   // The instance list carries no count of its own.
@@ -93,7 +97,7 @@ VORNResult NUVXmlRestoratorVisuXMLAssembly::RestoreAsmInstances(
     // "IsAnInstanceOf" names no reference and is not filed under an earlier one.
     VORNString referenceName;
     const bool listed = GetNodeAttribute(element, S::IsAnInstanceOf, referenceName) &&
-                        known.count(referenceName.GetText()) > 0;
+                        known.count(referenceName) > 0;
     if (!named || placement.IsFailure() || !listed) continue;
 
     VORN4x4Matrix matrix;
@@ -124,7 +128,9 @@ VORNResult NUVXmlRestoratorVisuXMLAssembly::GetTransformNode(const MOLIDOMElemen
   return NUVXmlEncodings::GetTransformNode(*this, element, x, y, z);
 }
 
-long NUVXmlRestoratorVisuXMLAssembly_DoRestore(Exporter* exporter) {
+namespace {
+
+long RestoreDocument(Exporter* exporter) {
   if (!exporter) return VORN_NULL_ARGUMENT;
   MOLUnicodeString path;
   VORNResult result = NUVXmlDocumentPath::Get(exporter->GetDocument(), path);
@@ -134,5 +140,12 @@ long NUVXmlRestoratorVisuXMLAssembly_DoRestore(Exporter* exporter) {
   NUVXmlDocReader reader;
   result = reader.Initialize(path);
   if (result.IsFailure()) return result;
-  return reader.Restore(restorator);
+  return reader.Restore(restorator, "Visu");
+}
+
+}  // namespace
+
+long NUVXmlRestoratorVisuXMLAssembly_DoRestore(Exporter* exporter) {
+  return NUVXmlAllocationGuard::Run<long>([&] { return RestoreDocument(exporter); },
+                                          VORN_NO_MEMORY);
 }

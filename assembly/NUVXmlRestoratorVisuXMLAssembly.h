@@ -58,6 +58,6 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXMLAssembly : public NUVXmlRestoratorA {
 // exporter, VORN_NO_DATA when the exporter has no document or the document no
 // file, the failure of the file's path look-up or of loading the file, and
 // otherwise the result of restoring "VisuPSData" (VORN_NO_DATA when the document
-// has none).
+// has none, or its root is not "Visu").
 extern "C" KVOXML_EXPORT long NUVXmlRestoratorVisuXMLAssembly_DoRestore(
     VORNDefaultReferenceNameAssemblyExporter* exporter);

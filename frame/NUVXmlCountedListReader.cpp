@@ -10,6 +10,6 @@ NUVXmlCountedListReader::NUVXmlCountedListReader(const NUVXmlRestoratorA& restor
       itemName_(itemName),
       items_(list, itemName) {}
 
-int NUVXmlCountedListReader::GetPresize() const {
-  return NUVXmlEncodings::PresizeCount(restorator_, list_, countName_, itemName_);
+int NUVXmlCountedListReader::GetPresize(VORNResult* claim) const {
+  return NUVXmlEncodings::PresizeCount(restorator_, list_, countName_, itemName_, claim);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNResult.h>
 #include <kvoxml/platform/xml/MOLIDOMElement_var.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
@@ -21,8 +22,10 @@ class KVOXML_EXPORT NUVXmlCountedListReader {
                           const char* countName, const char* itemName);
 
   // The count attribute bounded by the one presize rule of counted lists
-  // (NUVXmlEncodings::PresizeCount), never beyond what the document justifies.
-  int GetPresize() const;
+  // (NUVXmlEncodings::PresizeCount), never beyond what the document justifies. A
+  // count that claims more items than the list holds folds VORN_NO_DATA into claim,
+  // when given.
+  int GetPresize(VORNResult* claim = nullptr) const;
 
   // Moves to the next item; false when there is none.
   bool Next() { return items_.Next(); }

@@ -162,17 +162,14 @@ VORNResult NUVXmlEncodings::GetTransformNode(const NUVXmlRestoratorA& r,
   return complete ? VORN_SUCCESS : VORN_NO_DATA;
 }
 
-int NUVXmlEncodings::BoundPresize(int count, int children) {
-  children = std::max(children, 0);
-  if (count < 0) return children;
-  return std::clamp(count, children, std::max(children, NUVXmlLimits::kMaxPresize));
-}
+int NUVXmlEncodings::BoundPresize(int, int children) { return std::max(children, 0); }
 
 int NUVXmlEncodings::PresizeCount(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
-                                  const char* countName, const char* childName) {
+                                  const char* countName, const char* childName, VORNResult* claim) {
   if (list.IsNull()) return 0;
   const int children = NUVXmlChildIterator(list, childName).GetAllChildrenCount();
   int count = -1;
   if (!r.GetNodeAttribute(list, countName, count)) count = -1;
+  if (claim && ClaimsMore(count, children)) *claim &= VORNResult(VORN_NO_DATA);
   return BoundPresize(count, children);
 }

@@ -155,16 +155,21 @@ class KVOXML_EXPORT NUVXmlEncodings {
   static VORNResult GetTransformNode(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element,
                                      float& x, float& y, float& z);
 
-  // The one presize rule of counted lists. The count attribute countName of list
-  // (missing, negative or unreadable: the number of children named childName) is
-  // bounded below by the number of those children, so that storing them by
-  // position never runs past the end, and above by the larger of that number and
-  // NUVXmlLimits::kMaxPresize, so that a small file cannot ask for a large
-  // allocation. An empty list handle gives 0.
+  // The one presize rule of counted lists: a list read from a file holds at most
+  // as many items as the file has elements for it. The size is the number of
+  // children named childName, whatever the count attribute countName says: a
+  // smaller count cannot make storing them by position run past the end, and a
+  // larger one never creates items the file does not hold (nor a large
+  // allocation from a small file). A count that claims more children than there
+  // are folds VORN_NO_DATA into claim, when given, so that the reader reports it.
+  // An empty list handle gives 0.
   static int PresizeCount(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
-                          const char* countName, const char* childName);
+                          const char* countName, const char* childName,
+                          VORNResult* claim = nullptr);
   // The same rule for a count already read (or -1 when absent) and a child count.
   static int BoundPresize(int count, int children);
+  // True when a count read (-1 when absent) claims more items than children.
+  static bool ClaimsMore(int count, int children) { return count > children && children >= 0; }
 
   static constexpr const char* kUV[] = {"U", "V"};
   static constexpr const char* kXYZ[] = {"X", "Y", "Z"};

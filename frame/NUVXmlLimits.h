@@ -4,7 +4,8 @@
 struct NUVXmlLimits {
   // Recursive readers stop below this many nested levels.
   static constexpr int kMaxNestingDepth = 256;
-  // A count read from a document never presizes more than this many items beyond
-  // the children actually present.
+  // Room that readers may set aside for a list beyond the items present; none
+  // since counts never size a list (NUVXmlEncodings::PresizeCount), kept for the
+  // checks that hold readers to it.
   static constexpr int kMaxPresize = 65536;
 };

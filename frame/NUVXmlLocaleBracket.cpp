@@ -1,12 +1,5 @@
-#include <clocale>
-
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
-#include <kvoxml/platform/base/VORNZelSystem.h>
 
-NUVXmlLocaleBracket::NUVXmlLocaleBracket() {
-  const char* current = std::setlocale(LC_NUMERIC, nullptr);
-  host_ = current ? current : "C";
-  std::setlocale(LC_NUMERIC, "C");
-}
+NUVXmlLocaleBracket::NUVXmlLocaleBracket() : host_(VORNZelSystem::UseCNumericLocale()) {}
 
-NUVXmlLocaleBracket::~NUVXmlLocaleBracket() { VORNZelSystem::RefreshLocale(host_.c_str()); }
+NUVXmlLocaleBracket::~NUVXmlLocaleBracket() { VORNZelSystem::RefreshLocale(host_); }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <string>
-
 #include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNZelSystem.h>
 
-// The numeric locale bracket around every top-level Generate and Restore: switches
-// the process-wide numeric locale to "C" on construction and puts the host's locale
-// back (VORNZelSystem::RefreshLocale) when it goes out of scope, on every way out.
-// Brackets nest: an inner one restores "C", the outer one the host's locale.
+// The numeric locale bracket around every top-level Generate and Restore: makes
+// "C" the numeric locale of the calling thread on construction and puts the
+// thread's own locale back (VORNZelSystem::RefreshLocale) when it goes out of
+// scope, on every way out. Only the calling thread is affected, so separate
+// documents may be written and read on separate threads at once, and a host
+// thread formatting numbers meanwhile keeps its locale. Brackets nest.
 class KVOXML_EXPORT NUVXmlLocaleBracket {
  public:
   NUVXmlLocaleBracket();
@@ -16,5 +17,5 @@ class KVOXML_EXPORT NUVXmlLocaleBracket {
   NUVXmlLocaleBracket& operator=(const NUVXmlLocaleBracket&) = delete;
 
  private:
-  std::string host_;
+  VORNZelSystem::NumericLocaleState host_;
 };

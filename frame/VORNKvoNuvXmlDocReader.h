@@ -20,13 +20,20 @@ class KVOXML_EXPORT VORNKvoNuvXmlDocReader : public VORNKvoXmlDocReader {
     return Initialize(VORNString::FromUtf8(utf8Path));
   }
   // Restores PMI, misc data and mapping, in this order, into the containers that
-  // importResult holds (a kind whose container is absent is skipped). Always
-  // succeeds: a document leaves out the kinds that had no data.
+  // importResult holds (a kind whose container is absent is skipped). Succeeds
+  // once a document is loaded, whatever it holds: a document leaves out the kinds
+  // that had no data. Without a loaded document (no Initialize, or a failed one)
+  // it returns the load failure (VORN_NO_DATA before any Initialize) and reads
+  // nothing. Running out of memory gives VORN_NO_MEMORY (the containers are then
+  // incomplete).
   VORNResult Restore(VORNKvoPartImportResult& importResult) override;
 
   // The loaded document.
   NUVXmlDocReader* GetDocument() { return &reader_; }
 
  private:
+  VORNResult RestoreKinds(VORNKvoPartImportResult& importResult);
+
   NUVXmlDocReader reader_;
+  VORNResult loaded_ = VORN_NO_DATA;
 };

@@ -2,6 +2,7 @@
 #include <kvoxml/identifiers/NUVXmlGeneratorMapping.h>
 #include <kvoxml/misc/NUVXmlGeneratorMisc.h>
 #include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
 #include <kvoxml/pmi/NUVXmlGeneratorPMI.h>
 
@@ -14,6 +15,10 @@ VORNResult VORNKvoNuvXmlDocWriter::Initialize(const char* testName, const char* 
 }
 
 VORNResult VORNKvoNuvXmlDocWriter::Generate(VORNKvoPartImportResult& importResult) {
+  return NUVXmlAllocationGuard::Run([&] { return GenerateKinds(importResult); });
+}
+
+VORNResult VORNKvoNuvXmlDocWriter::GenerateKinds(VORNKvoPartImportResult& importResult) {
   VORNResult result;
   VORNKvoPMIDataImpl* pmi = importResult.GetPMIDataImpl();
   VORNKvoMiscDataImpl* misc = importResult.GetMiscDataImpl();
@@ -41,12 +46,16 @@ VORNResult VORNKvoNuvXmlDocWriter::Generate(VORNKvoPartImportResult& importResul
 }
 
 VORNResult VORNKvoNuvXmlDocWriter::Save(const VORNFilePath& path) {
-  return writer_.Save(NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath()));
+  return NUVXmlAllocationGuard::Run([&] {
+    return writer_.Save(NUVStringUtilities::VORNStringToMOLUnicodeString(path.GetPath()));
+  });
 }
 
 VORNResult VORNKvoNuvXmlDocWriter::Save(const VORNString& first, const VORNString& second) {
-  const VORNFilePath path(first, second, false);
-  MOLUnicodeString text = NUVStringUtilities::VORNFilePathToMOLUnicodeString(path);
-  if (!path.HasLastExtensionIgnoringCase(L".xmlData")) text += ".xmlData";
-  return writer_.Save(text);
+  return NUVXmlAllocationGuard::Run([&] {
+    const VORNFilePath path(first, second, false);
+    MOLUnicodeString text = NUVStringUtilities::VORNFilePathToMOLUnicodeString(path);
+    if (!path.HasLastExtensionIgnoringCase(L".xmlData")) text += ".xmlData";
+    return writer_.Save(text);
+  });
 }

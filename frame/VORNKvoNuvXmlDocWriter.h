@@ -16,6 +16,7 @@ class KVOXML_EXPORT VORNKvoNuvXmlDocWriter : public VORNKvoXmlDocWriter {
 
   // Writes the kinds of importResult that have data. When none has, returns success
   // and leaves the document untouched. A failing kind does not stop the next one.
+  // Running out of memory gives VORN_NO_MEMORY, and Save then writes nothing.
   VORNResult Generate(VORNKvoPartImportResult& importResult) override;
   // Saves at path as given.
   VORNResult Save(const VORNFilePath& path) override;
@@ -34,5 +35,7 @@ class KVOXML_EXPORT VORNKvoNuvXmlDocWriter : public VORNKvoXmlDocWriter {
   NUVXmlDocWriter* GetDocument() { return &writer_; }
 
  private:
+  VORNResult GenerateKinds(VORNKvoPartImportResult& importResult);
+
   NUVXmlDocWriter writer_;
 };

@@ -568,25 +568,22 @@ VORNResult NUVXmlRestoratorPMI::RestoreGDTRows(const MOLIDOMElement_var& element
           std::make_unique<VORNKvoPMIZoneModifier>(modifier, hasMagnitude, magnitude));
     }
 
-    std::unique_ptr<VORNKvoPMIGDTRefFrameData> frame;
+    // The row is made first and then handed what it owns piece by piece, so that
+    // nothing is lost when memory runs out on the way.
+    auto made = std::make_unique<VORNKvoPMIGDTRow>(valueType, value, refinement, rateUnit1,
+                                                   rateUnit2, 0, nullptr, nullptr);
+    for (auto& modifier : modifiers) made->AddZoneModifier(modifier.release());
     MOLIDOMElement_var frameElement;
     if (GetNode(row, S::GDTRefFrame, frameElement)) {
-      frame = std::make_unique<VORNKvoPMIGDTRefFrameData>();
-      result &= RestoreGDTRefFrame(frameElement, *frame);
+      result &= RestoreGDTRefFrame(frameElement, made->GetNewDRF());
     }
-
-    std::vector<VORNKvoPMIZoneModifier*> handed;
-    handed.reserve(modifiers.size());
-    for (auto& modifier : modifiers) handed.push_back(modifier.release());
-    rows.push_back(std::make_unique<VORNKvoPMIGDTRow>(valueType, value, refinement, rateUnit1,
-                                                      rateUnit2, static_cast<int>(handed.size()),
-                                                      handed.data(), frame.release()));
+    rows.push_back(std::move(made));
   }
   if (!rows.empty()) {
     std::vector<VORNKvoPMIGDTRow*> handed;
     handed.reserve(rows.size());
+    gdt.SetGDTRowCount(static_cast<int>(rows.size()));
     for (auto& row : rows) handed.push_back(row.release());
-    gdt.SetGDTRowCount(static_cast<int>(handed.size()));
     gdt.SetGDTRow(static_cast<int>(handed.size()), handed.data());
   }
   return result;

@@ -1,5 +1,6 @@
 #include <kvoxml/platform/base/VORNZelSystem.h>
 #include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
@@ -26,8 +27,9 @@ const char* DocumentTitle(VORNZelSystem::SystemType systemType) {
 
 }  // namespace
 
-bool VORNKvoNuvPolicyExchangeToXmlDoc_Fct(const VORNKvoPolicyExchange& policy,
-                                          const VORNString& path) {
+namespace {
+
+bool WriteDocument(const VORNKvoPolicyExchange& policy, const VORNString& path) {
   const MOLUnicodeString filePath = NUVStringUtilities::VORNStringToMOLUnicodeString(path);
   const NUVXmlDocumentInfo info(DocumentTitle(VORNZelSystem::GetSystemType()), "KenvoVersion",
                                 NUVXmlVersion::GetCurrentProductVersionAsString(),
@@ -43,13 +45,28 @@ bool VORNKvoNuvPolicyExchangeToXmlDoc_Fct(const VORNKvoPolicyExchange& policy,
   return result.IsSuccess();
 }
 
-bool VORNKvoNuvPolicyExchangeFromXmlDoc_Fct(const VORNString& path, VORNKvoPolicyExchange& policy) {
+}  // namespace
+
+bool VORNKvoNuvPolicyExchangeToXmlDoc_Fct(const VORNKvoPolicyExchange& policy,
+                                          const VORNString& path) {
+  return NUVXmlAllocationGuard::Run<bool>([&] { return WriteDocument(policy, path); }, false);
+}
+
+namespace {
+
+bool ReadDocument(const VORNString& path, VORNKvoPolicyExchange& policy) {
   const MOLUnicodeString filePath = NUVStringUtilities::VORNStringToMOLUnicodeString(path);
   NUVXmlDocReader reader;
   VORNResult result = reader.Initialize(filePath);
   if (result.IsSuccess()) {
     NUVXmlRestoratorPolicyExchange restorator(policy);
-    result &= reader.Restore(restorator);
+    result &= reader.Restore(restorator, "PolicyExchange");
   }
   return result.IsSuccess();
+}
+
+}  // namespace
+
+bool VORNKvoNuvPolicyExchangeFromXmlDoc_Fct(const VORNString& path, VORNKvoPolicyExchange& policy) {
+  return NUVXmlAllocationGuard::Run<bool>([&] { return ReadDocument(path, policy); }, false);
 }

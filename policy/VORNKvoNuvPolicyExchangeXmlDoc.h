@@ -17,8 +17,9 @@ KVOXML_EXPORT bool VORNKvoNuvPolicyExchangeToXmlDoc_Fct(const VORNKvoPolicyExcha
                                                         const VORNString& path);
 
 // Reads the file at path into policy, adding its options to those policy holds.
-// True when the file was loaded and restored. A file that cannot be loaded, or
-// that holds no "Policy" element, gives false and leaves policy as it was.
+// True when the file was loaded and restored. A file that cannot be loaded, whose
+// root is not "PolicyExchange", or that holds no "Policy" element, gives false
+// and leaves policy as it was.
 KVOXML_EXPORT bool VORNKvoNuvPolicyExchangeFromXmlDoc_Fct(const VORNString& path,
                                                           VORNKvoPolicyExchange& policy);
 }

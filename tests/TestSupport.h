@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,5 +99,26 @@ class CommaLocale {
   std::string saved_;
   std::string name_;
 };
+
+// True when xmllint (Debian's libxml2-utils), a strict second parser, is there.
+inline bool HaveXmllint() { return std::system("xmllint --version >/dev/null 2>&1") == 0; }
+
+// What xmllint says against the document text: empty when it accepts it as
+// well-formed XML, else its first lines of complaint.
+inline std::string XmllintComplaint(const std::string& text) {
+  char pattern[] = "/tmp/kvoxml-xmllint-XXXXXX";
+  const int fd = ::mkstemp(pattern);
+  if (fd < 0) return "cannot make a temporary file";
+  ::close(fd);
+  const std::string file = pattern, report = file + ".report";
+  WriteFile(file, text);
+  const std::string command = "xmllint --noout --huge '" + file + "' 2>'" + report + "' >/dev/null";
+  const int status = std::system(command.c_str());
+  std::string complaint = status == 0 ? std::string() : ReadFile(report).substr(0, 600);
+  if (status != 0 && complaint.empty()) complaint = "xmllint failed";
+  std::remove(file.c_str());
+  std::remove(report.c_str());
+  return complaint;
+}
 
 }  // namespace kvoxml_test

@@ -4,6 +4,7 @@
 
 #include "tools/DocumentKind.h"
 #include "tools/SampleAssembly.h"
+#include "tools/VisualizationCheck.h"
 
 #include <kvoxml/assembly/NUVXmlGeneratorVizAsm.h>
 #include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAsm.h>
@@ -11,6 +12,7 @@
 #include <kvoxml/platform/assembly/VORNDefaultReferenceNameAssemblyExporter.h>
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmExporter.h>
 #include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReference.h>
+#include <kvoxml/platform/assembly/VORNDefaultVisualizationAsmReferenceArray.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
@@ -55,7 +57,7 @@ struct RebuiltAssembly {
 
   void Rebuild(const VORNDefaultVisualizationAsmExporter& restored,
                const VORNDefaultReferenceNameAssemblyExporter& names) {
-    std::unordered_map<std::wstring, VORNKvoInputPSReference> byName;
+    std::unordered_map<VORNString, VORNKvoInputPSReference> byName;
     if (const VORNDefaultVisualizationAsmReferenceArray* array =
             restored.GetDefaultAsmReferences().GetImpl()) {
       for (int i = 0; i < array->GetCount(); ++i) {
@@ -65,16 +67,15 @@ struct RebuiltAssembly {
         VORNKvoInputPSReference rebuilt =
             product.AddSubAssemblyReference(reference->GetReferenceName());
         rebuilt.SetPID(pid);
-        byName.emplace(reference->GetReferenceName().GetText(), rebuilt);
+        byName.emplace(reference->GetReferenceName(), rebuilt);
         references->Add(VORNVisualizationAsmReferenceHandle(
             new VORNDefaultVisualizationAsmReference(pid, reference->GetDefaultVisualization())));
       }
     }
     for (const auto& group : names.GetAsmReferenceInstances()) {
-      auto found = byName.find(group.first.GetText());
+      auto found = byName.find(group.first);
       if (found == byName.end()) {
-        found = byName.emplace(group.first.GetText(), product.AddSubAssemblyReference(group.first))
-                    .first;
+        found = byName.emplace(group.first, product.AddSubAssemblyReference(group.first)).first;
       }
       for (const auto& entry : group.second) {
         double rows[3][3];
@@ -142,9 +143,27 @@ class AssemblyVisualizationKind : public DocumentKind {
       error = reader.GetLastError();
       return false;
     }
-    VORNDefaultVisualizationAsmExporter references;
-    NUVXmlRestoratorVisuXMLAsm referenceReader(&references);
-    findings.Add("VisuPSData (references)", reader.Restore(referenceReader));
+    int restored = 0;
+    {
+      // One reader's results at a time: each holds every name of the document.
+      VORNDefaultVisualizationAsmExporter references;
+      NUVXmlRestoratorVisuXMLAsm referenceReader(&references);
+      findings.Add("VisuPSData (references)", reader.Restore(referenceReader));
+      if (const VORNDefaultVisualizationAsmReferenceArray* array =
+              references.GetDefaultAsmReferences().GetImpl()) {
+        for (int i = 0; i < array->GetCount(); ++i) {
+          if (const VORNDefaultVisualizationAsmReference* reference =
+                  array->GetDefaultAsmReference(i)) {
+            restored += GeometryItemsRestored(reference->GetVisualization());
+          }
+        }
+      }
+    }
+    AddLeftOutGeometry("VisuPSData/PSReferences",
+                       GeometryItemsWritten(pugi::xml_node(reader.GetRootElement().GetNode())
+                                                .child("VisuPSData")
+                                                .child("PSReferences")),
+                       restored, findings);
     VORNDefaultReferenceNameAssemblyExporter names;
     NUVXmlRestoratorVisuXMLAssembly nameReader(&names);
     findings.Add("VisuPSData (names and instances)", reader.Restore(nameReader));
@@ -177,6 +196,10 @@ class AssemblyVisualizationKind : public DocumentKind {
     std::string type, product;
     if (ProductInfo(in, type, product)) writer.SetProductInfo(type.c_str(), product.c_str());
     writer.Initialize("Visu", true);
+    if (warnings.OutOfMemory()) {
+      error = "out of memory: " + out + " was not written";
+      return false;
+    }
     warnings.Add("writing " + out, writer.Generate(generator));
     if (writer.Save(out.c_str()).IsFailure()) {
       error = writer.GetLastError();

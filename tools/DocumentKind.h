@@ -15,6 +15,14 @@ struct ToolWarnings {
   void Add(const std::string& operation, VORNResult result) {
     if (result.IsFailure()) items.push_back({operation, result.GetCode()});
   }
+  // True when a reader or writer ran out of memory: what it read or built is
+  // short, and nothing may be written from it.
+  bool OutOfMemory() const {
+    for (const Item& item : items) {
+      if (item.code == VORN_NO_MEMORY) return true;
+    }
+    return false;
+  }
   struct Item {
     std::string operation;
     int code;

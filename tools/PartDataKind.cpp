@@ -57,15 +57,18 @@ class PartDataKind : public DocumentKind {
 
   bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
                  std::string& error) const override {
-    VORNKvoNuvXmlDocReader reader;
-    if (reader.Initialize(VORNString::FromUtf8(in)).IsFailure()) {
-      error = reader.GetDocument()->GetLastError();
-      return false;
-    }
     VORNKvoPartImportResult data = VORNKvoPartImportResult::MakeWithEmptyContainers();
-    ToolWarnings read;
-    Restore(*reader.GetDocument(), data, read);
-    for (const auto& item : read.items) warnings.Add("reading " + item.operation, item.code);
+    {
+      // The document read is let go before the one written is built.
+      VORNKvoNuvXmlDocReader reader;
+      if (reader.Initialize(VORNString::FromUtf8(in)).IsFailure()) {
+        error = reader.GetDocument()->GetLastError();
+        return false;
+      }
+      ToolWarnings read;
+      Restore(*reader.GetDocument(), data, read);
+      for (const auto& item : read.items) warnings.Add("reading " + item.operation, item.code);
+    }
     VORNKvoNuvXmlDocWriter writer;
     warnings.Add("writing " + out, writer.Generate(data));
     // A document without data leaves the writer empty; still write a readable one.
@@ -73,6 +76,10 @@ class PartDataKind : public DocumentKind {
     if (document.GetRootElement().IsNull()) {
       document.SetDocumentInfo(NUVXmlDocumentInfo::BuildXMLMProcInfoFromString("xmlData"));
       document.Initialize("Data", true);
+    }
+    if (warnings.OutOfMemory()) {
+      error = "out of memory: " + out + " was not written";
+      return false;
     }
     if (writer.Save(VORNFilePath(VORNString::FromUtf8(out))).IsFailure()) {
       error = writer.GetDocument()->GetLastError();

@@ -4,6 +4,10 @@
 #include "tools/SamplePolicy.h"
 
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
+#include <kvoxml/platform/xml/NUVXmlVersion.h>
+#include <kvoxml/policy/NUVXmlGeneratorPolicyExchange.h>
 #include <kvoxml/policy/NUVXmlRestoratorPolicyExchange.h>
 #include <kvoxml/policy/VORNKvoNuvPolicyExchangeXmlDoc.h>
 #include <kvoxml/policy/VORNKvoPolicyExchangeStrings.h>
@@ -126,28 +130,46 @@ class PolicyKind : public DocumentKind {
     return true;
   }
 
-  bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings&,
+  bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
                  std::string& error) const override {
     // The reader leaves the policy's name and product version to its caller; carry
     // the document's over so that the rewritten document keeps them.
     VORNKvoPolicyExchange policy;
-    NUVXmlDocReader document;
-    if (document.Initialize(in).IsSuccess()) {
+    NUVXmlDocumentInfo info("NUV Omnilo Policy Exchange", "KenvoVersion",
+                            NUVXmlVersion::GetCurrentProductVersionAsString(),
+                            NUVXmlVersion::NUVXmlVersionID);
+    {
+      // Read as the file entry point reads it, from the one document loaded, which
+      // is let go before the one written is built.
+      NUVXmlDocReader document;
+      if (document.Initialize(in).IsFailure()) {
+        error = document.GetLastError();
+        return false;
+      }
       const MOLIDOMElement_var main = PolicyElement(document);
-      const NUVXmlRestoratorPolicyExchange attributes(policy);
+      NUVXmlRestoratorPolicyExchange restorator(policy);
       VORNString text;
-      if (attributes.GetNodeAttribute(main, S::PolicyName, text)) policy.SetPolicyName(text);
+      if (restorator.GetNodeAttribute(main, S::PolicyName, text)) policy.SetPolicyName(text);
       text = VORNString();
-      if (attributes.GetNodeAttribute(main, S::ProductVersion, text)) {
+      if (restorator.GetNodeAttribute(main, S::ProductVersion, text)) {
         policy.SetProductVersion(text);
       }
+      if (document.Restore(restorator, "PolicyExchange").IsFailure()) {
+        error = "cannot read the policy in " + in;
+        return false;
+      }
+      // Written with the header the document carries, so that a failure code of
+      // the generator (a text it had to change) is a warning and only a failed
+      // save an error.
+      document.GetDocumentInfo(info);
     }
-    if (!VORNKvoNuvPolicyExchangeFromXmlDoc_Fct(VORNString::FromUtf8(in), policy)) {
-      error = "cannot read the policy in " + in;
-      return false;
-    }
-    if (!VORNKvoNuvPolicyExchangeToXmlDoc_Fct(policy, VORNString::FromUtf8(out))) {
-      error = "cannot write " + out;
+    NUVXmlDocWriter writer;
+    writer.SetDocumentInfo(info);
+    warnings.Add("writing " + out, writer.Initialize("PolicyExchange", true));
+    NUVXmlGeneratorPolicyExchange generator(policy);
+    warnings.Add("writing " + out, writer.Generate(generator));
+    if (writer.Save(out.c_str()).IsFailure()) {
+      error = writer.GetLastError();
       return false;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "tools/DocumentKind.h"
 #include "tools/SampleVisualization.h"
+#include "tools/VisualizationCheck.h"
 #include "tools/VisualizationGeometry.h"
 
 #include <kvoxml/platform/xml/NUVXmlDocumentWalk.h>
@@ -90,6 +91,10 @@ class VisualizationKind : public DocumentKind {
     VORNDefaultVisualizationExporter exporter;
     NUVXmlRestoratorVisuXML restorator(&exporter);
     findings.Add("VisuData", reader.Restore(restorator));
+    AddLeftOutGeometry(
+        "VisuData",
+        GeometryItemsWritten(pugi::xml_node(reader.GetRootElement().GetNode()).child("VisuData")),
+        GeometryItemsRestored(exporter), findings);
     return true;
   }
 
@@ -107,6 +112,10 @@ class VisualizationKind : public DocumentKind {
     NUVXmlDocWriter writer;
     NUVXmlGeneratorVisuXML::SetHeaders(exporter, writer);
     writer.Initialize("Visu", true);
+    if (warnings.OutOfMemory()) {
+      error = "out of memory: " + out + " was not written";
+      return false;
+    }
     warnings.Add("writing " + out, writer.Generate(generator));
     if (writer.Save(out.c_str()).IsFailure()) {
       error = writer.GetLastError();

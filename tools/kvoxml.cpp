@@ -4,18 +4,21 @@
 // stdout carries the data a verb produces (the paths written, the summary, the
 // check report); every message and the progress go to stderr. No colour is used.
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -24,8 +27,12 @@
 #include "tools/DocumentKind.h"
 #include "tools/DocumentSummary.h"
 #include "tools/GltfExportDocument.h"
+#include "tools/StrictXml.h"
+#include "tools/TerminalText.h"
+#include "tools/VisualizationCheck.h"
 
 #include <kvoxml/frame/NUVXmlDocDiff.h>
+#include <kvoxml/platform/base/VORNFileSave.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/platform/xml/NUVXmlVersion.h>
 
@@ -45,12 +52,14 @@ constexpr const char* kExitCodes =
 // Documents larger than this show their progress on stderr when it is a terminal.
 constexpr std::uintmax_t kProgressBytes = 4u << 20;
 
-void Fail(const std::string& message) { std::cerr << "kvoxml: " << message << '\n'; }
+// Messages may carry text of a document (an element name, a root name): shown
+// escaped, as everything the command prints from a document.
+void Fail(const std::string& message) { std::cerr << "kvoxml: " << TerminalText(message) << '\n'; }
 
 void Report(const ToolWarnings& warnings) {
   for (const auto& item : warnings.items) {
-    std::cerr << "kvoxml: warning: " << item.operation << " returned " << DescribeCode(item.code)
-              << '\n';
+    std::cerr << "kvoxml: warning: " << TerminalText(item.operation) << " returned "
+              << DescribeCode(item.code) << '\n';
   }
 }
 
@@ -74,7 +83,7 @@ class Progress {
   ~Progress() { Clear(); }
 
   void Stage(const char* what) {
-    if (enabled_) Show(std::string("kvoxml: ") + what + " " + path_ + size_ + " ...");
+    if (enabled_) Show(std::string("kvoxml: ") + what + " " + TerminalText(path_) + size_ + " ...");
   }
 
   void Clear() {
@@ -107,7 +116,7 @@ int Sample(const std::string& folder) {
     std::vector<std::string> written;
     std::string error;
     const bool ok = kind->WriteSample(folder, written, warnings, error);
-    for (const auto& path : written) std::cout << path << '\n';
+    for (const auto& path : written) std::cout << TerminalText(path) << '\n';
     if (!ok) {
       Report(warnings);
       Fail(error);
@@ -120,8 +129,9 @@ int Sample(const std::string& folder) {
 
 // Loads the document at path and finds its kind; false with one message when the file
 // cannot be used.
+template <typename Names>
 bool Load(const std::string& path, NUVXmlDocReader& reader, const DocumentKind*& kind,
-          Progress& progress) {
+          Progress& progress, const Names& names) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     Fail(path + ": is a folder, not a document");
@@ -130,37 +140,32 @@ bool Load(const std::string& path, NUVXmlDocReader& reader, const DocumentKind*&
   progress.Stage("loading");
   if (reader.Initialize(path).IsFailure()) {
     progress.Clear();
-    Fail(reader.GetLastError());
+    Fail(names.Shown(reader.GetLastError()));
     return false;
   }
   kind = FindDocumentKind(reader);
   if (!kind) {
     progress.Clear();
-    Fail(path + ": not a document kvoxml knows (root element \"" + RootName(reader) + "\")");
+    Fail(names.Shown(path) + ": not a document kvoxml knows (root element \"" + RootName(reader) +
+         "\")");
     return false;
   }
   return true;
 }
 
-int Info(const std::string& path, bool json) {
-  Progress progress(path);
-  NUVXmlDocReader reader;
-  const DocumentKind* kind = nullptr;
-  if (!Load(path, reader, kind, progress)) return kExitBadInput;
-  progress.Stage("summarising");
-  nlohmann::ordered_json summary;
-  summary["file"] = path;
-  summary["kind"] = kind->Name();
-  summary.update(SummarizeDocument(reader));
-  kind->Summarize(reader, summary);
-  const std::string text = json ? SummaryJson(summary) : SummaryText(summary);
-  progress.Clear();
-  std::cout << text;
-  return kExitSuccess;
+// Names shown as given, for files the user named directly.
+struct GivenNames {
+  const std::string& Shown(const std::string& text) const { return text; }
+};
+
+bool Load(const std::string& path, NUVXmlDocReader& reader, const DocumentKind*& kind,
+          Progress& progress) {
+  return Load(path, reader, kind, progress, GivenNames());
 }
 
 // Replaces every occurrence of from in text by to.
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  if (from.empty()) return text;
   for (std::size_t at = text.find(from); at != std::string::npos;
        at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
@@ -168,152 +173,251 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-// The permissions out is to have: those of the file it replaces, or those of a new
-// file under the process's umask.
-mode_t ModeFor(const std::string& out) {
-  struct stat existing {};
-  if (::stat(out.c_str(), &existing) == 0) return existing.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
+// "-" names standard input as IN and standard output as OUT.
+constexpr const char kStandardStream[] = "-";
 
-// Where a rewritten document goes. A regular file, or a link to one, is replaced by
-// renaming a finished file onto it (the link is kept). Anything else that exists and
-// is not a folder (a terminal, a pipe, /dev/stdout) is written into once the work is
-// done: renaming onto it would replace the device itself.
-struct Output {
-  std::string target;  // the path renamed onto, or written into
-  bool stream = false;
-};
-
-bool ResolveOutput(const std::string& out, Output& output, std::string& error) {
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(out, ec);
-  output.target = out;
-  if (std::filesystem::is_directory(status)) {
-    error = "cannot write " + out + ": is a folder";
-    return false;
-  }
-  if (std::filesystem::is_regular_file(status)) {
-    if (std::filesystem::is_symlink(out, ec)) {
-      output.target = std::filesystem::canonical(out, ec).string();
-      if (ec) {
-        error = "cannot write " + out + ": " + ec.message();
-        return false;
+// A private folder for files on their way in or out, removed with what it holds.
+class Staging {
+ public:
+  // In near, when it can be made there (so that a large file is copied within one
+  // disk), else in the system's temporary folder.
+  explicit Staging(const std::string& near = std::string()) {
+    for (const std::filesystem::path& base :
+         {near.empty() ? std::filesystem::path() : std::filesystem::path(near),
+          std::filesystem::temp_directory_path()}) {
+      if (base.empty()) continue;
+      std::string pattern = (base / ".kvoxml-XXXXXX").string();
+      if (::mkdtemp(pattern.data())) {
+        folder_ = std::move(pattern);  // no allocation between making and owning it
+        return;
       }
     }
-  } else if (std::filesystem::exists(status)) {
-    output.stream = true;
   }
-  return true;
-}
+  // Plain system calls, which allocate nothing that can throw: the folder goes
+  // also when memory ran out.
+  ~Staging() {
+    if (folder_.empty()) return;
+    if (DIR* dir = ::opendir(folder_.c_str())) {
+      while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+          ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+      }
+      ::closedir(dir);
+    }
+    ::rmdir(folder_.c_str());
+  }
+  Staging(const Staging&) = delete;
+  Staging& operator=(const Staging&) = delete;
+  bool Ready() const { return !folder_.empty(); }
+  const std::string& Folder() const { return folder_; }
+  std::string operator/(const std::string& name) const { return folder_ + "/" + name; }
 
-// Copies the file at from into the existing file at to.
-bool CopyInto(const std::string& from, const std::string& to) {
-  const int source = ::open(from.c_str(), O_RDONLY);
-  if (source < 0) return false;
-  const int sink = ::open(to.c_str(), O_WRONLY);
-  bool ok = sink >= 0;
-  char buffer[1 << 16];
-  while (ok) {
-    const ssize_t n = ::read(source, buffer, sizeof buffer);
+ private:
+  std::string folder_;
+};
+
+// Copies the file at from into a save, which the caller commits.
+VORNResult CopyInto(const std::string& from, VORNFileSave& save) {
+  const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) return VORN_IO_ERROR;
+  std::vector<char> buffer(1 << 16);
+  VORNResult result;
+  while (result.IsSuccess()) {
+    const ssize_t n = ::read(source, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    for (ssize_t done = 0; ok && done < n;) {
-      const ssize_t written = ::write(sink, buffer + done, static_cast<std::size_t>(n - done));
-      if (written < 0 && errno == EINTR) continue;
-      ok = written > 0;
-      if (ok) done += written;
-    }
+    if (n < 0) result = VORN_IO_ERROR;
+    if (n <= 0) break;
+    result = save.Write(buffer.data(), static_cast<std::size_t>(n));
   }
-  const int saved = errno;
   ::close(source);
-  if (sink >= 0 && ::close(sink) != 0) ok = false;
-  if (!ok && errno == 0) errno = saved;
-  return ok;
+  return result;
 }
 
-// The kind writes to a new file, which becomes out only when the whole rewrite
-// succeeded: out is never created, truncated or half written on a failure, whichever
-// kind does the writing.
-int Roundtrip(const std::string& in, const std::string& out) {
+// Copies the staged file from to standard output.
+bool CopyToStandardOutput(const std::string& from, std::string& error) {
+  std::cout.flush();
+  VORNFileSave save;
+  save.OpenDescriptor(STDOUT_FILENO, "standard output");
+  VORNResult result = CopyInto(from, save);
+  if (result.IsSuccess()) result = save.Commit();
+  if (result.IsFailure()) {
+    error = save.GetLastError().empty() ? "cannot write to standard output" : save.GetLastError();
+  }
+  return result.IsSuccess();
+}
+
+// The document a verb reads: the file named, or what standard input holds, kept in a
+// private file for the library's readers, which read files.
+class Input {
+ public:
+  explicit Input(const std::string& name) : name_(name), path_(name) {}
+  // Reads standard input when the name is "-"; false with a message otherwise.
+  bool Take(std::string& error) {
+    if (name_ != kStandardStream) return true;
+    staging_ = std::make_unique<Staging>();
+    if (!staging_->Ready()) {
+      error = "cannot keep standard input: no temporary folder";
+      return false;
+    }
+    path_ = *staging_ / "standard-input.xml";
+    std::string message;
+    VORNFileSave save;
+    VORNResult result = save.Open(path_);
+    std::vector<char> buffer(1 << 16);
+    while (result.IsSuccess()) {
+      const ssize_t n = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        error = std::string("cannot read standard input: ") + std::strerror(errno);
+        return false;
+      }
+      if (n == 0) break;
+      result = save.Write(buffer.data(), static_cast<std::size_t>(n));
+    }
+    if (result.IsSuccess()) result = save.Commit();
+    if (result.IsFailure()) {
+      error = "cannot keep standard input: " + save.GetLastError();
+      return false;
+    }
+    return true;
+  }
+  // Where the library reads the document.
+  const std::string& Path() const { return path_; }
+  // A message with the private file named as the user named the input.
+  std::string Shown(const std::string& text) const {
+    return path_ == name_ ? text : Replaced(text, path_, "standard input");
+  }
+  void Show(ToolWarnings& warnings) const {
+    for (auto& item : warnings.items) item.operation = Shown(item.operation);
+  }
+
+ private:
+  std::string name_, path_;
+  std::unique_ptr<Staging> staging_;
+};
+
+// The kind reads the input through its own readers and writes out through the
+// library's save: out is replaced only when the whole rewrite succeeded, a link is
+// written through, a pipe or device written into; "-" is standard output, written
+// once the document is complete.
+int Roundtrip(const std::string& inName, const std::string& out) {
+  Input input(inName);
+  std::string error;
+  if (!input.Take(error)) {
+    Fail(error);
+    return kExitBadInput;
+  }
+  const std::string& in = input.Path();
   Progress progress(in);
   const DocumentKind* kind = nullptr;
   {
     // Only to know the kind: the kind loads the file through its own readers.
     NUVXmlDocReader reader;
-    if (!Load(in, reader, kind, progress)) return kExitBadInput;
+    if (!Load(in, reader, kind, progress, input)) return kExitBadInput;
   }
-
-  Output output;
-  std::string error;
-  if (!ResolveOutput(out, output, error)) {
-    progress.Clear();
-    Fail(error);
-    return kExitBadInput;
-  }
-  std::filesystem::path folder = output.stream ? std::filesystem::temp_directory_path()
-                                               : std::filesystem::path(output.target).parent_path();
-  if (folder.empty()) folder = ".";
-  std::string temp = (folder / ".kvoxml-roundtrip-XXXXXX").string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    progress.Clear();
-    Fail("cannot write " + out + ": " + std::strerror(errno));
-    return kExitBadInput;
-  }
-  ::close(fd);
 
   progress.Stage("reading and writing");
   ToolWarnings warnings;
-  bool ok = kind->Roundtrip(in, temp, warnings, error);
-  if (ok) {
-    errno = 0;
-    ok = output.stream ? CopyInto(temp, output.target)
-                       : ::chmod(temp.c_str(), ModeFor(output.target)) == 0 &&
-                             ::rename(temp.c_str(), output.target.c_str()) == 0;
-    if (!ok) error = "cannot write " + out + ": " + std::strerror(errno);
+  bool ok = false;
+  if (out == kStandardStream) {
+    Staging staging;
+    const std::string staged = staging / "standard-output.xml";
+    ok = staging.Ready() && kind->Roundtrip(in, staged, warnings, error);
+    if (ok) ok = CopyToStandardOutput(staged, error);
+    if (!staging.Ready()) error = "cannot write standard output: no temporary folder";
+    error = Replaced(error, staged, "standard output");
+    for (auto& item : warnings.items) {
+      item.operation = Replaced(item.operation, staged, "standard output");
+    }
+  } else {
+    ok = kind->Roundtrip(in, out, warnings, error);
   }
-  if (!ok || output.stream) ::unlink(temp.c_str());
   progress.Clear();
-  for (auto& item : warnings.items) item.operation = Replaced(item.operation, temp, out);
+  input.Show(warnings);
   Report(warnings);
   if (!ok) {
-    Fail(Replaced(error, temp, out));
+    Fail(input.Shown(error));
     return kExitBadInput;
+  }
+  // What a strict parser refuses was read tolerantly; the rewrite is well-formed.
+  for (const StrictXmlFinding& finding : StrictXmlFindings(in)) {
+    std::cerr << "kvoxml: warning: " << TerminalText(inName) << ": "
+              << TerminalText(DescribeFinding(finding))
+              << ": not well-formed XML, read tolerantly\n";
   }
   return kExitSuccess;
 }
 
-int Check(const std::string& path) {
-  Progress progress(path);
-  const DocumentKind* kind = nullptr;
-  {
-    NUVXmlDocReader reader;
-    if (!Load(path, reader, kind, progress)) return kExitBadInput;
-  }
-  progress.Stage("checking");
-  ToolWarnings findings;
+int Info(const std::string& name, bool json) {
+  Input input(name);
   std::string error;
-  const bool ok = kind->Check(path, findings, error);
-  progress.Clear();
-  if (!ok) {
+  if (!input.Take(error)) {
     Fail(error);
     return kExitBadInput;
   }
+  const std::string& path = input.Path();
+  Progress progress(path);
+  NUVXmlDocReader reader;
+  const DocumentKind* kind = nullptr;
+  if (!Load(path, reader, kind, progress, input)) return kExitBadInput;
+  progress.Stage("summarising");
+  nlohmann::ordered_json summary;
+  summary["file"] = name;
+  summary["kind"] = kind->Name();
+  summary.update(SummarizeDocument(reader));
+  kind->Summarize(reader, summary);
+  const std::string text =
+      json ? TerminalJson(SummaryJson(summary)) : SummaryText(TerminalTexts(summary));
+  progress.Clear();
+  std::cout << text;
+  return kExitSuccess;
+}
+
+int Check(const std::string& name) {
+  Input input(name);
+  std::string error;
+  if (!input.Take(error)) {
+    Fail(error);
+    return kExitBadInput;
+  }
+  const std::string& file = input.Path();
+  Progress progress(file);
+  const DocumentKind* kind = nullptr;
+  ToolWarnings findings;
+  {
+    NUVXmlDocReader reader;
+    if (!Load(file, reader, kind, progress, input)) return kExitBadInput;
+    progress.Stage("checking");
+    AddNonFiniteNumbers(pugi::xml_node(reader.GetRootElement().GetNode()), findings);
+  }
+  const std::string& path = name;
+  // The readers take what a strict parser refuses; check does not.
+  const std::vector<StrictXmlFinding> strict = StrictXmlFindings(file);
+  for (const StrictXmlFinding& finding : strict) {
+    std::cout << TerminalText(path) << ": " << TerminalText(DescribeFinding(finding))
+              << ": not well-formed XML\n";
+  }
+  const bool ok = kind->Check(file, findings, error);
+  progress.Clear();
+  if (!ok) {
+    Fail(input.Shown(error));
+    return kExitBadInput;
+  }
   for (const auto& item : findings.items) {
-    std::cout << path << ": " << item.operation << ": " << DescribeCode(item.code) << '\n';
+    std::cout << TerminalText(path) << ": " << TerminalText(item.operation) << ": "
+              << DescribeCode(item.code) << '\n';
+  }
+  if (!strict.empty()) {
+    Fail(path + ": not well-formed XML (" + std::to_string(strict.size()) +
+         (strict.size() == 1 ? " place" : " places") + "), read tolerantly");
   }
   if (!findings.items.empty()) {
     Fail(path + ": " + std::to_string(findings.items.size()) +
          (findings.items.size() == 1 ? " failure code" : " failure codes") + " from the readers");
-    return kExitBadInput;
   }
-  std::cout << path << ": ok\n";
+  if (!strict.empty() || !findings.items.empty()) return kExitBadInput;
+  std::cout << TerminalText(path) << ": ok\n";
   return kExitSuccess;
 }
 
@@ -344,7 +448,7 @@ bool GltfFormatOf(const std::string& out, GltfFileFormat& format) {
 // Metres per unit for the names --unit takes; false for another name.
 bool MetresPerUnit(const std::string& name, double& metres) {
   static const std::pair<const char*, double> kUnits[] = {
-      {"um", 1e-6},   {"mm", 0.001}, {"cm", 0.01},     {"m", 1.0},       {"km", 1000.0},
+      {"um", 1e-6},   {"mm", 0.001},  {"cm", 0.01},   {"m", 1.0},       {"km", 1000.0},
       {"in", 0.0254}, {"ft", 0.3048}, {"yd", 0.9144}, {"mi", 1609.344},
   };
   for (const auto& unit : kUnits) {
@@ -356,23 +460,99 @@ bool MetresPerUnit(const std::string& name, double& metres) {
   return false;
 }
 
-int Export(const std::string& in, const std::string& out, const GltfExportOptions& options) {
+// True unless path is a binary glTF file whose header states another length than
+// the file has: a writer that ran out of memory part way may leave a short one.
+bool CompleteBinaryGltf(const std::string& path) {
+  unsigned char header[12] = {};
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  const std::size_t got = std::fread(header, 1, sizeof header, file);
+  std::fseek(file, 0, SEEK_END);
+  const long size = std::ftell(file);
+  std::fclose(file);
+  if (got != sizeof header || std::memcmp(header, "glTF", 4) != 0) return true;
+  const unsigned long stated = header[8] | (header[9] << 8) | (header[10] << 16) |
+                               (static_cast<unsigned long>(header[11]) << 24);
+  return size >= 0 && static_cast<unsigned long>(size) == stated;
+}
+
+// The glTF writer writes into a private folder; each file it made there then goes
+// through the library's save, the main one to out (or standard output) and any other
+// (a buffer beside a JSON file) beside out under its own name.
+bool ExportThrough(const Input& input, const std::string& out, const GltfExportOptions& options,
+                   GltfExportFigures& figures, ToolWarnings& warnings, std::string& error) {
+  const bool toStream = out == kStandardStream;
+  const std::filesystem::path target(toStream ? std::string("standard-output.glb") : out);
+  const std::filesystem::path folder = target.parent_path();
+  Staging staging(toStream ? std::string() : (folder.empty() ? "." : folder.string()));
+  if (!staging.Ready()) {
+    error = "cannot write " + out + ": no folder for the file on its way";
+    return false;
+  }
+  const std::string main = staging / target.filename().string();
+  const auto shown = [&](std::string text) {
+    text = Replaced(text, main, toStream ? std::string("standard output") : out);
+    return Replaced(text, staging.Folder(), folder.empty() ? "." : folder.string());
+  };
+  bool ok = ExportDocumentToGltf(input.Path(), main, options, &figures, warnings, error);
+  for (auto& item : warnings.items) item.operation = shown(item.operation);
+  if (ok && (warnings.OutOfMemory() || !CompleteBinaryGltf(main))) {
+    error = "out of memory: " + out + " was not written";
+    return false;
+  }
+  if (!ok) {
+    error = shown(error);
+    return false;
+  }
+  if (toStream) return CopyToStandardOutput(main, error);
+  std::vector<std::string> made;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(staging.Folder(), ec)) {
+    made.push_back(entry.path().filename().string());
+  }
+  // The main file last: the files it refers to (a buffer beside a JSON file) are
+  // in place before it is.
+  const auto last = std::find(made.begin(), made.end(), target.filename().string());
+  if (ec || last == made.end()) {
+    error = "cannot write " + out + ": the file made could not be found";
+    return false;
+  }
+  std::iter_swap(last, made.end() - 1);
+  for (const std::string& name : made) {
+    const std::string destination = staging / name == main ? out : (folder / name).string();
+    std::string message;
+    const std::string from = staging / name;
+    if (VORNFileSave::Save(
+            destination, [&](VORNFileSave& save) { return CopyInto(from, save); }, &message)
+            .IsFailure()) {
+      error = message.empty() ? "cannot write " + destination : message;
+      return false;
+    }
+  }
+  return true;
+}
+
+int Export(const std::string& inName, const std::string& out, const GltfExportOptions& options) {
+  Input input(inName);
   ToolWarnings warnings;
   GltfExportFigures figures;
   std::string error;
-  const bool ok = ExportDocumentToGltf(in, out, options, &figures, warnings, error);
+  const bool ok = input.Take(error) && ExportThrough(input, out, options, figures, warnings, error);
+  input.Show(warnings);
   Report(warnings);
   if (!ok) {
-    Fail(error);
+    Fail(input.Shown(error));
     return kExitBadInput;
   }
   for (const std::string& line : GltfLeftOut(figures)) {
     std::cerr << "kvoxml: warning: " << line << '\n';
   }
-  std::cout << out << ": " << figures.vertices << " vertices, " << figures.triangles
-            << " triangles, " << figures.segments << " line segments, " << figures.points
-            << " points, " << figures.materials << " materials, " << figures.cameras
-            << " cameras\n";
+  // Standard output carries the file itself then; the figures are a message.
+  std::ostream& report = out == kStandardStream ? std::cerr : std::cout;
+  report << (out == kStandardStream ? "kvoxml: standard output" : TerminalText(out)) << ": "
+         << figures.vertices << " vertices, " << figures.triangles << " triangles, "
+         << figures.segments << " line segments, " << figures.points << " points, "
+         << figures.materials << " materials, " << figures.cameras << " cameras\n";
   return kExitSuccess;
 }
 
@@ -470,7 +650,7 @@ int Run(int argc, char** argv) {
   std::string file;
   bool json = false;
   CLI::App* info = app.add_subcommand("info", "Summarise a document: its kind and counts.");
-  info->add_option("FILE", file, "Document to summarise")->required();
+  info->add_option("FILE", file, "Document to summarise (- for standard input)")->required();
   info->add_flag("--json", json, "Print the summary as one JSON object");
   info->footer(
       "Prints the kind, the header, the elements by name, the identifiers and the figures of\n"
@@ -481,30 +661,42 @@ int Run(int argc, char** argv) {
   std::string in, out;
   CLI::App* roundtrip =
       app.add_subcommand("roundtrip", "Read a document through the library and write it back.");
-  roundtrip->add_option("IN", in, "Document to read")->required();
-  roundtrip->add_option("OUT", out, "File to write")->required();
+  roundtrip->add_option("IN", in, "Document to read (- for standard input)")->required();
+  roundtrip->add_option("OUT", out, "File to write (- for standard output)")->required();
   std::string roundtripFooter;
   for (const DocumentKind* kind : DocumentKinds()) {
     if (kind->RoundtripNote()) roundtripFooter += std::string(kind->RoundtripNote()) + "\n";
   }
   roundtrip->footer(
       "OUT is replaced only when IN was read and the whole of OUT was written; otherwise\n"
-      "it is neither created nor changed.\n\n" +
+      "it is neither created nor changed. A link is written through (it stays a link),\n"
+      "a pipe or device is written into, an existing file keeps its permissions.\n\n" +
       (roundtripFooter.empty() ? std::string() : roundtripFooter + "\n") + std::string(kExitCodes));
 
   CLI::App* check =
       app.add_subcommand("check", "Read a document and report every failure code of its readers.");
-  check->add_option("FILE", file, "Document to check")->required();
-  check->footer("Prints one line per failure code (\"FILE: ELEMENT: CODE\"), or \"FILE: ok\".\n\n" +
-                std::string(kExitCodes));
+  check->add_option("FILE", file, "Document to check (- for standard input)")->required();
+  check->footer(
+      "Prints one line per failure code (\"FILE: ELEMENT: CODE\"), one per place where a strict\n"
+      "XML 1.0 parser refuses the file (\"FILE: line L, column C: WHAT: not well-formed XML\":\n"
+      "duplicate attributes, a second root element, raw control characters, bytes that are\n"
+      "not UTF-8, an odd byte at the end of UTF-16 text; the readers take these, roundtrip\n"
+      "warns), one per coordinate or placement that is not a finite number, or \"FILE: ok\".\n\n" +
+      std::string(kExitCodes));
 
   GltfExportOptions exportOptions;
   bool yUp = false;
   std::string unit;
   CLI::App* exporter = app.add_subcommand(
       "export", "Read a part or assembly visualization document and write it as glTF 2.0.");
-  exporter->add_option("IN", in, "Part or assembly visualization document to read")->required();
-  exporter->add_option("OUT", out, "glTF file to write: OUT.glb or OUT.gltf")->required();
+  exporter
+      ->add_option("IN", in,
+                   "Part or assembly visualization document to read (- for standard input)")
+      ->required();
+  exporter
+      ->add_option("OUT", out,
+                   "glTF file to write: OUT.glb or OUT.gltf (- for binary glTF on standard output)")
+      ->required();
   exporter->add_flag("--y-up", yUp, "The document is Y-up already: do not turn Z up into Y up");
   exporter->add_flag("--hidden", exportOptions.includeHidden,
                      "Write the geometry of hidden nodes, faces and edges too");
@@ -553,7 +745,8 @@ int Run(int argc, char** argv) {
   if (*exporter) {
     exportOptions.zUp = !yUp;
     if (!GltfFormatOf(out, exportOptions.format)) {
-      Fail("cannot write " + out + ": the file name must end in .glb (binary glTF) or .gltf "
+      Fail("cannot write " + out +
+           ": the file name must end in .glb (binary glTF) or .gltf "
            "(JSON glTF)");
       return kExitUsage;
     }
@@ -569,6 +762,9 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit then fails the write, which the save cleans up, instead of
+  // ending the process with a temporary file left behind.
+  std::signal(SIGXFSZ, SIG_IGN);
   int status = kExitBadInput;
   try {
     status = Run(argc, argv);

@@ -4,6 +4,7 @@
 #include <kvoxml/platform/viz/VORNKvoVizNodeImpl.h>
 #include <kvoxml/platform/viz/VORNKvoVizViewIterImpl.h>
 #include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
 #include <kvoxml/platform/xml/NUVXmlVersion.h>
@@ -62,8 +63,9 @@ void NUVXmlGeneratorVisuXML::SetHeaders(const VORNVisualizationExporter& exporte
                           0xFFFFFFFFu);
 }
 
-long NUVXmlGeneratorVisuXML_DoGenerate(VORNRepresentation* target,
-                                       VORNVisualizationExporter* exporter) {
+namespace {
+
+long GenerateDocument(VORNRepresentation* target, VORNVisualizationExporter* exporter) {
   if (!target || !exporter) return VORN_NULL_ARGUMENT;
   MOLUnicodeString pathText;
   VORNResult result = NUVXmlDocumentPath::Get(target, pathText);
@@ -79,4 +81,12 @@ long NUVXmlGeneratorVisuXML_DoGenerate(VORNRepresentation* target,
   result = writer.Generate(generator);
   if (result.IsFailure()) return result;
   return writer.Save(pathText);
+}
+
+}  // namespace
+
+long NUVXmlGeneratorVisuXML_DoGenerate(VORNRepresentation* target,
+                                       VORNVisualizationExporter* exporter) {
+  return NUVXmlAllocationGuard::Run<long>([&] { return GenerateDocument(target, exporter); },
+                                          VORN_NO_MEMORY);
 }

@@ -4,6 +4,8 @@
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/platform/viz/VORNKvoVizNodeTypesUtil.h>
+#include <kvoxml/platform/xml/NUVStringUtilities.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
@@ -306,7 +308,9 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreLineAttribute(
 // ---------------------------------------------------------------------------
 // Entry point
 
-long NUVXmlRestoratorVisuXML_DoRestore(VORNDefaultVisualizationExporter* exporter) {
+namespace {
+
+long RestoreDocument(VORNDefaultVisualizationExporter* exporter) {
   if (!exporter) return VORN_NULL_ARGUMENT;
   MOLUnicodeString path;
   VORNResult result = NUVXmlDocumentPath::Get(exporter->GetDocument(), path);
@@ -316,5 +320,12 @@ long NUVXmlRestoratorVisuXML_DoRestore(VORNDefaultVisualizationExporter* exporte
   NUVXmlDocReader reader;
   result = reader.Initialize(path);
   if (result.IsFailure()) return result;
-  return reader.Restore(restorator);
+  return reader.Restore(restorator, "Visu");
+}
+
+}  // namespace
+
+long NUVXmlRestoratorVisuXML_DoRestore(VORNDefaultVisualizationExporter* exporter) {
+  return NUVXmlAllocationGuard::Run<long>([&] { return RestoreDocument(exporter); },
+                                          VORN_NO_MEMORY);
 }

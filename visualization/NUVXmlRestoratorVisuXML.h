@@ -190,6 +190,7 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
 // Restores the document of exporter's source document into exporter. Returns
 // VORN_NULL_ARGUMENT for a null exporter, VORN_NO_DATA when the exporter has no
 // document or the document no file, the failure of the file's path look-up or of
-// loading the file, and otherwise the result of restoring its "VisuData".
+// loading the file, VORN_NO_DATA for a document whose root is not "Visu" (another
+// kind), and otherwise the result of restoring its "VisuData".
 extern "C" KVOXML_EXPORT long NUVXmlRestoratorVisuXML_DoRestore(
     VORNDefaultVisualizationExporter* exporter);

@@ -21,14 +21,18 @@ constexpr float kUnsetFloat = std::numeric_limits<float>::max();
 constexpr int kUnsetIndex = 2147483647;
 
 // Reads the items itemName of list into x, y, z triples at the positions their
-// "Index" names, sized by the count attribute through the shared presize rule.
+// "Index" names, sized through the shared presize rule (a count attribute that
+// claims more items than there are fails the array).
 // Items without "Index" are passed over; an item lacking a component, or whose
 // "Index" lies outside the array, fails the array.
 VORNResult ReadTriples(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
                        const char* itemName, const char* countName, const char* const* names,
                        std::vector<float>& values) {
   NUVXmlCountedListReader items(r, list, countName, itemName);
-  const int count = items.GetPresize();
+  VORNResult claim;
+  const int count = items.GetPresize(&claim);
+  // A count above the items present would leave made-up points.
+  if (claim.IsFailure()) return claim;
   if (static_cast<std::size_t>(count) > values.max_size() / 3) return VORN_NO_DATA;
   values.assign(static_cast<std::size_t>(count) * 3, kUnsetFloat);
   float* const data = values.data();
@@ -356,7 +360,9 @@ VORNResult NUVXmlRestoratorVisuXML::GetIndexArray(const MOLIDOMElement_var& indi
                                                   const char* valueName, int limit,
                                                   std::vector<int>& values) const {
   NUVXmlCountedListReader items(*this, indices, S::IndexCount, S::Index);
-  const int count = items.GetPresize();
+  VORNResult claim;
+  const int count = items.GetPresize(&claim);
+  if (claim.IsFailure()) return claim;
   values.assign(static_cast<std::size_t>(count), kUnsetIndex);
   int* const data = values.data();
   while (items.Next()) {

@@ -34,11 +34,11 @@ VORNKvoInputPSReferenceImpl* VORNKvoInputProductStructureImpl::FindReferenceByPI
   if (byPIDStale_) {
     byPID_.clear();
     for (VORNKvoInputPSReferenceImpl& reference : references_) {
-      if (reference.pid) byPID_.emplace(reference.pid->GetText(), &reference);
+      if (reference.pid) byPID_.emplace(*reference.pid, &reference);
     }
     byPIDStale_ = false;
   }
-  const auto found = byPID_.find(pid.GetText());
+  const auto found = byPID_.find(pid);
   return found == byPID_.end() ? nullptr : found->second;
 }
 

@@ -65,6 +65,6 @@ class KVOXML_EXPORT VORNKvoInputProductStructureImpl : public VORNUseCounted {
   std::deque<VORNKvoInputPSReferenceImpl> references_;
   std::deque<VORNKvoInputPSInstanceImpl> rootInstances_;
   // Built on the first lookup after an identifier changed.
-  std::unordered_map<std::wstring, VORNKvoInputPSReferenceImpl*> byPID_;
+  std::unordered_map<VORNString, VORNKvoInputPSReferenceImpl*> byPID_;
   bool byPIDStale_ = true;
 };

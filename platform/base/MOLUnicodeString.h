@@ -34,8 +34,10 @@ class KVOXML_EXPORT MOLUnicodeString {
   MOLUnicodeString& Strip();
 
   // Replaces the text by a number formatted with a printf-style format holding one
-  // conversion for the value's type ("%d" for int, "%g"-style for double). The
-  // format is the library's own, never text from a document.
+  // conversion for the value's type ("%d" for int; "%g", "%f" or "%e" with an
+  // optional precision for double), with the format's text around it. Always a
+  // point as decimal separator, whatever the locale; flags and widths are ignored.
+  // The format is the library's own, never text from a document.
   void BuildFromNum(const char* format, int value);
   void BuildFromNum(const char* format, double value);
 

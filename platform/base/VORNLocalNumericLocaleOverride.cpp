@@ -1,13 +1,8 @@
-#include <clocale>
-
 #include <kvoxml/platform/base/VORNLocalNumericLocaleOverride.h>
 
-VORNLocalNumericLocaleOverride::VORNLocalNumericLocaleOverride() {
-  const char* current = std::setlocale(LC_NUMERIC, nullptr);
-  saved_ = current ? current : "C";
-  std::setlocale(LC_NUMERIC, "C");
-}
+VORNLocalNumericLocaleOverride::VORNLocalNumericLocaleOverride()
+    : saved_(VORNZelSystem::UseCNumericLocale()) {}
 
 VORNLocalNumericLocaleOverride::~VORNLocalNumericLocaleOverride() {
-  std::setlocale(LC_NUMERIC, saved_.c_str());
+  VORNZelSystem::RefreshLocale(saved_);
 }

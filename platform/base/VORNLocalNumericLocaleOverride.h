@@ -1,12 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include <kvoxml/platform/base/KvoxmlExport.h>
+#include <kvoxml/platform/base/VORNZelSystem.h>
 
-// Switches the process-wide numeric locale to "C" for its lifetime and puts the
-// locale that was in force back when it goes out of scope. Not synchronised: the
-// numeric locale is process-wide state.
+// Makes "C" the numeric locale of the calling thread for its lifetime and puts the
+// thread's previous locale back when it goes out of scope. Other threads and the
+// process-wide locale are never touched.
 class KVOXML_EXPORT VORNLocalNumericLocaleOverride {
  public:
   VORNLocalNumericLocaleOverride();
@@ -15,5 +14,5 @@ class KVOXML_EXPORT VORNLocalNumericLocaleOverride {
   VORNLocalNumericLocaleOverride& operator=(const VORNLocalNumericLocaleOverride&) = delete;
 
  private:
-  std::string saved_;
+  VORNZelSystem::NumericLocaleState saved_;
 };

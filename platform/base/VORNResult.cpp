@@ -12,6 +12,8 @@ const char* VORNResult::GetCodeText(std::int32_t code) {
       return "cannot read or write the file";
     case VORN_NOT_XML:
       return "not a complete XML document";
+    case VORN_NO_MEMORY:
+      return "out of memory";
     case VORN_NO_EXPORTER:
       return "no exporter";
     case VORN_NULL_ARGUMENT:

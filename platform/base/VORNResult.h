@@ -15,6 +15,9 @@ enum : std::int32_t {
   VORN_IO_ERROR = 0x1000002,
   // A file is not a complete, well-formed XML document.
   VORN_NOT_XML = 0x1000003,
+  // Memory ran out while a document was read, built or written; nothing was
+  // written and what was being read is incomplete.
+  VORN_NO_MEMORY = 0x1000004,
   // A reader was handed no exporter to fill.
   VORN_NO_EXPORTER = 0x1000008,
   // A null argument, object, iterator or array.
@@ -36,9 +39,9 @@ class VORNResult {
   // the user's guide give for it; null for a code the library does not produce.
   KVOXML_EXPORT static const char* GetCodeText(std::int32_t code);
   // Every code the library produces, success first.
-  static constexpr std::int32_t kCodes[] = {VORN_SUCCESS,      VORN_INCOMPLETE, VORN_NO_DATA,
-                                            VORN_IO_ERROR,     VORN_NOT_XML,    VORN_NO_EXPORTER,
-                                            VORN_NULL_ARGUMENT};
+  static constexpr std::int32_t kCodes[] = {VORN_SUCCESS,     VORN_INCOMPLETE,   VORN_NO_DATA,
+                                            VORN_IO_ERROR,    VORN_NOT_XML,      VORN_NO_MEMORY,
+                                            VORN_NO_EXPORTER, VORN_NULL_ARGUMENT};
 
   constexpr bool IsSuccess() const { return code_ == VORN_SUCCESS; }
   constexpr bool IsFailure() const { return code_ != VORN_SUCCESS; }

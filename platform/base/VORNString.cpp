@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <mutex>
+#include <type_traits>
 
 #include <kvoxml/platform/base/VORNString.h>
 
@@ -39,15 +41,93 @@ void AppendWide(std::wstring& out, char32_t c) {
   }
 }
 
+// The length of the well-formed UTF-8 sequence at in[i] (the decoder's rules:
+// shortest form, no surrogate, at most U+10FFFF), or 0.
+std::size_t SequenceAt(std::string_view in, std::size_t i) {
+  const auto b0 = static_cast<unsigned char>(in[i]);
+  if (b0 < 0x80) return 1;
+  std::size_t len = 0;
+  char32_t c = 0, min = 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    len = 2, c = b0 & 0x1F, min = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    len = 3, c = b0 & 0x0F, min = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    len = 4, c = b0 & 0x07, min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + len > in.size()) return 0;
+  for (std::size_t k = 1; k < len; ++k) {
+    const auto b = static_cast<unsigned char>(in[i + k]);
+    if ((b & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (b & 0x3F);
+  }
+  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  return len;
+}
+
+std::wstring Decode(std::string_view in);
+
 }  // namespace
 
+struct VORNString::Text {
+  explicit Text(std::wstring text) : fromUtf8(false), wide(std::move(text)) {}
+  explicit Text(std::string text) : fromUtf8(true), utf8(std::move(text)) {}
+  const bool fromUtf8;
+  const std::string utf8;  // the text, when made from UTF-8 (well-formed)
+  mutable std::once_flag widened;
+  mutable std::wstring wide;  // the text when made wide; else filled on first use
+};
+
+VORNString::VORNString(const wchar_t* text)
+    : text_(text && *text ? std::make_shared<const Text>(std::wstring(text)) : nullptr) {}
+
+VORNString::VORNString(std::wstring text)
+    : text_(text.empty() ? nullptr : std::make_shared<const Text>(std::move(text))) {}
+
+const std::wstring& VORNString::GetText() const {
+  static const std::wstring empty;
+  if (!text_) return empty;
+  const Text& text = *text_;
+  if (text.fromUtf8) std::call_once(text.widened, [&text] { text.wide = Decode(text.utf8); });
+  return text.wide;
+}
+
 VORNString VORNString::FromUtf8(std::string_view in) {
+  if (in.empty()) return VORNString();
+  // Kept as UTF-8: as it is when well-formed (the usual case), else with each
+  // ill-formed byte replaced as the decoder would.
+  std::size_t i = 0;
+  while (i < in.size()) {
+    const std::size_t len = SequenceAt(in, i);
+    if (len == 0) break;
+    i += len;
+  }
+  if (i == in.size()) return VORNString(std::make_shared<const Text>(std::string(in)));
+  std::string out(in.substr(0, i));
+  while (i < in.size()) {
+    const std::size_t len = SequenceAt(in, i);
+    if (len == 0) {
+      AppendUtf8(out, kReplacement);
+      ++i;
+    } else {
+      out.append(in.data() + i, len);
+      i += len;
+    }
+  }
+  return VORNString(std::make_shared<const Text>(std::move(out)));
+}
+
+namespace {
+
+std::wstring Decode(std::string_view in) {
   const std::size_t n = in.size();
   // Most texts are plain ASCII: widen the leading run of it in one go.
   std::size_t i = 0;
   while (i < n && static_cast<unsigned char>(in[i]) < 0x80) ++i;
   std::wstring out(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(i));
-  if (i == n) return VORNString(std::move(out));
+  if (i == n) return out;
   out.reserve(n);
   while (i < n) {
     const auto b0 = static_cast<unsigned char>(in[i]);
@@ -87,21 +167,74 @@ VORNString VORNString::FromUtf8(std::string_view in) {
     AppendWide(out, c);
     i += len;
   }
-  return VORNString(std::move(out));
+  return out;
+}
+
+}  // namespace
+
+int VORNString::Compare(const VORNString& other) const {
+  if (text_ == other.text_) return 0;
+  if (text_ && other.text_ && text_->fromUtf8 && other.text_->fromUtf8) {
+    // UTF-8 orders as its code points do.
+    return text_->utf8.compare(other.text_->utf8);
+  }
+  return GetText().compare(other.GetText());
+}
+
+std::size_t VORNString::Hash() const noexcept {
+  // FNV-1a over the code points.
+  std::size_t hash = 14695981039346656037ull;
+  const auto mix = [&hash](char32_t c) {
+    for (int i = 0; i < 4; ++i) {
+      hash ^= static_cast<unsigned char>(c >> (8 * i));
+      hash *= 1099511628211ull;
+    }
+  };
+  if (!text_) return hash;
+  if (!text_->fromUtf8) {
+    for (const wchar_t c : text_->wide) mix(static_cast<char32_t>(c));
+    return hash;
+  }
+  const std::string& in = text_->utf8;  // well-formed
+  for (std::size_t i = 0; i < in.size();) {
+    const auto b0 = static_cast<unsigned char>(in[i]);
+    const std::size_t len = b0 < 0x80 ? 1 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : 4;
+    char32_t c = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+    for (std::size_t k = 1; k < len && i + k < in.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(in[i + k]) & 0x3F);
+    }
+    mix(c);
+    i += len;
+  }
+  return hash;
+}
+
+std::string VORNString::ToUtf8(bool& replaced) const {
+  replaced = false;
+  if (!text_ || text_->fromUtf8) return ToUtf8();
+  for (const wchar_t c : text_->wide) {
+    const auto code = static_cast<std::make_unsigned_t<wchar_t>>(c);
+    if constexpr (sizeof(wchar_t) >= 4) {
+      if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) replaced = true;
+    }
+  }
+  return ToUtf8();
 }
 
 std::string VORNString::ToUtf8() const {
+  if (text_ && text_->fromUtf8) return text_->utf8;
+  const std::wstring& text = GetText();
   // Most texts are plain ASCII: narrow the leading run of it in one go.
   std::size_t i = 0;
-  while (i < text_.size() && static_cast<std::make_unsigned_t<wchar_t>>(text_[i]) < 0x80) ++i;
-  std::string out(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(i));
-  if (i == text_.size()) return out;
-  out.reserve(text_.size());
-  for (; i < text_.size(); ++i) {
-    char32_t c = static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(text_[i]));
+  while (i < text.size() && static_cast<std::make_unsigned_t<wchar_t>>(text[i]) < 0x80) ++i;
+  std::string out(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(i));
+  if (i == text.size()) return out;
+  out.reserve(text.size());
+  for (; i < text.size(); ++i) {
+    char32_t c = static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(text[i]));
     if constexpr (sizeof(wchar_t) < 4) {
-      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text_.size()) {
-        const char32_t low = static_cast<char32_t>(text_[i + 1]);
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) {
+        const char32_t low = static_cast<char32_t>(text[i + 1]);
         if (low >= 0xDC00 && low <= 0xDFFF) {
           c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
           ++i;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,38 +10,57 @@
 
 // The data model's wide string. Records speak VORNString; the XML layer speaks
 // UTF-8 (MOLUnicodeString), and every crossing converts with FromUtf8/ToUtf8.
+//
+// The text is immutable and shared between copies: handing a string from a
+// reader to a record, from a record to a getter's caller or from one record to
+// its copy never holds the text twice. A text made from UTF-8 (FromUtf8, as
+// every reader makes them) is kept as UTF-8 and widened only when GetText is
+// first asked for it, so that a long text read from a file and written back
+// weighs about as much as in the file, not four times (a wchar_t a character).
+// Copies may be used on different threads; the widening happens once.
 class KVOXML_EXPORT VORNString {
  public:
   VORNString() = default;
-  VORNString(const wchar_t* text) : text_(text ? text : L"") {}  // NOLINT: literals convert
-  explicit VORNString(std::wstring text) : text_(std::move(text)) {}
+  VORNString(const wchar_t* text);  // NOLINT: literals convert
+  explicit VORNString(std::wstring text);
 
   // Decodes UTF-8. Ill-formed sequences become U+FFFD, so no input is rejected.
   static VORNString FromUtf8(std::string_view utf8);
   // Encodes as UTF-8. Values that are not Unicode scalar values become U+FFFD.
   std::string ToUtf8() const;
 
-  const std::wstring& GetText() const { return text_; }
-  const wchar_t* c_str() const { return text_.c_str(); }
-  std::size_t GetLength() const { return text_.size(); }
-  bool IsEmpty() const { return text_.empty(); }
+  // The wide text; valid while this string or a copy of it lives.
+  const std::wstring& GetText() const;
+  const wchar_t* c_str() const { return GetText().c_str(); }
+  std::size_t GetLength() const { return GetText().size(); }
+  bool IsEmpty() const { return !text_; }
 
   VORNString& operator+=(const VORNString& other) {
-    text_ += other.text_;
+    if (!other.IsEmpty()) *this = VORNString(GetText() + other.GetText());
     return *this;
   }
   friend VORNString operator+(VORNString a, const VORNString& b) { return a += b; }
-  friend bool operator==(const VORNString& a, const VORNString& b) { return a.text_ == b.text_; }
-  friend bool operator!=(const VORNString& a, const VORNString& b) { return a.text_ != b.text_; }
-  friend bool operator<(const VORNString& a, const VORNString& b) { return a.text_ < b.text_; }
+  // By code point, without widening a text kept as UTF-8 where both are.
+  friend bool operator==(const VORNString& a, const VORNString& b) { return a.Compare(b) == 0; }
+  friend bool operator!=(const VORNString& a, const VORNString& b) { return a.Compare(b) != 0; }
+  friend bool operator<(const VORNString& a, const VORNString& b) { return a.Compare(b) < 0; }
+  // A hash of the code points, the same for equal strings however they were made;
+  // allocates nothing.
+  std::size_t Hash() const noexcept;
+  // The UTF-8 text, and whether a code point had to be replaced by U+FFFD on the way
+  // (a lone surrogate or a value beyond U+10FFFF of a wide text).
+  std::string ToUtf8(bool& replaced) const;
 
  private:
-  std::wstring text_;
+  int Compare(const VORNString& other) const;
+
+  struct Text;
+  explicit VORNString(std::shared_ptr<const Text> text) : text_(std::move(text)) {}
+
+  std::shared_ptr<const Text> text_;  // null for the empty text
 };
 
 template <>
 struct std::hash<VORNString> {
-  std::size_t operator()(const VORNString& s) const noexcept {
-    return std::hash<std::wstring>()(s.GetText());
-  }
+  std::size_t operator()(const VORNString& s) const noexcept { return s.Hash(); }
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <kvoxml/platform/pmi/VORNKvoPMIGDTData.h>
 #include <kvoxml/platform/pmi/VORNKvoPMISlots.h>
 
@@ -13,6 +15,13 @@ void VORNKvoPMIGDTData::SetGDTRowCount(int count) { VORNKvoPMISlots::Reserve(row
 void VORNKvoPMIGDTData::SetGDTRow(int count, VORNKvoPMIGDTRow* const* rows) {
   rows_.clear();
   if (!rows) return;
+  // The rows are owned from the start, also when the list cannot grow.
+  try {
+    rows_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  } catch (...) {
+    for (int i = 0; i < count; ++i) delete rows[i];
+    throw;
+  }
   for (int i = 0; i < count; ++i) rows_.emplace_back(rows[i]);
 }
 

@@ -42,9 +42,9 @@ class KVOXML_EXPORT VORNKvoPMIGDTData : public VORNKvoPMIAnnotationData {
   void SetToleranceInfo(NUVPMIToleranceType type, bool allAround, const VORNString& noteText);
   // A reservation for count rows.
   void SetGDTRowCount(int count);
-  // Replaces the rows by the count rows of rows, taking ownership of them (null
-  // entries are kept as empty rows and skipped by GetRows; the array stays the
-  // caller's).
+  // Replaces the rows by the count rows of rows, taking ownership of them, also
+  // when it runs out of memory (null entries are kept as empty rows and skipped by
+  // GetRows; the array stays the caller's).
   void SetGDTRow(int count, VORNKvoPMIGDTRow* const* rows);
   // Takes ownership of row (null is ignored) and appends it.
   void AddGDTRow(VORNKvoPMIGDTRow* row) {

@@ -37,9 +37,11 @@ class KVOXML_EXPORT VORNKvoPMIGDTRow {
 
   void SetValues(NUVPMIToleranceValueType valueType, double value, double refinement,
                  double rateUnit1, double rateUnit2);
-  // Takes ownership of modifier (null is ignored).
+  // Takes ownership of modifier (null is ignored), also when growing the list
+  // fails.
   void AddZoneModifier(VORNKvoPMIZoneModifier* modifier) {
-    if (modifier) modifiers_.emplace_back(modifier);
+    std::unique_ptr<VORNKvoPMIZoneModifier> owned(modifier);
+    if (owned) modifiers_.push_back(std::move(owned));
   }
   // A new, empty frame replacing any the row had.
   VORNKvoPMIGDTRefFrameData& GetNewDRF();

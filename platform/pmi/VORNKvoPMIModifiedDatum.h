@@ -26,9 +26,11 @@ class KVOXML_EXPORT VORNKvoPMIModifiedDatum {
   const VORNKvoPMIDatumData* GetDatum() const { return datum_; }
 
   void SetDatum(const VORNKvoPMIDatumData* datum) { datum_ = datum; }
-  // Takes ownership of modifier (null is ignored).
+  // Takes ownership of modifier (null is ignored), also when growing the list
+  // fails.
   void AddZoneModifier(VORNKvoPMIZoneModifier* modifier) {
-    if (modifier) modifiers_.emplace_back(modifier);
+    std::unique_ptr<VORNKvoPMIZoneModifier> owned(modifier);
+    if (owned) modifiers_.push_back(std::move(owned));
   }
 
  private:

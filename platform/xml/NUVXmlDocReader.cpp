@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/platform/xml/NUVXmlHeaderText.h>
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
@@ -40,6 +41,10 @@ NUVXmlDocReader::NUVXmlDocReader() : document_(std::make_unique<Document>()) {}
 NUVXmlDocReader::~NUVXmlDocReader() = default;
 
 VORNResult NUVXmlDocReader::Initialize(const MOLUnicodeString& path) {
+  return NUVXmlAllocationGuard::Run([&] { return Load(path); });
+}
+
+VORNResult NUVXmlDocReader::Load(const MOLUnicodeString& path) {
   document_->xml.reset();
   document_->loaded = false;
   lastError_.clear();
@@ -66,8 +71,8 @@ VORNResult NUVXmlDocReader::Initialize(const MOLUnicodeString& path) {
   // The parser takes the buffer over and parses it in place.
   void* buffer = pugi::get_memory_allocation_function()(size);
   if (!buffer) {
-    lastError_ = name + ": file too large to load";
-    return VORN_IO_ERROR;
+    lastError_ = "out of memory";
+    return VORN_NO_MEMORY;
   }
   if (std::fread(buffer, 1, size, file.get()) != size) {
     pugi::get_memory_deallocation_function()(buffer);
@@ -78,6 +83,10 @@ VORNResult NUVXmlDocReader::Initialize(const MOLUnicodeString& path) {
 }
 
 VORNResult NUVXmlDocReader::InitializeFromMemory(const void* data, std::size_t size) {
+  return NUVXmlAllocationGuard::Run([&] { return LoadFromMemory(data, size); });
+}
+
+VORNResult NUVXmlDocReader::LoadFromMemory(const void* data, std::size_t size) {
   document_->xml.reset();
   document_->loaded = false;
   lastError_.clear();
@@ -87,8 +96,8 @@ VORNResult NUVXmlDocReader::InitializeFromMemory(const void* data, std::size_t s
   }
   void* buffer = pugi::get_memory_allocation_function()(size);
   if (!buffer) {
-    lastError_ = "input too large to load";
-    return VORN_IO_ERROR;
+    lastError_ = "out of memory";
+    return VORN_NO_MEMORY;
   }
   std::memcpy(buffer, data, size);
   return Parse(buffer, size, "input");
@@ -108,6 +117,11 @@ VORNResult NUVXmlDocReader::Parse(void* buffer, std::size_t size, const std::str
   }
   const pugi::xml_parse_result parsed =
       document_->xml.load_buffer_inplace_own(buffer, size, kParseFlags, pugi::encoding_auto);
+  if (parsed.status == pugi::status_out_of_memory) {
+    document_->xml.reset();
+    lastError_ = "out of memory";
+    return VORN_NO_MEMORY;
+  }
   if (parsed.status != pugi::status_ok || !document_->xml.document_element()) {
     char offset[NUVNumberText::kBufferSize];
     NUVNumberText::Format(offset, static_cast<long long>(parsed.offset));
@@ -123,10 +137,20 @@ VORNResult NUVXmlDocReader::Parse(void* buffer, std::size_t size, const std::str
 
 VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator) {
   if (!document_->loaded) return VORN_NO_DATA;
-  const MOLUnicodeString name = restorator.GetMainNodeName();
-  const pugi::xml_node main = document_->xml.document_element().child(name.c_str());
-  if (!main) return VORN_NO_DATA;
-  return restorator.Restore(MOLIDOMElement_var(main.internal_object()));
+  return NUVXmlAllocationGuard::Run([&]() -> VORNResult {
+    const MOLUnicodeString name = restorator.GetMainNodeName();
+    const pugi::xml_node main = document_->xml.document_element().child(name.c_str());
+    if (!main) return VORN_NO_DATA;
+    return restorator.Restore(MOLIDOMElement_var(main.internal_object()));
+  });
+}
+
+VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator, const char* rootName) {
+  if (!document_->loaded) return VORN_NO_DATA;
+  if (!rootName || std::strcmp(document_->xml.document_element().name(), rootName) != 0) {
+    return VORN_NO_DATA;
+  }
+  return Restore(restorator);
 }
 
 bool NUVXmlDocReader::IsLoaded() const { return document_->loaded; }

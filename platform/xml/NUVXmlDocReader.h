@@ -12,7 +12,9 @@
 
 class NUVXmlRestoratorA;
 
-// One document loaded from a file (or from memory), for restorators to read.
+// One document loaded from a file (or from memory), for restorators to read. A
+// reader and its document belong to one thread at a time; separate readers are
+// independent.
 //
 // Only a completely parsed document is accepted: a missing, empty, truncated or
 // ill-formed file, or one holding a NUL byte, fails to load and leaves the reader
@@ -26,14 +28,19 @@ class KVOXML_EXPORT NUVXmlDocReader {
   NUVXmlDocReader(const NUVXmlDocReader&) = delete;
   NUVXmlDocReader& operator=(const NUVXmlDocReader&) = delete;
 
-  // VORN_SUCCESS, VORN_IO_ERROR (cannot read the file) or VORN_NOT_XML.
+  // VORN_SUCCESS, VORN_IO_ERROR (cannot read the file), VORN_NOT_XML or
+  // VORN_NO_MEMORY (the document does not fit; nothing is loaded).
   VORNResult Initialize(const MOLUnicodeString& path);
   VORNResult InitializeFromMemory(const void* data, std::size_t size);
 
   // Finds the main element named by restorator.GetMainNodeName under the root and
   // lets the restorator read it; VORN_NO_DATA when there is no such element or no
-  // document.
+  // document. Running out of memory while the restorator reads gives
+  // VORN_NO_MEMORY: what it filled is then incomplete.
   VORNResult Restore(NUVXmlRestoratorA& restorator);
+  // As Restore, for a document whose root element is named rootName; a document
+  // with another root (of another kind) gives VORN_NO_DATA and nothing is read.
+  VORNResult Restore(NUVXmlRestoratorA& restorator, const char* rootName);
 
   bool IsLoaded() const;
   // The root element; empty when nothing is loaded.
@@ -44,6 +51,8 @@ class KVOXML_EXPORT NUVXmlDocReader {
   const std::string& GetLastError() const { return lastError_; }
 
  private:
+  VORNResult Load(const MOLUnicodeString& path);
+  VORNResult LoadFromMemory(const void* data, std::size_t size);
   VORNResult Parse(void* buffer, std::size_t size, const std::string& source);
 
   struct Document;

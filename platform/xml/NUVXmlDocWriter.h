@@ -10,9 +10,11 @@
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
 
 class NUVXmlGeneratorA;
+class VORNFileSave;
 
 // One document being written. Set the header records, Initialize with the root
-// element's name, hand it one generator after another, then Save.
+// element's name, hand it one generator after another, then Save. A writer and
+// its document belong to one thread at a time; separate writers are independent.
 class KVOXML_EXPORT NUVXmlDocWriter {
  public:
   NUVXmlDocWriter();
@@ -21,7 +23,8 @@ class KVOXML_EXPORT NUVXmlDocWriter {
   NUVXmlDocWriter& operator=(const NUVXmlDocWriter&) = delete;
 
   // Header records, set before Initialize. Each is written before the root element
-  // as a processing instruction whose pseudo-attributes carry its fields.
+  // as a processing instruction whose pseudo-attributes carry its fields. Fields
+  // go through the text rule of NUVXmlText: VORN_NO_DATA when one was changed.
   VORNResult SetDocumentInfo(const NUVXmlDocumentInfo& info);
   VORNResult SetReferenceInfo(const MOLUnicodeString& type, const MOLUnicodeString& path,
                               const MOLUnicodeString& name, unsigned int identifier);
@@ -34,15 +37,20 @@ class KVOXML_EXPORT NUVXmlDocWriter {
   // Creates under the root the main element named by generator.GetMainNodeName and
   // lets the generator write it. The result carries the generator's. Fails with
   // VORN_NO_DATA, running nothing, before Initialize.
+  //
+  // Running out of memory while the document is built (in Initialize, in Generate,
+  // in the generator or the data it reads) gives VORN_NO_MEMORY, and the document
+  // is then never saved: Save returns VORN_NO_MEMORY and writes nothing, until the
+  // next Initialize starts a new document.
   VORNResult Generate(NUVXmlGeneratorA& generator);
 
-  // Writes the document to the file at path. The text goes to a temporary file in
-  // the same folder, which is checked, flushed to disk and then renamed over the
-  // target; on any failure the temporary file is removed, an existing file at path
-  // stays as it was, and VORN_IO_ERROR is returned. A link at path is followed (the
-  // file it names is replaced, the link stays); a device or pipe at path is written
-  // into; a folder at path is an error.
+  // Writes the document to the file at path through one VORNFileSave: a regular
+  // file is replaced whole or not at all (an existing file stays as it was on any
+  // failure, VORN_IO_ERROR), a link is written through, a device or pipe is
+  // written into, a folder is an error. GetLastError says why a save failed.
   VORNResult Save(const MOLUnicodeString& path);
+  // Writes the document's text into a save the caller opened (and commits).
+  VORNResult SaveTo(VORNFileSave& save) const;
   // The document's text, as Save would write it.
   std::string SaveToString() const;
 
@@ -52,9 +60,6 @@ class KVOXML_EXPORT NUVXmlDocWriter {
   const std::string& GetLastError() const { return lastError_; }
 
  private:
-  // Writes the text straight into an existing device or pipe.
-  VORNResult SaveInto(const std::string& target);
-
   struct Document;
   std::unique_ptr<Document> document_;
   std::string lastError_;

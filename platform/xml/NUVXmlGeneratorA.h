@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include <kvoxml/platform/base/KvoxmlExport.h>
 #include <kvoxml/platform/base/MOLUnicodeString.h>
 #include <kvoxml/platform/base/VORNResult.h>
@@ -9,9 +12,17 @@
 class NUVXmlDocWriter;
 
 // Abstract base of every generator: a generator builds one main element of a
-// document from the data it was made over. Its element writers are built on the
+// document from the data it was made over. A generator, its document and its data
+// are used by one thread at a time; generators of separate documents may run on
+// separate threads at once. Its element writers are built on the
 // operations below. Each returns VORN_SUCCESS or, when the element handle is empty
 // or the XML layer refuses the call, a failure code with nothing written.
+//
+// Every text value (attributes and element texts, whole, NUL bytes included for
+// the string forms) goes through the text rule of NUVXmlText: a text holding what
+// XML 1.0 cannot carry is written with those characters replaced by U+FFFD and
+// the call returns VORN_NO_DATA, the code of a failed attribute, so that the
+// document stays well-formed and the caller learns that the text was changed.
 class KVOXML_EXPORT NUVXmlGeneratorA {
  public:
   NUVXmlGeneratorA(const NUVXmlGeneratorA& other) = default;
@@ -36,17 +47,17 @@ class KVOXML_EXPORT NUVXmlGeneratorA {
   VORNResult AddNodeAttribute(const MOLIDOMElement_var& element, const char* name,
                               const char* value) const;
   VORNResult AddNodeAttribute(const MOLIDOMElement_var& element, const char* name,
+                              const std::string& value) const;
+  VORNResult AddNodeAttribute(const MOLIDOMElement_var& element, const char* name,
                               const MOLUnicodeString& value) const {
-    return AddNodeAttribute(element, name, value.c_str());
+    return AddNodeAttribute(element, name, value.GetText());
   }
   VORNResult AddNodeAttribute(const MOLIDOMElement_var& element, const MOLUnicodeString& name,
                               const MOLUnicodeString& value) const {
-    return AddNodeAttribute(element, name.c_str(), value.c_str());
+    return AddNodeAttribute(element, name.c_str(), value.GetText());
   }
   VORNResult AddNodeAttribute(const MOLIDOMElement_var& element, const char* name,
-                              const VORNString& value) const {
-    return AddNodeAttribute(element, name, value.ToUtf8().c_str());
-  }
+                              const VORNString& value) const;
 
   // Typed attributes: the same text as AddNodeAttribute with AsString, without
   // building a string first.
@@ -66,13 +77,13 @@ class KVOXML_EXPORT NUVXmlGeneratorA {
   VORNResult AddValueNode(const MOLIDOMElement_var& parent, const char* name, const char* value,
                           MOLIDOMElement_var& child) const;
   VORNResult AddValueNode(const MOLIDOMElement_var& parent, const char* name,
+                          const std::string& value, MOLIDOMElement_var& child) const;
+  VORNResult AddValueNode(const MOLIDOMElement_var& parent, const char* name,
                           const MOLUnicodeString& value, MOLIDOMElement_var& child) const {
-    return AddValueNode(parent, name, value.c_str(), child);
+    return AddValueNode(parent, name, value.GetText(), child);
   }
   VORNResult AddValueNode(const MOLIDOMElement_var& parent, const char* name,
-                          const VORNString& value, MOLIDOMElement_var& child) const {
-    return AddValueNode(parent, name, value.ToUtf8().c_str(), child);
-  }
+                          const VORNString& value, MOLIDOMElement_var& child) const;
 
   // Text forms of values: decimal integers, "true"/"false", and the shortest text
   // that reads back as the same double.
@@ -96,6 +107,13 @@ class KVOXML_EXPORT NUVXmlGeneratorA {
   NUVXmlGeneratorA() = default;
 
  private:
+  VORNResult AddValueNode(const MOLIDOMElement_var& parent, const char* name,
+                          std::string_view value, MOLIDOMElement_var& child) const;
+
+  // How many times the DOM of this thread could not allocate, for the document
+  // writer, which then refuses to save a document that is missing parts.
+  static unsigned long long AllocationFailures();
+
   friend class NUVXmlDocWriter;
   NUVXmlDocWriter* docWriter_ = nullptr;
 };

@@ -10,7 +10,9 @@
 #include <kvoxml/platform/xml/MOLIDOMElement_var.h>
 
 // Abstract base of every restorator: a restorator reads one main element of a
-// document back into the objects it was made over.
+// document back into the objects it was made over. A restorator, its document and
+// the objects it fills are used by one thread at a time; restorators of separate
+// documents may run on separate threads at once.
 //
 // The readers below return true only when the asked item is present and reads as
 // the asked type. On false the output is left unchanged, so callers preset it to

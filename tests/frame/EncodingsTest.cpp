@@ -150,8 +150,12 @@ TEST(EncodingsTest, NumbersCarryAPointUnderACommaLocaleWhichIsRestored) {
   if (!locale.Available()) GTEST_SKIP() << "no locale with a decimal comma installed";
   {
     NUVXmlLocaleBracket bracket;
-    EXPECT_EQ(kvoxml_test::CommaLocale::Current(), "C");
+    // The calling thread reads and writes numbers with a point; the process keeps
+    // its locale, for the host's other threads.
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    EXPECT_EQ(kvoxml_test::CommaLocale::Current(), locale.Name());
   }
+  EXPECT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(kvoxml_test::CommaLocale::Current(), locale.Name());
   pugi::xml_document document;
   kvoxml_test::Parse(Write(), document);
@@ -235,15 +239,17 @@ TEST(EncodingsTest, PresizeIsBoundedByTheChildrenPresent) {
   } cases[] = {
       {-1, 3, 3},
       {-5, 0, 0},
-      {5, 2, 5},
+      {5, 2, 2},
       {1, 3, 3},
-      {400000000, 0, 65536},
+      {400000000, 0, 0},
       {0, 0, 0},
       {100000, 90000, 90000},
-      {65536, 1, 65536},
+      {65536, 1, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NUVXmlEncodings::BoundPresize(c.count, c.children), c.size)
+        << c.count << " over " << c.children;
+    EXPECT_EQ(NUVXmlEncodings::ClaimsMore(c.count, c.children), c.count > c.children)
         << c.count << " over " << c.children;
   }
 }
@@ -255,7 +261,13 @@ TEST_F(ReadFixture, PresizeReadsTheCountAttribute) {
   restorator_.GetNode(main, "L", l);
   restorator_.GetNode(main, "M", m);
   EXPECT_EQ(NUVXmlEncodings::PresizeCount(restorator_, l, "Count", "I"), 2);
-  EXPECT_EQ(NUVXmlEncodings::PresizeCount(restorator_, m, "Count", "I"), 9);
+  // A count that claims more than the children present sizes nothing and is told.
+  VORNResult claim;
+  EXPECT_EQ(NUVXmlEncodings::PresizeCount(restorator_, m, "Count", "I", &claim), 1);
+  EXPECT_EQ(claim, VORN_NO_DATA);
+  claim = VORN_SUCCESS;
+  EXPECT_EQ(NUVXmlEncodings::PresizeCount(restorator_, l, "Count", "I", &claim), 2);
+  EXPECT_TRUE(claim.IsSuccess());
   EXPECT_EQ(NUVXmlEncodings::PresizeCount(restorator_, MOLIDOMElement_var(), "Count", "I"), 0);
 }
 

@@ -78,7 +78,8 @@ TEST(PartDataDocumentTest, ReaderRestoresWhatIsThereIntoTheContainersThatExist) 
   kvoxml_test::WriteFile(dir / "bad.xmlData", "<Data><MappingData>");
   EXPECT_EQ(reader.Initialize(VORNString::FromUtf8(dir / "bad.xmlData")), VORN_NOT_XML);
   VORNKvoPartImportResult after = VORNKvoPartImportResult::MakeWithEmptyContainers();
-  EXPECT_TRUE(reader.Restore(after).IsSuccess());
+  // The failed load is the result, never a success with nothing read.
+  EXPECT_EQ(reader.Restore(after), VORN_NOT_XML);
   EXPECT_EQ(after.GetMappingDataImpl()->GetCount(), 0);
 }
 

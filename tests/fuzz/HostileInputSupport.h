@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+
 #include <kvoxml/platform/base/VORNResult.h>
 
 // The table of hostile documents, built for each reader from the layout of its
@@ -26,6 +28,7 @@ struct Outcome {
   int items = 0;          // list entries read (mappings, options)
   int reserved = 0;       // room the reader set aside for them
   std::string firstText;  // the text of the first entry, as read
+  std::string rewritten;  // the document written back from what was read, if any
 };
 
 // How a document of one reader is laid out: a list of entries under a counted
@@ -120,6 +123,14 @@ inline std::vector<Hostile> HostileDocuments() {
        },
        false, 0, nullptr},
       {"empty", [](const Reader&) { return std::string(); }, false, 0, nullptr},
+      // Read as they are (the readers are tolerant); written back replaced, so
+      // that the rewritten document stays well-formed.
+      {"characters XML cannot carry",
+       [](const Reader& r) { return r.document("", r.textEntry("a&#1;b&#27;[31m&#xFFFE;c")); },
+       true, 1,
+       "a\x01"
+       "b\x1b[31m\xEF\xBF\xBE"
+       "c"},
       {"100 MB attribute",
        [](const Reader& r) { return r.document("", r.textEntry(std::string(100u << 20, 'a'))); },
        true, 1, nullptr},
@@ -141,6 +152,10 @@ inline void ExpectEveryCaseAnswered(const Reader& reader) {
     }
     // Nothing that was read may have been sized by a hostile count.
     EXPECT_LE(outcome.reserved, 65536);
+    // What is written back is well-formed XML for a strict parser too.
+    if (!outcome.rewritten.empty() && kvoxml_test::HaveXmllint()) {
+      EXPECT_EQ(kvoxml_test::XmllintComplaint(outcome.rewritten), "");
+    }
   }
 }
 

@@ -35,7 +35,10 @@ Outcome RunPartData(const std::string& text) {
   }
   VORNKvoNuvXmlDocWriter writer;
   writer.Generate(data);
-  writer.GetDocument()->SaveToString();
+  // Nothing read leaves the writer without a document.
+  if (!writer.GetDocument()->GetRootElement().IsNull()) {
+    outcome.rewritten = writer.GetDocument()->SaveToString();
+  }
   return outcome;
 }
 
@@ -59,7 +62,7 @@ Outcome RunPolicy(const std::string& text) {
   writer.Initialize("PolicyExchange", true);
   NUVXmlGeneratorPolicyExchange generator(policy);
   writer.Generate(generator);
-  writer.SaveToString();
+  outcome.rewritten = writer.SaveToString();
   return outcome;
 }
 

@@ -57,7 +57,7 @@ Outcome RunVisualization(const std::string& text) {
   NUVXmlDocWriter writer;
   writer.Initialize("Visu", true);
   writer.Generate(generator);
-  writer.SaveToString();
+  outcome.rewritten = writer.SaveToString();
   return outcome;
 }
 
@@ -116,7 +116,7 @@ Outcome RunVisualizationViews(const std::string& text) {
   NUVXmlDocWriter writer;
   writer.Initialize("Visu", true);
   writer.Generate(generator);
-  writer.SaveToString();
+  outcome.rewritten = writer.SaveToString();
   return outcome;
 }
 

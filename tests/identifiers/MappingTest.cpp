@@ -248,8 +248,8 @@ TEST(MappingTest, CountPresizesWithinWhatTheDocumentHolds) {
   } cases[] = {{"", 2},
                {R"( Count="-1")", 2},
                {R"( Count="x")", 2},
-               {R"( Count="40")", 40},
-               {R"( Count="400000000")", 65536}};
+               {R"( Count="40")", 2},
+               {R"( Count="400000000")", 2}};
   for (const auto& c : cases) {
     const std::string text = std::string("<Data><MappingData><MappingToOriginal") + c.count + ">" +
                              pair + pair + "</MappingToOriginal></MappingData></Data>";

@@ -36,7 +36,7 @@ TEST(ResultCodeTest, TheGuideListsEveryCodeWithTheLibrarysText) {
     ASSERT_EQ(table.count(code), 1u);
     EXPECT_EQ(table.at(code), VORNResult::GetCodeText(code));
   }
-  EXPECT_EQ(VORNResult::GetCodeText(0x1000004), nullptr);
+  EXPECT_EQ(VORNResult::GetCodeText(0x1000005), nullptr);
 }
 
 }  // namespace

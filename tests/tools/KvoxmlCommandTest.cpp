@@ -301,6 +301,308 @@ TEST_F(KvoxmlCommandTest, RoundtripWritesThroughLinksAndPipesThatOutNames) {
   EXPECT_EQ(kvoxml_test::ReadFile(dir_ / "piped.xml"), expected);
 }
 
+// Both writing verbs save through the library's one save: "-" is standard input
+// and output, links stay links, planted names beside OUT stay untouched, an
+// existing OUT keeps its permissions, a device is written into.
+TEST_F(KvoxmlCommandTest, RoundtripAndExportSaveAlike) {
+  ASSERT_EQ(Kvoxml("sample " + Q(dir_ / "s"), dir_).status, 0);
+  const struct {
+    const char* verb;
+    std::string in, extension, magic;
+  } verbs[] = {
+      {"roundtrip", dir_ / "s/part.xmlData", ".xml", "<?xml"},
+      {"export", dir_ / "s/part-visualization.xml", ".glb", "glTF"},
+  };
+  for (const auto& v : verbs) {
+    SCOPED_TRACE(v.verb);
+    const std::string verb = std::string(v.verb) + " ";
+    const std::string plain = dir_ / (std::string("plain") + v.extension);
+    ASSERT_EQ(Kvoxml(verb + Q(v.in) + " " + Q(plain), dir_).status, 0);
+    const std::string expected = kvoxml_test::ReadFile(plain);
+    ASSERT_EQ(expected.rfind(v.magic, 0), 0u);
+
+    // Standard output, and standard input.
+    const std::string piped = dir_ / "piped";
+    std::string command = std::string("'") + KVOXML_TEST_TOOL + "' " + verb + Q(v.in) +
+                          " - 2>/dev/null | cat >" + Q(piped);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(kvoxml_test::ReadFile(piped), expected);
+    const std::string fromInput = dir_ / (std::string("from-input") + v.extension);
+    command = std::string("'") + KVOXML_TEST_TOOL + "' " + verb + "- " + Q(fromInput) + " <" +
+              Q(v.in) + " 2>/dev/null >/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(kvoxml_test::ReadFile(fromInput).substr(0, 4), expected.substr(0, 4));
+
+    // A link stays a link; a planted OUT.part (a link to another file) and a file
+    // named like a temporary one stay as they were; permissions are kept.
+    const std::string link = dir_ / (std::string("link") + v.extension);
+    const std::string real = dir_ / (std::string("real") + v.extension);
+    std::filesystem::create_symlink(real, link);
+    const std::string victim = dir_ / "victim";
+    kvoxml_test::WriteFile(victim, "victim");
+    std::filesystem::create_symlink(victim, link + ".part");
+    std::filesystem::create_symlink(victim, real + ".part");
+    kvoxml_test::WriteFile(real, "old");
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    const CommandRun run = Kvoxml(verb + Q(v.in) + " " + Q(link), dir_);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(kvoxml_test::ReadFile(real), expected);
+    struct stat status {};
+    ASSERT_EQ(::stat(real.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_EQ(kvoxml_test::ReadFile(victim), "victim");
+    EXPECT_TRUE(std::filesystem::is_symlink(link + ".part"));
+
+    if (std::string(v.verb) == "roundtrip") {  // export takes only .glb and .gltf names
+      EXPECT_EQ(Kvoxml(verb + Q(v.in) + " /dev/null", dir_).status, 0);
+      EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    }
+    for (const std::string& name : {link, link + ".part", real + ".part", real, victim, piped}) {
+      std::filesystem::remove(name);
+    }
+  }
+  // Nothing of the command's own is left beside the outputs.
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    EXPECT_NE(entry.path().filename().string().rfind(".", 0), 0u) << entry.path();
+  }
+}
+
+// Text of a document never reaches the terminal raw: every verb shows its control
+// characters (C0, DEL, C1) escaped.
+TEST_F(KvoxmlCommandTest, ControlCharactersOfDocumentTextsAreShownEscaped) {
+  const std::string texts = dir_ / "texts.xmlData";
+  kvoxml_test::WriteFile(
+      texts, R"(<?kvoxml DocumentName="d&#27;[2J" VersionKey="k" Version="v" VersionID="1"?>)"
+             R"(<Data><MappingData><MappingToOriginal Count="1"><Mapping>)"
+             R"(<PersistentID Description="X&#27;[31m&#10;Y&#127;" UInt="4"/></Mapping>)"
+             R"(</MappingToOriginal></MappingData></Data>)");
+  const std::string root = dir_ / "root.xml";
+  kvoxml_test::WriteFile(root, "<a\xC2\x9B/>");
+  const struct {
+    std::string arguments, shown;
+  } cases[] = {
+      {"info " + Q(texts), "X\\x1b[31m\\x0aY\\x7f: 1"},
+      {"info " + Q(texts), "header: d\\x1b[2J, k v"},
+      {"info --json " + Q(texts), "\"X\\u001b[31m\\nY\\u007f\": 1"},
+      {"check " + Q(texts), "MappingData"},
+      {"roundtrip " + Q(texts) + " " + Q(dir_ / "out.xml"), "MappingData"},
+      {"info " + Q(root), "root element \"a\\u009b\""},
+      {"check " + Q(root), "root element \"a\\u009b\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CommandRun run = Kvoxml(c.arguments, dir_);
+    const std::string all = run.out + run.err;
+    EXPECT_NE(all.find(c.shown), std::string::npos) << all;
+    for (const char ch : all) {
+      const auto byte = static_cast<unsigned char>(ch);
+      EXPECT_TRUE(byte >= 0x20 || byte == '\n') << "raw control character " << int(byte);
+      if (byte < 0x20 && byte != '\n') break;
+    }
+    EXPECT_EQ(all.find("\xC2\x9B"), std::string::npos);
+  }
+}
+
+// Edges whose point count claims far more points than they hold: the readers
+// report it, and no verb makes up the points (the rewrite stays near the size of
+// the file, instead of a thousand times it).
+TEST_F(KvoxmlCommandTest, ACountNeverCreatesItems) {
+  ASSERT_EQ(Kvoxml("sample " + Q(dir_ / "s"), dir_).status, 0);
+  std::string text = kvoxml_test::ReadFile(dir_ / "s/part-visualization.xml");
+  const std::size_t edges = text.find("<Edges WireEdgeCount=");
+  const std::size_t first = text.find("<Edge ", edges);
+  const std::size_t end = text.find("</Edge>", first) + 7;
+  ASSERT_NE(edges, std::string::npos);
+  std::string edge = text.substr(first, end - first);
+  const std::string points = "<Points PointCount=\"";
+  const std::size_t claim = edge.find(points);
+  ASSERT_NE(claim, std::string::npos);
+  const std::size_t number = claim + points.size();
+  edge.replace(number, edge.find('"', number) - number, "65536");
+  std::string many;
+  for (int i = 0; i < 200; ++i) many += edge;
+  text.replace(first, end - first, many);
+  const std::string in = dir_ / "claims.xml";
+  kvoxml_test::WriteFile(in, text);
+
+  const CommandRun check = Kvoxml("check " + Q(in), dir_);
+  EXPECT_EQ(check.status, 1) << check.out << check.err;
+  EXPECT_NE(check.out.find("VisuData: 200 of "), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find(" faces, edges and point sets could not be read"), std::string::npos)
+      << check.out;
+  const CommandRun roundtrip = Kvoxml("roundtrip " + Q(in) + " " + Q(dir_ / "out.xml"), dir_);
+  EXPECT_EQ(roundtrip.status, 0) << roundtrip.err;
+  EXPECT_LT(std::filesystem::file_size(dir_ / "out.xml"), 2 * text.size());
+  const CommandRun exported = Kvoxml("export " + Q(in) + " " + Q(dir_ / "out.glb"), dir_);
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_LT(std::filesystem::file_size(dir_ / "out.glb"), text.size());
+}
+
+// No reader refuses a coordinate or placement that is not a finite number;
+// check names each one.
+TEST_F(KvoxmlCommandTest, CheckReportsNumbersThatAreNotFinite) {
+  ASSERT_EQ(Kvoxml("sample " + Q(dir_ / "s"), dir_).status, 0);
+  const struct {
+    const char* sample;
+    std::string from, to, finding;
+  } cases[] = {
+      {"assembly-visualization.xml", "<T X=\"0\"", "<T X=\"nan\"",
+       "VisuPSData/PSInstances/PSInstance[1]/T: X is not a finite number (nan)"},
+      {"part-visualization.xml", "<Vertex Index=\"0\" X=\"0\"", "<Vertex Index=\"0\" X=\"inf\"",
+       "/Vertex[1]: X is not a finite number (inf)"},
+      {"part-visualization.xml", "NZ=\"1\"", "NZ=\"-inf\"", ": NZ is not a finite number (-inf)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = kvoxml_test::ReadFile(dir_ / (std::string("s/") + c.sample));
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, c.from.size(), c.to);
+    const std::string file = dir_ / "nonfinite.xml";
+    kvoxml_test::WriteFile(file, text);
+    const CommandRun run = Kvoxml("check " + Q(file), dir_);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(c.finding + ": 0x1000001"), std::string::npos) << run.out;
+  }
+}
+
+// The readers take what is not XML; check names each such place with its line
+// and column and exits 1, roundtrip warns and writes a well-formed document.
+TEST_F(KvoxmlCommandTest, CheckIsStrictAboutWhatIsNotXml) {
+  const std::string policy = "<PolicyExchange><Policy/></PolicyExchange>";
+  const std::string wide = std::string("\xFF\xFE") + [] {
+    std::string text;
+    for (const char c : std::string("<PolicyExchange><Policy/></PolicyExchange>")) {
+      text += c;
+      text += '\0';
+    }
+    return text;
+  }() + std::string(1, '\0');
+  const struct {
+    const char* name;
+    std::string text, finding;
+  } cases[] = {
+      {"duplicate attributes", "<PolicyExchange A=\"1\" A=\"2\"><Policy/></PolicyExchange>",
+       "line 1, column 28: Attribute A redefined"},
+      {"two root elements", policy + "\n<Second/>", "line 2, column 1: Extra content"},
+      {"raw control character", "<PolicyExchange>\n<Policy PolicyName=\"a\x01\"/></PolicyExchange>",
+       "line 2, column 22: invalid character in attribute value"},
+      {"invalid UTF-8", "<PolicyExchange><Policy PolicyName=\"\xFF\"/></PolicyExchange>",
+       "line 1, column 37: Input is not proper UTF-8"},
+      {"odd-length UTF-16", wide, "line 1, column 43: UTF-16 text with an odd number of bytes"},
+      // Never expanded by the check, however small the file.
+      {"nested entities",
+       "<!DOCTYPE PolicyExchange [<!ENTITY a \"aaaaaaaaaa\">"
+       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c "
+       "\"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+       "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e "
+       "\"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+       "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g "
+       "\"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">"
+       "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]>"
+       "<PolicyExchange><Policy PolicyName=\"&h;&h;&h;\"/></PolicyExchange>",
+       "line 1, column 400: Detected an entity reference loop"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = dir_ / "strict.xml";
+    kvoxml_test::WriteFile(file, c.text);
+    const CommandRun check = Kvoxml("check " + Q(file), dir_);
+    EXPECT_EQ(check.status, 1) << check.out << check.err;
+    EXPECT_NE(check.out.find(file + ": " + c.finding), std::string::npos) << check.out;
+    EXPECT_NE(check.err.find("not well-formed XML"), std::string::npos) << check.err;
+    const CommandRun roundtrip = Kvoxml("roundtrip " + Q(file) + " " + Q(dir_ / "out.xml"), dir_);
+    EXPECT_EQ(roundtrip.status, 0) << roundtrip.err;
+    EXPECT_NE(roundtrip.err.find("warning: " + file + ": " + c.finding), std::string::npos)
+        << roundtrip.err;
+    if (kvoxml_test::HaveXmllint()) {
+      EXPECT_EQ(kvoxml_test::XmllintComplaint(kvoxml_test::ReadFile(dir_ / "out.xml")), "");
+    }
+  }
+  kvoxml_test::WriteFile(dir_ / "fine.xml", policy);
+  const CommandRun fine = Kvoxml("check " + Q(dir_ / "fine.xml"), dir_);
+  EXPECT_EQ(fine.status, 0) << fine.out << fine.err;
+  EXPECT_EQ(fine.out, dir_ / "fine.xml" + ": ok\n");
+}
+
+// Running out of memory is a failure, never a short document: under address-space
+// limits around the least a rewrite needs, every run either writes the whole
+// document or fails and writes nothing. (The sanitizers reserve more address space
+// than any such limit allows.)
+TEST_F(KvoxmlCommandTest, RunningOutOfMemoryWritesNothing) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "address-space limits do not work under the sanitizers";
+#endif
+  ASSERT_EQ(Kvoxml("sample " + Q(dir_ / "s"), dir_).status, 0);
+  std::string text = kvoxml_test::ReadFile(dir_ / "s/part-visualization.xml");
+  const std::size_t faces = text.find("<Faces ");
+  const std::size_t first = text.find("<Face ", faces);
+  const std::size_t end = text.find("</Face>", first) + 7;
+  const std::string face = text.substr(first, end - first);
+  std::string many;
+  // About 2 MB of faces, whatever the sample's first face holds.
+  for (std::size_t i = 0; i < std::max<std::size_t>(1, (2u << 20) / face.size()); ++i) {
+    many += face;
+  }
+  text.replace(first, end - first, many);
+  const std::string in = dir_ / "big.xml";
+  kvoxml_test::WriteFile(in, text);
+
+  for (const std::string verb : {"roundtrip", "export"}) {
+    SCOPED_TRACE(verb);
+    const std::string extension = verb == "export" ? ".glb" : ".xml";
+    const std::string reference = dir_ / ("reference-" + verb + extension);
+    ASSERT_EQ(Kvoxml(verb + " " + Q(in) + " " + Q(reference), dir_).status, 0);
+    const std::string expected = kvoxml_test::ReadFile(reference);
+    const std::string out = dir_ / ("out-" + verb + extension);
+    const auto run = [&](long kilobytes) {
+      std::filesystem::remove(out);
+      const std::string command = "ulimit -v " + std::to_string(kilobytes) + "; exec '" +
+                                  KVOXML_TEST_TOOL + "' " + verb + " " + Q(in) + " " + Q(out) +
+                                  " >/dev/null 2>&1";
+      const int raw = std::system(command.c_str());
+      return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    // The least limit that lets the whole rewrite through, to a tenth of it.
+    long enough = 0;
+    for (long kilobytes = 1 << 14; kilobytes < (1 << 22) && enough == 0; kilobytes *= 2) {
+      if (run(kilobytes) == 0) enough = kilobytes;
+    }
+    ASSERT_GT(enough, 0) << "no limit let the whole " << verb << " through";
+    // Below what the command needs to start at all (libraries mapped, the C++
+    // runtime's reserve for throwing) nothing of it runs: the sweep starts above.
+    long floor = enough;
+    for (long kilobytes = enough / 4; kilobytes < enough; kilobytes += enough / 64) {
+      const std::string command = "ulimit -v " + std::to_string(kilobytes) + "; exec '" +
+                                  KVOXML_TEST_TOOL + "' info " + Q(dir_ / "s/policy.xml") +
+                                  " >/dev/null 2>&1";
+      const int raw = std::system(command.c_str());
+      if (WIFEXITED(raw) && WEXITSTATUS(raw) == 0) {
+        floor = kilobytes + enough / 64;
+        break;
+      }
+    }
+    int outOfMemory = 0;
+    for (long kilobytes = std::max(floor, enough / 2); kilobytes <= enough;
+         kilobytes += enough / 24) {
+      const int status = run(kilobytes);
+      // 127: the loader could not even map the program's libraries.
+      EXPECT_TRUE(status == 0 || status == 1 || status == 127) << status << " at " << kilobytes;
+      if (status == 0) {
+        EXPECT_TRUE(kvoxml_test::ReadFile(out) == expected) << "short output at " << kilobytes;
+      } else {
+        EXPECT_FALSE(std::filesystem::exists(out)) << "output left at " << kilobytes;
+        if (status == 1) ++outOfMemory;
+      }
+    }
+    std::cout << verb << ": " << outOfMemory << " runs out of memory below " << enough << " KB\n";
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    EXPECT_NE(entry.path().filename().string().rfind(".", 0), 0u) << entry.path();
+  }
+}
+
 TEST_F(KvoxmlCommandTest, RoundtripReportsTheReadersCodesAsWarnings) {
   const std::string in = dir_ / "mapping.xmlData", out = dir_ / "out.xmlData";
   kvoxml_test::WriteFile(in, kMappingDocument);

@@ -10,8 +10,6 @@ namespace {
 
 using namespace vizrestor;
 
-constexpr float kUnset = std::numeric_limits<float>::max();
-
 std::string Vertices(int count, const std::string& countText = "") {
   std::string text =
       "<Vertices VertexCount=\"" + (countText.empty() ? std::to_string(count) : countText) + "\">";
@@ -190,8 +188,9 @@ TEST(VizRestorGeometryTest, VertexCountsAndItemIndices) {
       {"negative count", "<Vertices VertexCount=\"-5\">" + two + "</Vertices>", 2},
       {"unreadable count", "<Vertices VertexCount=\"2x\">" + two + "</Vertices>", 2},
       {"count below the items", "<Vertices VertexCount=\"1\">" + two + "</Vertices>", 2},
-      {"count above the items", "<Vertices VertexCount=\"5\">" + two + "</Vertices>", 5},
-      {"huge count", "<Vertices VertexCount=\"2147483647\">" + two + "</Vertices>", 65536},
+      // A count never makes up the points the file does not hold: the array fails.
+      {"count above the items", "<Vertices VertexCount=\"5\">" + two + "</Vertices>", -1},
+      {"huge count", "<Vertices VertexCount=\"2147483647\">" + two + "</Vertices>", -1},
       {"index past the array",
        "<Vertices VertexCount=\"2\"><Vertex Index=\"3\" X=\"0\" Y=\"0\" Z=\"0\"/>" + two +
            "</Vertices>",
@@ -234,7 +233,7 @@ TEST(VizRestorGeometryTest, VertexArraysHoldTheItemsAtTheirIndices) {
   };
   const Case cases[] = {
       {"", {4, 5, 6, 1, 2, 3}},
-      {"VertexCount=\"3\"", {4, 5, 6, 1, 2, 3, kUnset, kUnset, kUnset}},
+      {"VertexCount=\"2\"", {4, 5, 6, 1, 2, 3}},
       {"VertexCount=\"-1\"", {4, 5, 6, 1, 2, 3}},
   };
   for (const Case& c : cases) {
