@@ -27,6 +27,7 @@
 #include "tools/DocumentKind.h"
 #include "tools/DocumentSummary.h"
 #include "tools/GltfExportDocument.h"
+#include "tools/RoundtripLoss.h"
 #include "tools/StrictXml.h"
 #include "tools/TerminalText.h"
 #include "tools/VisualizationCheck.h"
@@ -41,6 +42,12 @@ namespace {
 constexpr int kExitSuccess = 0;
 constexpr int kExitBadInput = 1;
 constexpr int kExitUsage = 2;
+
+// What every verb may be told besides its files.
+struct Options {
+  bool quiet = false;   // no notes and no warnings, only failures
+  bool strict = false;  // a note is a failure
+};
 
 constexpr const char* kExitCodes =
     "Exit status:\n"
@@ -297,11 +304,30 @@ class Input {
   std::unique_ptr<Staging> staging_;
 };
 
+// Loads both documents and tells what the rewrite lacks; empty when either cannot
+// be loaded (a rewrite into a pipe or device cannot be read again).
+// OUT is complete by then: running out of memory in the comparison costs the note
+// only, never the rewrite.
+std::string LossNote(const std::string& in, const std::string& out) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(out, ec)) return std::string();
+  try {
+    NUVXmlDocReader original, rewrite;
+    if (original.Initialize(in).IsFailure() || rewrite.Initialize(out).IsFailure()) {
+      return std::string();
+    }
+    return DescribeRoundtripLoss(RoundtripLoss(original, rewrite));
+  } catch (const std::bad_alloc&) {
+    return std::string();
+  }
+}
+
 // The kind reads the input through its own readers and writes out through the
 // library's save: out is replaced only when the whole rewrite succeeded, a link is
 // written through, a pipe or device written into; "-" is standard output, written
-// once the document is complete.
-int Roundtrip(const std::string& inName, const std::string& out) {
+// once the document is complete. What did not come back is one note; strict makes
+// it a failure.
+int Roundtrip(const std::string& inName, const std::string& out, const Options& options) {
   Input input(inName);
   std::string error;
   if (!input.Take(error)) {
@@ -320,11 +346,16 @@ int Roundtrip(const std::string& inName, const std::string& out) {
   progress.Stage("reading and writing");
   ToolWarnings warnings;
   bool ok = false;
+  std::string loss;
   if (out == kStandardStream) {
     Staging staging;
     const std::string staged = staging / "standard-output.xml";
     ok = staging.Ready() && kind->Roundtrip(in, staged, warnings, error);
-    if (ok) ok = CopyToStandardOutput(staged, error);
+    if (ok) {
+      progress.Stage("comparing");
+      loss = LossNote(in, staged);
+      ok = CopyToStandardOutput(staged, error);
+    }
     if (!staging.Ready()) error = "cannot write standard output: no temporary folder";
     error = Replaced(error, staged, "standard output");
     for (auto& item : warnings.items) {
@@ -332,20 +363,32 @@ int Roundtrip(const std::string& inName, const std::string& out) {
     }
   } else {
     ok = kind->Roundtrip(in, out, warnings, error);
+    if (ok) {
+      progress.Stage("comparing");
+      loss = LossNote(in, out);
+    }
   }
   progress.Clear();
   input.Show(warnings);
-  Report(warnings);
+  if (!options.quiet) Report(warnings);
   if (!ok) {
     Fail(input.Shown(error));
     return kExitBadInput;
   }
   // What a strict parser refuses was read tolerantly; the rewrite is well-formed.
-  for (const StrictXmlFinding& finding : StrictXmlFindings(in)) {
-    std::cerr << "kvoxml: warning: " << TerminalText(inName) << ": "
-              << TerminalText(DescribeFinding(finding))
-              << ": not well-formed XML, read tolerantly\n";
+  if (!options.quiet) {
+    for (const StrictXmlFinding& finding : StrictXmlFindings(in)) {
+      std::cerr << "kvoxml: warning: " << TerminalText(inName) << ": "
+                << TerminalText(DescribeFinding(finding))
+                << ": not well-formed XML, read tolerantly\n";
+    }
   }
+  if (loss.empty()) return kExitSuccess;
+  if (options.strict) {
+    Fail(inName + ": not carried back: " + loss);
+    return kExitBadInput;
+  }
+  if (!options.quiet) Fail("note: " + inName + ": not carried back: " + loss);
   return kExitSuccess;
 }
 
@@ -639,6 +682,10 @@ int Run(int argc, char** argv) {
   app.footer(KindsFooter() + (sampleNotes.empty() ? "" : sampleNotes + "\n") + kExitCodes);
   app.set_version_flag("--version", std::string(NUVXmlVersion::GetCurrentProductVersionAsString()));
   app.require_subcommand(1);
+  Options options;
+  // Given before or after the verb.
+  app.fallthrough();
+  app.add_flag("-q,--quiet", options.quiet, "Print no notes and no warnings, only failures");
 
   std::string folder;
   CLI::App* sample =
@@ -663,6 +710,8 @@ int Run(int argc, char** argv) {
       app.add_subcommand("roundtrip", "Read a document through the library and write it back.");
   roundtrip->add_option("IN", in, "Document to read (- for standard input)")->required();
   roundtrip->add_option("OUT", out, "File to write (- for standard output)")->required();
+  roundtrip->add_flag("--strict", options.strict,
+                      "Fail (exit 1) when something of IN did not come back in OUT");
   std::string roundtripFooter;
   for (const DocumentKind* kind : DocumentKinds()) {
     if (kind->RoundtripNote()) roundtripFooter += std::string(kind->RoundtripNote()) + "\n";
@@ -670,7 +719,13 @@ int Run(int argc, char** argv) {
   roundtrip->footer(
       "OUT is replaced only when IN was read and the whole of OUT was written; otherwise\n"
       "it is neither created nor changed. A link is written through (it stays a link),\n"
-      "a pipe or device is written into, an existing file keeps its permissions.\n\n" +
+      "a pipe or device is written into, an existing file keeps its permissions.\n\n"
+      "Then IN and OUT are compared, and what OUT holds fewer of is one note on stderr:\n"
+      "  kvoxml: note: IN: not carried back: VisuMaterial x2, Face@Tolerance x3, ...\n"
+      "element names with how many fewer, and attributes as ELEMENT@ATTRIBUTE (not for an\n"
+      "element name that is gone altogether). The readers leave these out by design; the\n"
+      "table in docs/roundtrip.md says, per kind, what they leave out and why. With\n"
+      "--strict the note is a failure (exit 1). OUT that is a pipe or device is not compared.\n\n" +
       (roundtripFooter.empty() ? std::string() : roundtripFooter + "\n") + std::string(kExitCodes));
 
   CLI::App* check =
@@ -739,7 +794,7 @@ int Run(int argc, char** argv) {
 
   if (*sample) return Sample(folder);
   if (*info) return Info(file, json);
-  if (*roundtrip) return Roundtrip(in, out);
+  if (*roundtrip) return Roundtrip(in, out, options);
   if (*check) return Check(file);
   if (*diff) return Diff(diffOld, diffNew, diffOptions, diffJson);
   if (*exporter) {

@@ -91,6 +91,42 @@ TEST_F(KvoxmlCommandTest, SampleInfoAndRoundtripOfEveryKind) {
   }
 }
 
+// What the readers leave out is one note on stderr, computed from both documents;
+// --strict makes it a failure, --quiet silences it.
+TEST_F(KvoxmlCommandTest, RoundtripNotesWhatDidNotComeBack) {
+  ASSERT_EQ(Kvoxml("sample " + Q(dir_ / "s"), dir_).status, 0);
+  const std::string out = dir_ / "out.xml";
+  const CommandRun viz =
+      Kvoxml("roundtrip " + Q(dir_ / "s/part-visualization.xml") + " " + Q(out), dir_);
+  EXPECT_EQ(viz.status, 0) << viz.err;
+  const std::vector<std::string> lines = Lines(viz.err);
+  ASSERT_EQ(lines.size(), 1u) << viz.err;
+  EXPECT_EQ(lines[0].rfind(
+                "kvoxml: note: " + (dir_ / "s/part-visualization.xml") + ": not carried back: ", 0),
+            0u)
+      << lines[0];
+  EXPECT_NE(lines[0].find(", VisuMaterial x3,"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("BackGroundColor x1"), std::string::npos) << lines[0];
+
+  const CommandRun policy =
+      Kvoxml("roundtrip --strict " + Q(dir_ / "s/policy.xml") + " " + Q(out), dir_);
+  EXPECT_EQ(policy.status, 0) << policy.err;
+  EXPECT_EQ(policy.err, "");
+
+  const CommandRun strict =
+      Kvoxml("roundtrip --strict " + Q(dir_ / "s/part-visualization.xml") + " " + Q(out), dir_);
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_EQ(strict.err.rfind(
+                "kvoxml: " + (dir_ / "s/part-visualization.xml") + ": not carried back: ", 0),
+            0u)
+      << strict.err;
+
+  const CommandRun quiet = Kvoxml("--quiet roundtrip " + Q(dir_ / "s/part.xmlData") + " -", dir_);
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.err, "");
+  EXPECT_NE(quiet.out.find("<MiscData"), std::string::npos);
+}
+
 TEST_F(KvoxmlCommandTest, UnusableInputGivesStatusOneAndOneLine) {
   kvoxml_test::WriteFile(dir_ / "empty.xml", "");
   kvoxml_test::WriteFile(dir_ / "text.xml", "not xml at all");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <pugixml.hpp>
@@ -56,7 +57,13 @@ TEST_F(SampleTest, EveryDocumentWithAReaderChecksAndRewritesCleanly) {
     const CommandRun roundtrip =
         Kvoxml("roundtrip " + Q(file) + " " + Q(dir_ / "rewritten.xml"), dir_);
     EXPECT_EQ(roundtrip.status, 0) << roundtrip.err;
-    EXPECT_EQ(roundtrip.err, "");
+    // What the readers leave out by design is a note, never a warning.
+    const std::string quiet =
+        Kvoxml("--quiet roundtrip " + Q(file) + " " + Q(dir_ / "rewritten.xml"), dir_).err;
+    EXPECT_EQ(quiet, "");
+    EXPECT_TRUE(roundtrip.err.empty() || roundtrip.err.rfind("kvoxml: note: ", 0) == 0)
+        << roundtrip.err;
+    EXPECT_LE(std::count(roundtrip.err.begin(), roundtrip.err.end(), '\n'), 1) << roundtrip.err;
   }
   EXPECT_GE(read, 5);
 }

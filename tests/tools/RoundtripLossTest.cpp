@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/RoundtripLoss.h"
+
+namespace {
+
+std::string Loss(const std::string& original, const std::string& rewrite) {
+  NUVXmlDocReader before, after;
+  EXPECT_TRUE(before.InitializeFromMemory(original.data(), original.size()).IsSuccess());
+  EXPECT_TRUE(after.InitializeFromMemory(rewrite.data(), rewrite.size()).IsSuccess());
+  return DescribeRoundtripLoss(RoundtripLoss(before, after));
+}
+
+// Counts by name and by element and attribute name, in the order of the original;
+// what only the rewrite has is no loss, and an element name that is gone takes its
+// attributes along.
+TEST(RoundtripLossTest, NamesWhatTheRewriteHoldsFewerOf) {
+  const struct {
+    const char* original;
+    const char* rewrite;
+    const char* loss;
+  } cases[] = {
+      {"<r><a x='1'/></r>", "<r><a x='2'/></r>", ""},
+      {"<r><a/></r>", "<r><a/><b n='1'/></r>", ""},
+      {"<r><m c='1'/><m c='2'/><k/></r>", "<r><k/></r>", "m x2"},
+      {"<r><a x='1' y='2'/><a x='3' y='4'/></r>", "<r><a x='1'/><a/></r>", "a@x x1, a@y x2"},
+      {"<r v='1'><s><m/></s><s/></r>", "<r><s/></r>", "r@v x1, s x1, m x1"},
+      {"<r><deep><deeper><deepest/></deeper></deep></r>", "<r><deep/></r>",
+       "deeper x1, deepest x1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Loss(c.original, c.rewrite), c.loss) << c.original;
+}
+
+}  // namespace
