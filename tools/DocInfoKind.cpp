@@ -4,6 +4,8 @@
 
 #include "tools/DocumentKind.h"
 #include "tools/SampleAssembly.h"
+#include "tools/StructureCheck.h"
+#include "tools/Vocabularies.inc"
 
 #include <kvoxml/docinfo/NUVXmlGeneratorAsmDocumentInformation.h>
 #include <kvoxml/docinfo/NUVXmlGeneratorPartDocumentInformation.h>
@@ -27,11 +29,33 @@ class AttributeReader : public NUVXmlRestoratorA {
   VORNResult Restore(const MOLIDOMElement_var&) override { return VORN_SUCCESS; }
 };
 
+// The names the vocabulary knows and the lists with their counts; every list counts
+// all its child elements.
+const DocumentStructure& Structure() {
+  static const DocumentStructure structure = [] {
+    DocumentStructure s;
+    s.mains = {"PartDocInfo", "AsmDocInfo"};
+    s.AddNames(kVORNKvoDocumentInformationStringsTexts);
+    s.AddNames(kVORNKvoMappingStringsTexts);
+    s.lists = {
+        {S::Documents, S::DocumentCount},
+        {S::Configurations, S::ConfigurationCount},
+    };
+    return s;
+  }();
+  return structure;
+}
+
 // Part and assembly document-information documents: main element "PartDocInfo"
 // or "AsmDocInfo", under a root of the caller's choosing.
 class DocInfoKind : public DocumentKind {
  public:
   const char* Name() const override { return "document-information"; }
+
+  // No reader: the structure is checked instead.
+  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
+    return CheckStructureOf(in, Structure(), findings, error);
+  }
 
   // The main element under the caller's root, or (for a caller that wrote it as
   // the document itself) the root.

@@ -3,6 +3,8 @@
 
 #include "tools/DocumentKind.h"
 #include "tools/SampleEntity.h"
+#include "tools/StructureCheck.h"
+#include "tools/Vocabularies.inc"
 
 #include <kvoxml/identifiers/NUVXmlGeneratorEntity.h>
 #include <kvoxml/identifiers/VORNKvoEntityStrings.h>
@@ -13,12 +15,36 @@
 
 namespace {
 
+// The names the vocabulary knows and the lists with their counts; every list counts
+// all its child elements.
+const DocumentStructure& Structure() {
+  static const DocumentStructure structure = [] {
+    using E = VORNKvoEntityStrings;
+    DocumentStructure s;
+    s.mains = {"EntityData"};
+    s.AddNames(kVORNKvoEntityStringsTexts);
+    s.AddNames(kVORNKvoMappingStringsTexts);
+    s.lists = {
+        {E::TopologicalEntities, E::TopologicalEntityCount},
+        {E::UntranslatedEntities, E::UntranslatedEntityCount},
+        {E::PersistentNames, E::PersistentNameCount},
+    };
+    return s;
+  }();
+  return structure;
+}
+
 // The entity inspector document. The library writes only its main element
 // "EntityData", into a document of the caller's; the command's own documents have
 // the root "Entities". There is no reader.
 class EntityKind : public DocumentKind {
  public:
   const char* Name() const override { return "entity-inspector"; }
+
+  // No reader: the structure is checked instead.
+  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
+    return CheckStructureOf(in, Structure(), findings, error);
+  }
 
   bool Matches(const NUVXmlDocReader& document) const override {
     const std::string root = RootName(document);

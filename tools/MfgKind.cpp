@@ -2,6 +2,8 @@
 
 #include "tools/DocumentKind.h"
 #include "tools/SampleMfg.h"
+#include "tools/StructureCheck.h"
+#include "tools/Vocabularies.inc"
 
 #include <kvoxml/mfg/NUVXmlGeneratorMfg.h>
 #include <kvoxml/mfg/VORNKvoMfgStrings.h>
@@ -24,10 +26,54 @@ class AttributeReader : public NUVXmlRestoratorA {
   VORNResult Restore(const MOLIDOMElement_var&) override { return VORN_SUCCESS; }
 };
 
+// The names the vocabulary knows and the lists with their counts; every list counts
+// all its child elements.
+const DocumentStructure& Structure() {
+  static const DocumentStructure structure = [] {
+    DocumentStructure s;
+    s.mains = {S::MfgDataMainNodeName};
+    s.AddNames(kVORNKvoMfgStringsTexts);
+    s.AddNames(kVORNKvoMappingStringsTexts);
+    s.lists = {
+        {S::SimpleHoleFeatures, S::SimpleHoleFeatureCount},
+        {S::TaperHoleFeatures, S::TaperHoleFeatureCount},
+        {S::CounterBoreHoleFeatures, S::CounterBoreHoleFeatureCount},
+        {S::CounterDrillHoleFeatures, S::CounterDrillHoleFeatureCount},
+        {S::CounterSinkHoleFeatures, S::CounterSinkHoleFeatureCount},
+        {S::InternalThreadFeatures, S::InternalThreadFeatureCount},
+        {S::ExternalThreadFeatures, S::ExternalThreadFeatureCount},
+        {S::UnclassifiedFeatures, S::UnclassifiedFeatureCount},
+        {S::TechnologicalResults, S::TechnologicalResultCount},
+        {S::TechnologicalResultLinkedElements, S::TechnoResultLinkedElementsCount},
+        {S::FeatureLinkedElements, S::FeatureLinkedElementsCount},
+        {S::HoleFeatureTopLimitingLinkedElements, S::HoleFeatureTopLimitingLinkedElementsCount},
+        {S::HoleFeatureDefiningLinkedElements, S::HoleFeatureDefiningLinkedElementsCount},
+        {S::ThreadFeatureLateralLimitingLinkedElements,
+         S::ThreadFeatureLateralLimitingLinkedElementsCount},
+        {S::ThreadFeatureTopLimitingLinkedElements, S::ThreadFeatureTopLimitingLinkedElementsCount},
+        {S::ThreadFeatureBottomLimitingLinkedElements,
+         S::ThreadFeatureBottomLimitingLinkedElementsCount},
+        {S::PatternInstanceTopLimitingLinkedElements,
+         S::PatternInstanceTopLimitingLinkedElementsCount},
+        {S::PatternInstanceDefiningLinkedElements, S::PatternInstanceDefiningLinkedElementsCount},
+        {S::PatternInstances, S::InstanceCount},
+        {S::VisibleSimplifiedInstances, S::InstanceCount},
+        {S::DeactivatedInstances, S::InstanceCount},
+    };
+    return s;
+  }();
+  return structure;
+}
+
 // The manufacturing-feature document: "MfgData" under a root of the caller's.
 class MfgKind : public DocumentKind {
  public:
   const char* Name() const override { return "mfg"; }
+
+  // No reader: the structure is checked instead.
+  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
+    return CheckStructureOf(in, Structure(), findings, error);
+  }
 
   const char* SampleNote() const override {
     return "mfg.xml: manufacturing features, main element \"MfgData\" under the root "

@@ -2,6 +2,8 @@
 
 #include "tools/DocumentKind.h"
 #include "tools/SampleAssembly.h"
+#include "tools/StructureCheck.h"
+#include "tools/Vocabularies.inc"
 
 #include <kvoxml/misc/NUVXmlGeneratorMiscAsm.h>
 #include <kvoxml/misc/VORNKvoMiscStrings.h>
@@ -24,11 +26,34 @@ int CountChildren(const MOLIDOMElement_var& parent, const char* name) {
   return count;
 }
 
+// The names the vocabulary knows and the lists with their counts; every list counts
+// all its child elements.
+const DocumentStructure& Structure() {
+  static const DocumentStructure structure = [] {
+    DocumentStructure s;
+    s.mains = {kMain};
+    s.AddNames(kVORNKvoMiscStringsTexts);
+    s.AddNames(kVORNKvoMappingStringsTexts);
+    s.lists = {
+        {S::UserProperties, S::Count},
+        {S::BimProperties, S::Count},
+        {S::Properties, S::Count},
+    };
+    return s;
+  }();
+  return structure;
+}
+
 // The assembly misc document: "MiscDataAsm" under a root of the caller's. Written
 // only; the library has no reader of it.
 class MiscAsmKind : public DocumentKind {
  public:
   const char* Name() const override { return "assembly-misc"; }
+
+  // No reader: the structure is checked instead.
+  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
+    return CheckStructureOf(in, Structure(), findings, error);
+  }
 
   const char* SampleNote() const override {
     return "assembly-misc.xml: misc data of the sample assembly, main element \"MiscDataAsm\" "

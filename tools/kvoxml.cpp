@@ -665,7 +665,9 @@ int Diff(const std::string& a, const std::string& b, const NUVXmlDocDiffOptions&
 }
 
 std::string KindsFooter() {
-  std::string text = "Document kinds (kinds marked * can be read back by roundtrip and check):\n ";
+  std::string text =
+      "Document kinds (kinds marked * can be read back by roundtrip; check reads those and\n"
+      "checks the structure of the others):\n ";
   for (const DocumentKind* kind : DocumentKinds()) {
     text += std::string(" ") + kind->Name() + (kind->HasReader() ? "*" : "");
   }
@@ -736,7 +738,11 @@ int Run(int argc, char** argv) {
       "XML 1.0 parser refuses the file (\"FILE: line L, column C: WHAT: not well-formed XML\":\n"
       "duplicate attributes, a second root element, raw control characters, bytes that are\n"
       "not UTF-8, an odd byte at the end of UTF-16 text; the readers take these, roundtrip\n"
-      "warns), one per coordinate or placement that is not a finite number, or \"FILE: ok\".\n\n" +
+      "warns), one per coordinate or placement that is not a finite number, or \"FILE: ok\".\n"
+      "A kind the library has no reader for (mfg, entity-inspector, document-information,\n"
+      "assembly-misc) is checked for what can be told without one: its main element, element\n"
+      "names its vocabulary knows, and every list's count attribute against the elements the\n"
+      "list holds, one line \"FILE: PATH: WHAT\" per place.\n\n" +
       std::string(kExitCodes));
 
   GltfExportOptions exportOptions;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -125,6 +126,52 @@ TEST_F(KvoxmlCommandTest, RoundtripNotesWhatDidNotComeBack) {
   EXPECT_EQ(quiet.status, 0);
   EXPECT_EQ(quiet.err, "");
   EXPECT_NE(quiet.out.find("<MiscData"), std::string::npos);
+}
+
+// Kinds without a reader are checked for what can be told without one: each copy
+// of a sample with one fault is found, at the element's path.
+TEST_F(KvoxmlCommandTest, CheckVerifiesTheStructureOfKindsWithoutAReader) {
+  ASSERT_EQ(Kvoxml("sample " + Q(dir_ / "s"), dir_).status, 0);
+  const struct {
+    const char* sample;
+    const char* from;
+    const char* to;
+    const char* finding;
+  } cases[] = {
+      {"mfg.xml", "<SimpleHoleFeatures SimpleHoleFeatureCount=\"2\"",
+       "<SimpleHoleFeatures SimpleHoleFeatureCount=\"3\"",
+       "/MfgDocument/MfgData[1]/SimpleHoleFeatures[1]: \"SimpleHoleFeatureCount\" is 3 but the "
+       "list holds 2 elements"},
+      {"mfg.xml", "SimpleHoleFeatureCount=\"2\" ", "SimpleHoleFeatureCount=\"1\" ",
+       "/MfgDocument/MfgData[1]: \"SimpleHoleFeatureCount\" is 1 but its \"SimpleHoleFeatures\" "
+       "says 2"},
+      {"mfg.xml", "<PrimaryDepth ", "<PrimaryDeptj ",
+       "/SimpleHole[1]/PrimaryDeptj[1]: an element the document's vocabulary does not know"},
+      {"entities.xml", "PersistentNameCount=\"2\"", "PersistentNameCount=\"two\"",
+       "/PersistentNames[1]: \"PersistentNameCount\" is missing or not a whole number"},
+      {"part-docinfo.xml", "<Configurations ConfigurationCount=\"2\">",
+       "<Configurations ConfigurationCount=\"2\"><Configuration>Extra</Configuration>",
+       "/Configurations[1]: \"ConfigurationCount\" is 2 but the list holds 3 elements"},
+      {"assembly-misc.xml", "<Properties Name=\"Notes\" Count=\"0\" />",
+       "<Properties Name=\"Notes\" Count=\"1\" />",
+       "/UserProperties[1]/Properties[2]: \"Count\" is 1 but the list holds 0 elements"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = kvoxml_test::ReadFile(dir_ / (std::string("s/") + c.sample));
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::strlen(c.from), c.to);
+    const std::string file = dir_ / c.sample;
+    kvoxml_test::WriteFile(file, text);
+    const CommandRun run = Kvoxml("check " + Q(file), dir_);
+    EXPECT_EQ(run.status, 1);
+    for (const std::string& line : Lines(run.out)) {
+      EXPECT_EQ(line.rfind(file + ": /", 0), 0u) << line;
+    }
+    EXPECT_NE(run.out.find(c.finding), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
+  }
 }
 
 TEST_F(KvoxmlCommandTest, UnusableInputGivesStatusOneAndOneLine) {

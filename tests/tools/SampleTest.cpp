@@ -50,12 +50,12 @@ TEST_F(SampleTest, EveryDocumentWithAReaderChecksAndRewritesCleanly) {
     const std::string file = entry.path().string();
     SCOPED_TRACE(file);
     const CommandRun check = Kvoxml("check " + Q(file), dir_);
-    if (check.err.find("the library has no reader") != std::string::npos) continue;
-    ++read;
     EXPECT_EQ(check.status, 0) << check.err;
     EXPECT_EQ(check.err, "");
     const CommandRun roundtrip =
         Kvoxml("roundtrip " + Q(file) + " " + Q(dir_ / "rewritten.xml"), dir_);
+    if (roundtrip.err.find("the library has no reader") != std::string::npos) continue;
+    ++read;
     EXPECT_EQ(roundtrip.status, 0) << roundtrip.err;
     // What the readers leave out by design is a note, never a warning.
     const std::string quiet =
