@@ -664,6 +664,32 @@ int Diff(const std::string& a, const std::string& b, const NUVXmlDocDiffOptions&
   return result.IsEqual() ? kExitSuccess : kExitBadInput;
 }
 
+// The name of names nearest to given, within two edits (insertions, deletions,
+// substitutions); empty when none is that near.
+std::string NearestName(const std::string& given, const std::vector<std::string>& names) {
+  std::string best;
+  std::size_t bestDistance = 3;
+  for (const std::string& name : names) {
+    std::vector<std::size_t> row(name.size() + 1);
+    for (std::size_t j = 0; j <= name.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= given.size(); ++i) {
+      std::size_t diagonal = row[0];
+      row[0] = i;
+      for (std::size_t j = 1; j <= name.size(); ++j) {
+        const std::size_t above = row[j];
+        row[j] = std::min(
+            {row[j] + 1, row[j - 1] + 1, diagonal + (given[i - 1] == name[j - 1] ? 0u : 1u)});
+        diagonal = above;
+      }
+    }
+    if (row[name.size()] < bestDistance) {
+      bestDistance = row[name.size()];
+      best = name;
+    }
+  }
+  return best;
+}
+
 std::string KindsFooter() {
   std::string text =
       "Document kinds (kinds marked * can be read back by roundtrip; check reads those and\n"
@@ -791,8 +817,33 @@ int Run(int argc, char** argv) {
   diff->add_flag("--json", diffJson, "Print the differences as one JSON document");
   diff->footer(kDiffHelp);
 
+  // `help` and `help VERB` are --help; a verb that does not exist is named with the
+  // nearest one.
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const auto verb = std::find_if(arguments.begin(), arguments.end(),
+                                 [](const std::string& a) { return a.empty() || a[0] != '-'; });
+  if (verb != arguments.end() && *verb == "help") {
+    arguments.erase(verb);
+    const auto named = std::find_if(arguments.begin(), arguments.end(),
+                                    [](const std::string& a) { return a.empty() || a[0] != '-'; });
+    arguments.insert(named == arguments.end() ? named : named + 1, "--help");
+  }
+  const auto first = std::find_if(arguments.begin(), arguments.end(),
+                                  [](const std::string& a) { return a.empty() || a[0] != '-'; });
+  if (first != arguments.end()) {
+    std::vector<std::string> verbs;
+    for (const CLI::App* command : app.get_subcommands({})) verbs.push_back(command->get_name());
+    if (std::find(verbs.begin(), verbs.end(), *first) == verbs.end()) {
+      const std::string nearest = NearestName(*first, verbs);
+      Fail("unknown command '" + *first + "'" +
+           (nearest.empty() ? std::string("; kvoxml --help lists the commands")
+                            : "; did you mean '" + nearest + "'?"));
+      return kExitUsage;
+    }
+  }
   try {
-    app.parse(argc, argv);
+    std::reverse(arguments.begin(), arguments.end());
+    app.parse(arguments);
   } catch (const CLI::ParseError& e) {
     app.exit(e);
     return ExitStatusOf(e);

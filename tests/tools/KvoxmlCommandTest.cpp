@@ -174,6 +174,31 @@ TEST_F(KvoxmlCommandTest, CheckVerifiesTheStructureOfKindsWithoutAReader) {
   }
 }
 
+// A mistyped verb is named with the nearest one; `help` is --help.
+TEST_F(KvoxmlCommandTest, UnknownVerbsAndHelp) {
+  const struct {
+    const char* arguments;
+    int status;
+    const char* err;
+  } cases[] = {
+      {"inf x.xml", 2, "kvoxml: unknown command 'inf'; did you mean 'info'?\n"},
+      {"--quiet chek x.xml", 2, "kvoxml: unknown command 'chek'; did you mean 'check'?\n"},
+      {"frobnicate", 2, "kvoxml: unknown command 'frobnicate'; kvoxml --help lists the commands\n"},
+      {"help nope", 2, "kvoxml: unknown command 'nope'; kvoxml --help lists the commands\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandRun run = Kvoxml(c.arguments, dir_);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_EQ(run.err, c.err) << c.arguments;
+    EXPECT_EQ(run.out, "") << c.arguments;
+  }
+  EXPECT_EQ(Kvoxml("help", dir_).out, Kvoxml("--help", dir_).out);
+  const CommandRun help = Kvoxml("help roundtrip", dir_);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, Kvoxml("roundtrip --help", dir_).out);
+  EXPECT_NE(help.out.find("docs/roundtrip.md"), std::string::npos);
+}
+
 TEST_F(KvoxmlCommandTest, UnusableInputGivesStatusOneAndOneLine) {
   kvoxml_test::WriteFile(dir_ / "empty.xml", "");
   kvoxml_test::WriteFile(dir_ / "text.xml", "not xml at all");
