@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "tools/GltfEarClipping.h"
 
 #include <kvoxml/frame/NUVXmlLimits.h>
+#include <kvoxml/platform/base/VORNFileSave.h>
 #include <kvoxml/platform/base/VORNString.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationAttributes.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationCamera.h>
@@ -1175,27 +1175,16 @@ const GltfExportFigures& GltfExport::GetFigures() const { return impl_->figures;
 
 namespace {
 
-// Writes the bytes of the file; false with a message when they cannot be written.
-// A temporary file beside the target is renamed onto it, so that a failed write
-// leaves no half file.
+// Writes the bytes of the file through the library's save; false with its message
+// (the path and the system's reason) when they cannot be written. A failed save
+// leaves an existing file as it was and no half file beside it.
 bool SaveBytes(const std::string& path, const std::string& data, std::string& error) {
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      error = path + ": cannot be written";
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    error = path + ": cannot be written";
-    return false;
-  }
-  return true;
+  std::string message;
+  const VORNResult saved = VORNFileSave::Save(
+      path, [&data](VORNFileSave& save) { return save.Write(data.data(), data.size()); }, &message);
+  if (saved.IsSuccess()) return true;
+  error = message.empty() ? "cannot write " + path : message;
+  return false;
 }
 
 }  // namespace
@@ -1239,6 +1228,12 @@ bool GltfExport::Write(const std::string& path, std::string& error) {
   }
   if (!serialised) {
     error = path + ": the glTF data could not be serialised";
+    return false;
+  }
+  // A stream that could not grow keeps what it had and says so only in its state:
+  // its bytes would be a short file.
+  if (!bytes) {
+    error = "out of memory: " + path + " was not written";
     return false;
   }
   return SaveBytes(path, bytes.str(), error);

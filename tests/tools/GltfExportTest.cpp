@@ -500,7 +500,7 @@ TEST_F(GltfExportTest, AnUnwritableFileIsReportedAndLeavesNothing) {
   std::string error;
   const std::string path = dir_ / "missing/out.glb";
   EXPECT_FALSE(ExportPartVisualizationToGltf(scene.exporter, "part", path, {}, nullptr, error));
-  EXPECT_EQ(error, path + ": cannot be written");
+  EXPECT_EQ(error, "cannot write " + path + ": No such file or directory");
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
