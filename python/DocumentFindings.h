@@ -15,8 +15,8 @@ struct DocumentFinding {
 };
 
 // Reads the document at in, of kind, with each of its kind's readers and returns
-// every failure they report. False with a message in error when in cannot be
-// loaded or the kind has no reader.
+// every failure they report; a kind without a reader has its structure checked
+// instead. False with a message in error when in cannot be loaded.
 //
 // The readers name the main element they read and no line yet, so path is that
 // element's name and line is 0; once the readers give per-element places, only

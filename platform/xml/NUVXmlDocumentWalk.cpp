@@ -62,13 +62,6 @@ std::string_view NUVXmlDocumentWalk::GetAttributeText(const MOLIDOMElement_var& 
   return value;
 }
 
-void NUVXmlDocumentWalk::ForEachAttribute(const MOLIDOMElement_var& element,
-                                          const VisitAttribute& visit) {
-  for (const pugi::xml_attribute attribute : NodeOf(element).attributes()) {
-    visit(attribute.name(), attribute.value());
-  }
-}
-
 int NUVXmlDocumentWalk::GetIntAttribute(const MOLIDOMElement_var& element, const char* name,
                                         int fallback) {
   if (!name) return fallback;

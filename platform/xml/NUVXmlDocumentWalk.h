@@ -42,9 +42,6 @@ class KVOXML_EXPORT NUVXmlDocumentWalk {
                            std::string_view& value);
   // The raw text of attribute name; empty when it is absent.
   static std::string_view GetAttributeText(const MOLIDOMElement_var& element, const char* name);
-  // Calls visit(name, value) for every attribute of the element, in document order.
-  using VisitAttribute = std::function<void(std::string_view name, std::string_view value)>;
-  static void ForEachAttribute(const MOLIDOMElement_var& element, const VisitAttribute& visit);
   // The number at the start of attribute name's text, after white space: an
   // integer (decimal, or hexadecimal after "0x"; clamped to the range of int) or a
   // double in the "C" notation. 0 for a text that starts with no number; fallback

@@ -77,14 +77,6 @@ TEST_F(DocumentWalkTest, ReadsNamesAttributesTextAndLenientNumbers) {
   EXPECT_TRUE(Walk::GetChild(root, "absent").IsNull());
   EXPECT_EQ(Walk::GetName(MOLIDOMElement_var()), "");
   EXPECT_EQ(Walk::GetText(MOLIDOMElement_var()), "");
-  std::string attributes;
-  Walk::ForEachAttribute(root, [&](std::string_view name, std::string_view value) {
-    attributes += std::string(name) + "=" + std::string(value) + " ";
-  });
-  EXPECT_EQ(attributes, "n= 12abc h=0x1F big=99999999999 d=2.5e1x empty= s=a&b ");
-  Walk::ForEachAttribute(MOLIDOMElement_var(), [&](std::string_view, std::string_view) {
-    ADD_FAILURE() << "an empty handle has no attributes";
-  });
 }
 
 TEST_F(DocumentWalkTest, HeaderRecordsAreDecodedByName) {

@@ -69,15 +69,16 @@ def test_documents_with_a_reader_check_roundtrip_and_compare_equal(samples, tmp_
     checked = 0
     for path in written:
         document = kvoxml.open(path)
+        # Every kind is checked; those without a reader for their structure.
+        assert document.check() == []
+        out = tmp_path / os.path.basename(path)
         try:
-            findings = document.check()
+            warnings = document.roundtrip(out)
         except kvoxml.Error as error:
             assert "no reader" in error.message
             continue
         checked += 1
-        assert findings == []
-        out = tmp_path / os.path.basename(path)
-        assert document.roundtrip(out) == []
+        assert warnings == []
         again = kvoxml.open(out)
         assert again.kind == document.kind and again.check() == []
     assert checked >= 3
