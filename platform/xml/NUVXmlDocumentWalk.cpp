@@ -27,15 +27,17 @@ NUVXmlDocumentWalk::NodeKind KindOf(pugi::xml_node_type type) {
 }  // namespace
 
 // One place turns a DOM node into what the walk hands out, for the first child and
-// every next one alike.
-NUVXmlDocumentWalk::ChildNode NUVXmlDocumentWalk::MakeChildNode(void* position) {
+// every next one alike. Each DOM call here is a call into the DOM library, and the
+// comparison of documents makes these for every node: no more calls than needed.
+template <class DomNode>
+NUVXmlDocumentWalk::ChildNode NUVXmlDocumentWalk::MakeChildNode(const DomNode& node) {
   ChildNode child;
-  const pugi::xml_node node(static_cast<pugi::xml_node_struct*>(position));
-  if (!node) return child;
+  pugi::xml_node_struct* const position = node.internal_object();
+  if (!position) return child;
   child.position_ = position;
   child.kind_ = KindOf(node.type());
   if (child.kind_ == NodeKind::kElement) {
-    child.element_ = MOLIDOMElement_var(node.internal_object());
+    child.element_ = MOLIDOMElement_var(position);
     child.name_ = node.name();
   } else if (child.kind_ != NodeKind::kOther) {
     child.text_ = node.value();
@@ -45,18 +47,20 @@ NUVXmlDocumentWalk::ChildNode NUVXmlDocumentWalk::MakeChildNode(void* position) 
 
 NUVXmlDocumentWalk::ChildNode NUVXmlDocumentWalk::FirstChildNode(
     const MOLIDOMElement_var& element) {
-  return MakeChildNode(NodeOf(element).first_child().internal_object());
+  return MakeChildNode(NodeOf(element).first_child());
 }
 
 NUVXmlDocumentWalk::ChildNode NUVXmlDocumentWalk::NextChildNode(const ChildNode& node) {
+  if (!node.position_) return ChildNode();
   const pugi::xml_node current(static_cast<pugi::xml_node_struct*>(node.position_));
-  return MakeChildNode(current.next_sibling().internal_object());
+  return MakeChildNode(current.next_sibling());
 }
 
-NUVXmlDocumentWalk::Attribute NUVXmlDocumentWalk::MakeAttribute(void* position) {
+template <class DomAttribute>
+NUVXmlDocumentWalk::Attribute NUVXmlDocumentWalk::MakeAttribute(const DomAttribute& found) {
   Attribute attribute;
-  const pugi::xml_attribute found(static_cast<pugi::xml_attribute_struct*>(position));
-  if (!found) return attribute;
+  pugi::xml_attribute_struct* const position = found.internal_object();
+  if (!position) return attribute;
   attribute.position_ = position;
   attribute.name_ = found.name();
   attribute.value_ = found.value();
@@ -65,12 +69,13 @@ NUVXmlDocumentWalk::Attribute NUVXmlDocumentWalk::MakeAttribute(void* position) 
 
 NUVXmlDocumentWalk::Attribute NUVXmlDocumentWalk::FirstAttribute(
     const MOLIDOMElement_var& element) {
-  return MakeAttribute(NodeOf(element).first_attribute().internal_object());
+  return MakeAttribute(NodeOf(element).first_attribute());
 }
 
 NUVXmlDocumentWalk::Attribute NUVXmlDocumentWalk::NextAttribute(const Attribute& attribute) {
+  if (!attribute.position_) return Attribute();
   const pugi::xml_attribute current(static_cast<pugi::xml_attribute_struct*>(attribute.position_));
-  return MakeAttribute(current.next_attribute().internal_object());
+  return MakeAttribute(current.next_attribute());
 }
 
 void NUVXmlDocumentWalk::GetHeaderRecords(const NUVXmlDocReader& document,

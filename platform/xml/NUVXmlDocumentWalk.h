@@ -130,6 +130,9 @@ class KVOXML_EXPORT NUVXmlDocumentWalk {
   static bool Walk(const MOLIDOMElement_var& element, std::size_t maxDepth, const Visit& visit);
 
  private:
-  static ChildNode MakeChildNode(void* position);
-  static Attribute MakeAttribute(void* position);
+  // Defined and used in the source only, on the DOM's own handles.
+  template <class DomNode>
+  static ChildNode MakeChildNode(const DomNode& node);
+  template <class DomAttribute>
+  static Attribute MakeAttribute(const DomAttribute& attribute);
 };
