@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <pugixml.hpp>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -16,14 +15,23 @@
 #include <kvoxml/identifiers/VORNKvoMappingStrings.h>
 #include <kvoxml/platform/xml/NUVNumberText.h>
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentWalk.h>
 #include <kvoxml/platform/xml/NUVXmlHeaderText.h>
 
 namespace {
 
-using Node = pugi::xml_node;
+using Walk = NUVXmlDocumentWalk;
+using Element = MOLIDOMElement_var;
+using ChildNode = Walk::ChildNode;
+using NodeKind = Walk::NodeKind;
 using Kind = NUVXmlDocDifference::Kind;
 
 constexpr const char* kTextStep = "text()";
+
+// Text and CDATA children together make an element's text.
+bool IsText(const ChildNode& node) {
+  return node.GetKind() == NodeKind::kText || node.GetKind() == NodeKind::kCData;
+}
 
 // ---------------------------------------------------------------------------
 // Values
@@ -144,7 +152,7 @@ struct Key {
   const char* name = "";       // the attribute, identifier element or child
   const char* attribute = "";  // the child's attribute
   std::string_view value;      // of an attribute
-  Node element;                // the identifier element
+  Element element;             // the identifier element
 };
 
 // One text for every spelling of a value that compares equal without a tolerance,
@@ -184,11 +192,11 @@ bool SameKeyValue(std::string_view x, std::string_view y) {
 
 // The content of an identifier element in one canonical text: attributes sorted by
 // name, children in order.
-void AppendCanonical(Node element, std::string& out, int depth) {
-  out += element.name();
+void AppendCanonical(const Element& element, std::string& out, int depth) {
+  out += element.GetName();
   std::vector<std::pair<std::string_view, std::string_view>> attributes;
-  for (const pugi::xml_attribute a : element.attributes()) {
-    attributes.emplace_back(a.name(), a.value());
+  for (Walk::Attribute a = Walk::FirstAttribute(element); a; a = Walk::NextAttribute(a)) {
+    attributes.emplace_back(a.GetName(), a.GetValue());
   }
   std::sort(attributes.begin(), attributes.end());
   for (const auto& a : attributes) {
@@ -198,17 +206,17 @@ void AppendCanonical(Node element, std::string& out, int depth) {
     AppendCanonicalValue(out, a.second);
   }
   out += '{';
-  for (const Node child : element.children()) {
-    if (child.type() == pugi::node_element && depth < NUVXmlLimits::kMaxNestingDepth) {
-      AppendCanonical(child, out, depth + 1);
-    } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-      AppendCanonicalValue(out, child.value());
+  for (ChildNode child = Walk::FirstChildNode(element); child; child = Walk::NextChildNode(child)) {
+    if (child.GetKind() == NodeKind::kElement && depth < NUVXmlLimits::kMaxNestingDepth) {
+      AppendCanonical(child.GetElement(), out, depth + 1);
+    } else if (IsText(child)) {
+      AppendCanonicalValue(out, child.GetText());
     }
   }
   out += '}';
 }
 
-std::string Canonical(Node element) {
+std::string Canonical(const Element& element) {
   std::string text;
   AppendCanonical(element, text, 0);
   return text;
@@ -261,50 +269,52 @@ class KeyRule {
     return -1;
   }
 
-  Key Of(Node element) const {
+  // The names a key holds are the options' own or the document's, so a key lives
+  // as long as the comparison.
+  Key Of(const Element& element) const {
     Key key;
     for (const std::string& name : options_.identifierAttributes) {
-      const pugi::xml_attribute a = element.attribute(name.c_str());
-      if (a) {
+      if (Walk::GetAttribute(element, name.c_str(), key.value)) {
         key.type = Key::Type::kAttribute;
-        key.name = a.name();
-        key.value = a.value();
+        key.name = name.c_str();
         return key;
       }
     }
-    Node candidate;
-    pugi::xml_attribute candidateAttribute;
-    for (Node child = element.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element) continue;
+    ChildNode candidate;
+    const char* candidateAttribute = "";
+    std::string_view candidateValue;
+    for (ChildNode child = Walk::FirstChildNode(element); child;
+         child = Walk::NextChildNode(child)) {
+      if (child.GetKind() != NodeKind::kElement) continue;
       for (const std::string& name : options_.identifierElements) {
-        if (std::strcmp(name.c_str(), child.name()) == 0) {
+        if (std::strcmp(name.c_str(), child.GetName()) == 0) {
           key.type = Key::Type::kElement;
-          key.name = child.name();
-          key.element = child;
+          key.name = child.GetName();
+          key.element = child.GetElement();
           return key;
         }
       }
       if (candidate) continue;
       for (const std::string& name : options_.childIdentifierAttributes) {
-        const pugi::xml_attribute a = child.attribute(name.c_str());
-        if (a) {
+        if (Walk::GetAttribute(child.GetElement(), name.c_str(), candidateValue)) {
           candidate = child;
-          candidateAttribute = a;
+          candidateAttribute = name.c_str();
           break;
         }
       }
     }
     if (!candidate) return key;
-    for (Node child = element.first_child(); child; child = child.next_sibling()) {
-      if (child != candidate && child.type() == pugi::node_element &&
-          std::strcmp(child.name(), candidate.name()) == 0) {
+    for (ChildNode child = Walk::FirstChildNode(element); child;
+         child = Walk::NextChildNode(child)) {
+      if (child.GetKind() == NodeKind::kElement && child.GetElement() != candidate.GetElement() &&
+          std::strcmp(child.GetName(), candidate.GetName()) == 0) {
         return key;
       }
     }
     key.type = Key::Type::kChildAttribute;
-    key.name = candidate.name();
-    key.attribute = candidateAttribute.name();
-    key.value = candidateAttribute.value();
+    key.name = candidate.GetName();
+    key.attribute = candidateAttribute;
+    key.value = candidateValue;
     return key;
   }
 
@@ -365,13 +375,13 @@ class NameTable {
 // The text content of an element: its text and CDATA children, joined.
 class TextContent {
  public:
-  void Add(Node node) {
+  void Add(const char* text) {
     if (count_++ == 0) {
-      first_ = node.value();
+      first_ = text;
       return;
     }
     if (count_ == 2) joined_.assign(first_.data(), first_.size());
-    joined_ += node.value();
+    joined_ += text;
   }
   bool Present() const { return count_ > 0; }
   std::string_view View() const { return count_ > 1 ? std::string_view(joined_) : first_; }
@@ -389,7 +399,7 @@ class TextContent {
 // element on one side only.
 struct Frame {
   const Frame* up = nullptr;
-  Node a, b;
+  Element a, b;
   std::size_t positionA = 0, positionB = 0;
   // Whether its name repeats among the siblings: 1, 0, or -1 for not known yet.
   mutable int many = 0;
@@ -407,11 +417,11 @@ struct Frame {
     if (!childNames) {
       childNames = std::make_unique<std::unordered_map<std::string_view, std::size_t>>();
       std::unordered_map<std::string_view, std::size_t> other;
-      for (const Node c : a.children()) {
-        if (c.type() == pugi::node_element) ++other[c.name()];
+      for (ChildNode c = Walk::FirstChildNode(a); c; c = Walk::NextChildNode(c)) {
+        if (c.GetKind() == NodeKind::kElement) ++other[c.GetName()];
       }
-      for (const Node c : b.children()) {
-        if (c.type() == pugi::node_element) ++(*childNames)[c.name()];
+      for (ChildNode c = Walk::FirstChildNode(b); c; c = Walk::NextChildNode(c)) {
+        if (c.GetKind() == NodeKind::kElement) ++(*childNames)[c.GetName()];
       }
       for (const auto& entry : other) {
         std::size_t& count = (*childNames)[entry.first];
@@ -438,12 +448,12 @@ class Comparison {
   Comparison(const NUVXmlDocDiffOptions& options, NUVXmlDocDiffResult& result)
       : options_(options), values_(options), keys_(options), result_(result) {}
 
-  void Documents(Node rootA, Node rootB) {
-    Instructions(rootA.parent(), rootB.parent());
+  void Documents(const NUVXmlDocReader& documentA, const NUVXmlDocReader& documentB) {
+    Instructions(documentA, documentB);
     if (stop_) return;
     Frame root;
-    root.a = rootA;
-    root.b = rootB;
+    root.a = documentA.GetRootElement();
+    root.b = documentB.GetRootElement();
     root.positionA = root.positionB = 1;
     Elements(root, true, 0);
   }
@@ -474,7 +484,7 @@ class Comparison {
     NUVXmlDocDifference d;
     d.kind = Kind::kChanged;
     d.path = Path(frame, false);
-    d.element = frame.instruction ? std::string("?") + frame.instruction : frame.b.name();
+    d.element = frame.instruction ? std::string("?") + frame.instruction : frame.b.GetName();
     d.attribute = attribute;
     if (oldValue) d.oldValue = std::string(*oldValue);
     if (newValue) d.newValue = std::string(*newValue);
@@ -492,7 +502,7 @@ class Comparison {
     const bool removed = kind == Kind::kRemoved;
     d.path = Path(frame, removed);
     d.element = frame.instruction ? std::string("?") + frame.instruction
-                                  : (removed ? frame.a : frame.b).name();
+                                  : (removed ? frame.a : frame.b).GetName();
     NUVXmlDocDiffResult::Count& count = CountOf(d.element);
     ++(removed ? count.removed : count.inserted);
     result_.differences.push_back(std::move(d));
@@ -533,15 +543,15 @@ class Comparison {
         return;
       case Key::Type::kElement: {
         bool any = false;
-        for (const pugi::xml_attribute a : key.element.attributes()) {
-          if (std::strcmp(a.name(), VORNKvoMappingStrings::Description) == 0) continue;
+        for (Walk::Attribute a = Walk::FirstAttribute(key.element); a; a = Walk::NextAttribute(a)) {
+          if (std::strcmp(a.GetName(), VORNKvoMappingStrings::Description) == 0) continue;
           any = true;
           out += '[';
           out += key.name;
           out += "/@";
-          out += a.name();
+          out += a.GetName();
           out += '=';
-          AppendQuoted(out, a.value());
+          AppendQuoted(out, a.GetValue());
           out += ']';
         }
         if (!any) {
@@ -557,7 +567,7 @@ class Comparison {
   static bool Many(const Frame& f) {
     if (f.many < 0) {
       f.many = f.positionA > 1 || f.positionB > 1 ||
-               (f.up && f.up->ChildCount((f.b ? f.b : f.a).name()) > 1);
+               (f.up && f.up->ChildCount((f.b ? f.b : f.a).GetName()) > 1);
     }
     return f.many > 0;
   }
@@ -569,13 +579,13 @@ class Comparison {
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
       const Frame& f = **it;
       const bool firstSide = removed && &f == &leaf;
-      const Node node = firstSide ? f.a : f.b;
+      const Element& node = firstSide ? f.a : f.b;
       path += '/';
       if (f.instruction) {
         path += '?';
         path += f.instruction;
       } else {
-        path += node.name();
+        path += node.GetName();
       }
       if (Many(f)) {
         char number[NUVNumberText::kBufferSize];
@@ -599,26 +609,20 @@ class Comparison {
 
   // ---- header instructions
 
-  static std::vector<Node> InstructionsOf(Node document) {
-    std::vector<Node> list;
-    for (const Node n : document.children()) {
-      if (n.type() == pugi::node_pi) list.push_back(n);
-    }
-    return list;
-  }
-
-  void Instructions(Node documentA, Node documentB) {
-    const std::vector<Node> a = InstructionsOf(documentA), b = InstructionsOf(documentB);
+  void Instructions(const NUVXmlDocReader& documentA, const NUVXmlDocReader& documentB) {
+    std::vector<Walk::HeaderRecord> a, b;
+    Walk::GetHeaderRecords(documentA, a);
+    Walk::GetHeaderRecords(documentB, b);
     NameTable names;
-    for (const Node n : b) names.Add(n.name(), 1);
-    for (const Node n : a) names.Add(n.name(), 0);
+    for (const Walk::HeaderRecord& n : b) names.Add(n.name, 1);
+    for (const Walk::HeaderRecord& n : a) names.Add(n.name, 0);
     for (NameTable::Entry& entry : names.Entries()) {
-      std::vector<Node> sideA, sideB;
-      for (const Node n : a) {
-        if (std::strcmp(n.name(), entry.name) == 0) sideA.push_back(n);
+      std::vector<Walk::HeaderRecord> sideA, sideB;
+      for (const Walk::HeaderRecord& n : a) {
+        if (std::strcmp(n.name, entry.name) == 0) sideA.push_back(n);
       }
-      for (const Node n : b) {
-        if (std::strcmp(n.name(), entry.name) == 0) sideB.push_back(n);
+      for (const Walk::HeaderRecord& n : b) {
+        if (std::strcmp(n.name, entry.name) == 0) sideB.push_back(n);
       }
       for (std::size_t i = 0; i < std::max(sideA.size(), sideB.size()) && !stop_; ++i) {
         Frame frame;
@@ -630,7 +634,7 @@ class Comparison {
         } else if (i >= sideB.size()) {
           OneSided(frame, Kind::kRemoved);
         } else {
-          Instruction(frame, sideA[i].value(), sideB[i].value());
+          Instruction(frame, sideA[i].text, sideB[i].text);
         }
       }
     }
@@ -684,24 +688,24 @@ class Comparison {
   }
 
   bool Attributes(const Frame& frame, bool record) {
-    pugi::xml_attribute x = frame.a.first_attribute(), y = frame.b.first_attribute();
+    Walk::Attribute x = Walk::FirstAttribute(frame.a), y = Walk::FirstAttribute(frame.b);
     // Documents written by one writer list attributes in one order: compare in step
     // until the names part.
     bool equal = true;
-    for (; x && y && std::strcmp(x.name(), y.name()) == 0;
-         x = x.next_attribute(), y = y.next_attribute()) {
-      if (std::strcmp(x.value(), y.value()) == 0) continue;
-      const std::string_view vx = x.value(), vy = y.value();
+    for (; x && y && std::strcmp(x.GetName(), y.GetName()) == 0;
+         x = Walk::NextAttribute(x), y = Walk::NextAttribute(y)) {
+      if (std::strcmp(x.GetValue(), y.GetValue()) == 0) continue;
+      const std::string_view vx = x.GetValue(), vy = y.GetValue();
       if (values_.Same(vx, vy)) continue;
       if (!record) return false;
       equal = false;
-      Changed(frame, x.name(), &vx, &vy);
+      Changed(frame, x.GetName(), &vx, &vy);
       if (stop_) return false;
     }
     if (!x && !y) return equal;
     std::vector<std::pair<std::string_view, std::string_view>> restA, restB;
-    for (; x; x = x.next_attribute()) restA.emplace_back(x.name(), x.value());
-    for (; y; y = y.next_attribute()) restB.emplace_back(y.name(), y.value());
+    for (; x; x = Walk::NextAttribute(x)) restA.emplace_back(x.GetName(), x.GetValue());
+    for (; y; y = Walk::NextAttribute(y)) restB.emplace_back(y.GetName(), y.GetValue());
     return MergeNamed(frame, restA, restB, record) && equal;
   }
 
@@ -719,7 +723,7 @@ class Comparison {
     }
     bool equal = attributesEqual || Attributes(frame, record);
     if ((!equal && !record) || stop_) return false;
-    Node x = frame.a.first_child(), y = frame.b.first_child();
+    ChildNode x = Walk::FirstChildNode(frame.a), y = Walk::FirstChildNode(frame.b);
     if (!x && !y) return equal;
 
     // Children pair one for one while both sides carry the same names in the same
@@ -732,8 +736,8 @@ class Comparison {
     while (!stop_) {
       x = SkipToElement(x, textA);
       y = SkipToElement(y, textB);
-      if (!x || !y || std::strcmp(x.name(), y.name()) != 0) break;
-      const std::size_t index = names.Add(x.name(), 0);
+      if (!x || !y || std::strcmp(x.GetName(), y.GetName()) != 0) break;
+      const std::size_t index = names.Add(x.GetName(), 0);
       NameTable::Entry& entry = names.Entries()[index];
       const bool run = index == previous || entry.count[0] > 1 || NextHasName(x) || NextHasName(y);
       // In a run, a pair stays in step only if both carry one identifier: equal
@@ -743,10 +747,10 @@ class Comparison {
       bool attributesEqual = false;
       if (run) {
         int rank = -1;
-        attributesEqual = SameAttributesInOrder(x, y, rank);
+        attributesEqual = SameAttributesInOrder(x.GetElement(), y.GetElement(), rank);
         if (!(attributesEqual && rank >= 0)) {
-          const Key kx = keys_.Of(x);
-          if (kx.type == Key::Type::kNone || !SameKey(kx, keys_.Of(y))) {
+          const Key kx = keys_.Of(x.GetElement());
+          if (kx.type == Key::Type::kNone || !SameKey(kx, keys_.Of(y.GetElement()))) {
             --entry.count[0];
             break;
           }
@@ -756,8 +760,8 @@ class Comparison {
       previous = index;
       Frame child;
       child.up = &frame;
-      child.a = x;
-      child.b = y;
+      child.a = x.GetElement();
+      child.b = y.GetElement();
       child.positionA = entry.count[0];
       child.positionB = entry.count[1];
       child.many = run ? 1 : -1;
@@ -766,8 +770,8 @@ class Comparison {
         equal = false;
         if (!record) return false;
       }
-      x = x.next_sibling();
-      y = y.next_sibling();
+      x = Walk::NextChildNode(x);
+      y = Walk::NextChildNode(y);
     }
     if (stop_) return false;
     if (x || y) {
@@ -795,14 +799,14 @@ class Comparison {
 
   // Whether two elements list the same attribute names in the same order with equal
   // values; rank is then the rank of the best identifier attribute among them, or -1.
-  bool SameAttributesInOrder(Node x, Node y, int& rank) const {
+  bool SameAttributesInOrder(const Element& x, const Element& y, int& rank) const {
     rank = -1;
-    pugi::xml_attribute p = x.first_attribute(), q = y.first_attribute();
-    for (; p && q; p = p.next_attribute(), q = q.next_attribute()) {
-      const char* name = p.name();
-      if (std::strcmp(name, q.name()) != 0) return false;
-      const char* u = p.value();
-      const char* v = q.value();
+    Walk::Attribute p = Walk::FirstAttribute(x), q = Walk::FirstAttribute(y);
+    for (; p && q; p = Walk::NextAttribute(p), q = Walk::NextAttribute(q)) {
+      const char* name = p.GetName();
+      if (std::strcmp(name, q.GetName()) != 0) return false;
+      const char* u = p.GetValue();
+      const char* v = q.GetValue();
       if (std::strcmp(u, v) != 0 && !values_.Same(u, v)) return false;
       if (rank != 0) {
         const int r = keys_.Rank(name);
@@ -813,39 +817,39 @@ class Comparison {
   }
 
   // The first element from node on, adding the texts passed on the way.
-  static Node SkipToElement(Node node, TextContent& text) {
-    for (; node && node.type() != pugi::node_element; node = node.next_sibling()) {
-      if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text.Add(node);
+  static ChildNode SkipToElement(ChildNode node, TextContent& text) {
+    for (; node && node.GetKind() != NodeKind::kElement; node = Walk::NextChildNode(node)) {
+      if (IsText(node)) text.Add(node.GetText());
     }
     return node;
   }
 
   // Whether the next element sibling carries the same name.
-  static bool NextHasName(Node element) {
-    Node next = element.next_sibling();
-    while (next && next.type() != pugi::node_element) next = next.next_sibling();
-    return next && std::strcmp(next.name(), element.name()) == 0;
+  static bool NextHasName(const ChildNode& element) {
+    ChildNode next = Walk::NextChildNode(element);
+    while (next && next.GetKind() != NodeKind::kElement) next = Walk::NextChildNode(next);
+    return next && std::strcmp(next.GetName(), element.GetName()) == 0;
   }
 
   // Matches the children from x and y on (the rest after the in-step pairs, whose
   // counts names holds) name by name.
-  bool Rest(const Frame& frame, Node x, Node y, NameTable& names, TextContent& textA,
+  bool Rest(const Frame& frame, ChildNode x, ChildNode y, NameTable& names, TextContent& textA,
             TextContent& textB, bool record, int depth) {
     std::vector<std::size_t> offsetA, offsetB;
     for (const NameTable::Entry& e : names.Entries()) {
       offsetA.push_back(e.count[0]);
       offsetB.push_back(e.count[1]);
     }
-    std::vector<std::vector<Node>> groupsA, groupsB;
-    const auto collect = [&](Node from, int side, TextContent& text,
-                             std::vector<std::vector<Node>>& groups) {
-      for (Node c = from; c; c = c.next_sibling()) {
-        if (c.type() == pugi::node_element) {
-          const std::size_t index = names.Add(c.name(), side);
+    std::vector<std::vector<Element>> groupsA, groupsB;
+    const auto collect = [&](ChildNode from, int side, TextContent& text,
+                             std::vector<std::vector<Element>>& groups) {
+      for (ChildNode c = from; c; c = Walk::NextChildNode(c)) {
+        if (c.GetKind() == NodeKind::kElement) {
+          const std::size_t index = names.Add(c.GetName(), side);
           if (groups.size() <= index) groups.resize(index + 1);
-          groups[index].push_back(c);
-        } else if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
-          text.Add(c);
+          groups[index].push_back(c.GetElement());
+        } else if (IsText(c)) {
+          text.Add(c.GetText());
         }
       }
     };
@@ -870,7 +874,7 @@ class Comparison {
 
   // Matches the children of one name and compares or reports each.
   bool Group(const Frame& frame, const NameTable::Entry& entry, std::size_t offsetA,
-             std::size_t offsetB, const std::vector<Node>& a, const std::vector<Node>& b,
+             std::size_t offsetB, const std::vector<Element>& a, const std::vector<Element>& b,
              bool record, int depth) {
     std::vector<Step> steps;
     Match(frame, a, b, steps, depth);
@@ -905,7 +909,7 @@ class Comparison {
   // Pairs the siblings a and b of one name: by identifier where it is unique on both
   // sides, the others by Align. The steps come out in document order: those of b
   // in its order, each element only in a after the last pair before it.
-  void Match(const Frame& frame, const std::vector<Node>& a, const std::vector<Node>& b,
+  void Match(const Frame& frame, const std::vector<Element>& a, const std::vector<Element>& b,
              std::vector<Step>& steps, int depth) {
     if (a.size() == 1 && b.size() == 1) {
       steps.push_back(Step{0, 0});
@@ -987,7 +991,7 @@ class Comparison {
   // that occur once on each side and in the same order (the longest such sequence),
   // and what lies between them pairs by position; the rest are insertions and
   // removals.
-  void Align(const Frame& frame, const std::vector<Node>& a, const std::vector<Node>& b,
+  void Align(const Frame& frame, const std::vector<Element>& a, const std::vector<Element>& b,
              const std::vector<std::size_t>& x, const std::vector<std::size_t>& y,
              std::vector<std::size_t>& matchA, std::vector<std::size_t>& matchB,
              std::vector<bool>& knownEqual, int depth) {
@@ -1065,7 +1069,7 @@ class Comparison {
   }
 
   // Whether two children of frame are equal, without recording anything.
-  bool Equal(const Frame& frame, Node a, Node b, int depth) {
+  bool Equal(const Frame& frame, const Element& a, const Element& b, int depth) {
     Frame probe;
     probe.up = &frame;
     probe.a = a;
@@ -1073,19 +1077,19 @@ class Comparison {
     return Elements(probe, false, depth + 1);
   }
 
-  std::uint64_t Hash(Node element, int depth) {
-    std::uint64_t h = HashText(element.name());
+  std::uint64_t Hash(const Element& element, int depth) {
+    std::uint64_t h = HashText(element.GetName());
     std::uint64_t attributes = 0;
-    for (const pugi::xml_attribute a : element.attributes()) {
-      attributes += Scramble(Mix(HashText(a.name()), HashValue(a.value())));
+    for (Walk::Attribute a = Walk::FirstAttribute(element); a; a = Walk::NextAttribute(a)) {
+      attributes += Scramble(Mix(HashText(a.GetName()), HashValue(a.GetValue())));
     }
     h = Mix(h, attributes);
     if (depth >= NUVXmlLimits::kMaxNestingDepth) return h;
-    for (const Node c : element.children()) {
-      if (c.type() == pugi::node_element) {
-        h = Mix(h, Hash(c, depth + 1));
-      } else if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
-        h = Mix(h, HashValue(c.value()));
+    for (ChildNode c = Walk::FirstChildNode(element); c; c = Walk::NextChildNode(c)) {
+      if (c.GetKind() == NodeKind::kElement) {
+        h = Mix(h, Hash(c.GetElement(), depth + 1));
+      } else if (IsText(c)) {
+        h = Mix(h, HashValue(c.GetText()));
       }
     }
     return h;
@@ -1113,12 +1117,12 @@ VORNResult NUVXmlDocDiff::Compare(const NUVXmlDocReader& oldDocument,
     result.error = "no document loaded to compare";
     return VORN_NO_DATA;
   }
-  const Node rootA(oldDocument.GetRootElement().GetNode());
-  const Node rootB(newDocument.GetRootElement().GetNode());
-  if (std::strcmp(rootA.name(), rootB.name()) != 0) {
+  const char* rootA = oldDocument.GetRootElement().GetName();
+  const char* rootB = newDocument.GetRootElement().GetName();
+  if (std::strcmp(rootA, rootB) != 0) {
     result.differentKinds = true;
-    result.error = std::string("documents of different kinds: root element ") +
-                   Quoted(rootA.name()) + " against " + Quoted(rootB.name());
+    result.error = std::string("documents of different kinds: root element ") + Quoted(rootA) +
+                   " against " + Quoted(rootB);
     return VORN_NO_DATA;
   }
   NUVXmlDocumentInfo infoA, infoB;
@@ -1131,7 +1135,7 @@ VORNResult NUVXmlDocDiff::Compare(const NUVXmlDocReader& oldDocument,
     return VORN_NO_DATA;
   }
   Comparison comparison(options_, result);
-  comparison.Documents(rootA, rootB);
+  comparison.Documents(oldDocument, newDocument);
   if (!result.error.empty()) {
     result.differences.clear();
     result.summary.clear();

@@ -22,7 +22,21 @@ namespace fs = std::filesystem;
 
 struct Layers {
   std::map<std::string, std::set<std::string>> uses;  // layer -> folders it may include
-  std::set<std::string> partDataSources;              // files of the part-data layer
+  // The files of the layers that are lists of files rather than folders (path
+  // relative to the source tree -> layer).
+  std::map<std::string, std::string> listed;
+
+  // The layer a file of the tree (relative path) belongs to.
+  std::string Of(const std::string& file) const {
+    const auto found = listed.find(file);
+    return found != listed.end() ? found->second : file.substr(0, file.find('/'));
+  }
+  bool IsFolder(const std::string& layer) const {
+    for (const auto& entry : listed) {
+      if (entry.second == layer) return false;
+    }
+    return true;
+  }
 };
 
 Layers ReadLayers() {
@@ -30,9 +44,10 @@ Layers ReadLayers() {
   std::istringstream table(kvoxml_test::ReadFile(KVOXML_LAYER_TABLE));
   std::string line;
   while (std::getline(table, line)) {
-    const std::string source = "partdata source: ";
-    if (line.rfind(source, 0) == 0) {
-      layers.partDataSources.insert(line.substr(source.size()));
+    const std::string file = " file: ";
+    const auto marker = line.find(file);
+    if (marker != std::string::npos) {
+      layers.listed[line.substr(marker + file.size())] = line.substr(0, marker);
       continue;
     }
     const auto colon = line.find(':');
@@ -73,24 +88,31 @@ std::vector<std::pair<char, std::string>> Includes(const std::string& file) {
 TEST(LayerIncludesTest, EveryLibraryIncludeStaysWithinItsLayer) {
   const Layers layers = ReadLayers();
   ASSERT_FALSE(layers.uses.empty()) << "no layer table at " << KVOXML_LAYER_TABLE;
-  ASSERT_FALSE(layers.partDataSources.empty());
+  ASSERT_FALSE(layers.listed.empty());
+  for (const auto& [file, layer] : layers.listed) {
+    EXPECT_TRUE(fs::is_regular_file(fs::path(KVOXML_SOURCE_DIR) / file)) << layer << ": " << file;
+    EXPECT_TRUE(layers.uses.count(layer) > 0) << file << " in undeclared layer " << layer;
+  }
   int files = 0;
-  for (const auto& [layer, uses] : layers.uses) {
-    if (layer == "partdata") continue;
-    for (const std::string& file : SourcesBelow(layer)) {
+  for (const auto& [folder, unused] : layers.uses) {
+    if (!layers.IsFolder(folder)) continue;
+    for (const std::string& file : SourcesBelow(folder)) {
       ++files;
-      const bool partData = layers.partDataSources.count(file) > 0;
-      const std::set<std::string>& allowed = partData ? layers.uses.at("partdata") : uses;
+      const std::string layer = layers.Of(file);
+      const std::set<std::string>& allowed = layers.uses.at(layer);
       for (const auto& [delimiter, target] : Includes(file)) {
         EXPECT_EQ(delimiter, '<') << file << " includes \"" << target << "\"";
         if (target == "pugixml.hpp") {
-          EXPECT_EQ(layer, "platform") << file << " reaches the DOM";
+          EXPECT_EQ(layer, "platform") << file << " (layer " << layer << ") reaches the DOM";
           continue;
         }
-        if (target.rfind("kvoxml/", 0) != 0) continue;
-        const std::string folder = target.substr(7, target.find('/', 7) - 7);
-        EXPECT_TRUE(allowed.count(folder) > 0)
-            << file << " (layer " << (partData ? "partdata" : layer) << ") includes " << target;
+        // Generated headers (kvoxml/version.h) stand beside the folders, open to all.
+        if (target.rfind("kvoxml/", 0) != 0 || target.find('/', 7) == std::string::npos) continue;
+        // A header of a layer of files lies in a folder that lower layers may use:
+        // only its own layer and those above it may include it.
+        const std::string used = layers.Of(target.substr(7));
+        EXPECT_TRUE(used == layer || allowed.count(used) > 0)
+            << file << " (layer " << layer << ") includes " << target << " (layer " << used << ")";
       }
     }
   }

@@ -11,7 +11,81 @@ pugi::xml_node NodeOf(const MOLIDOMElement_var& element) {
   return pugi::xml_node(element.GetNode());
 }
 
+NUVXmlDocumentWalk::NodeKind KindOf(pugi::xml_node_type type) {
+  switch (type) {
+    case pugi::node_element:
+      return NUVXmlDocumentWalk::NodeKind::kElement;
+    case pugi::node_pcdata:
+      return NUVXmlDocumentWalk::NodeKind::kText;
+    case pugi::node_cdata:
+      return NUVXmlDocumentWalk::NodeKind::kCData;
+    default:
+      return NUVXmlDocumentWalk::NodeKind::kOther;
+  }
+}
+
 }  // namespace
+
+// One place turns a DOM node into what the walk hands out, for the first child and
+// every next one alike. Each DOM call here is a call into the DOM library, and the
+// comparison of documents makes these for every node: no more calls than needed.
+template <class DomNode>
+NUVXmlDocumentWalk::ChildNode NUVXmlDocumentWalk::MakeChildNode(const DomNode& node) {
+  ChildNode child;
+  pugi::xml_node_struct* const position = node.internal_object();
+  if (!position) return child;
+  child.position_ = position;
+  child.kind_ = KindOf(node.type());
+  if (child.kind_ == NodeKind::kElement) {
+    child.element_ = MOLIDOMElement_var(position);
+    child.name_ = node.name();
+  } else if (child.kind_ != NodeKind::kOther) {
+    child.text_ = node.value();
+  }
+  return child;
+}
+
+NUVXmlDocumentWalk::ChildNode NUVXmlDocumentWalk::FirstChildNode(
+    const MOLIDOMElement_var& element) {
+  return MakeChildNode(NodeOf(element).first_child());
+}
+
+NUVXmlDocumentWalk::ChildNode NUVXmlDocumentWalk::NextChildNode(const ChildNode& node) {
+  if (!node.position_) return ChildNode();
+  const pugi::xml_node current(static_cast<pugi::xml_node_struct*>(node.position_));
+  return MakeChildNode(current.next_sibling());
+}
+
+template <class DomAttribute>
+NUVXmlDocumentWalk::Attribute NUVXmlDocumentWalk::MakeAttribute(const DomAttribute& found) {
+  Attribute attribute;
+  pugi::xml_attribute_struct* const position = found.internal_object();
+  if (!position) return attribute;
+  attribute.position_ = position;
+  attribute.name_ = found.name();
+  attribute.value_ = found.value();
+  return attribute;
+}
+
+NUVXmlDocumentWalk::Attribute NUVXmlDocumentWalk::FirstAttribute(
+    const MOLIDOMElement_var& element) {
+  return MakeAttribute(NodeOf(element).first_attribute());
+}
+
+NUVXmlDocumentWalk::Attribute NUVXmlDocumentWalk::NextAttribute(const Attribute& attribute) {
+  if (!attribute.position_) return Attribute();
+  const pugi::xml_attribute current(static_cast<pugi::xml_attribute_struct*>(attribute.position_));
+  return MakeAttribute(current.next_attribute());
+}
+
+void NUVXmlDocumentWalk::GetHeaderRecords(const NUVXmlDocReader& document,
+                                          std::vector<HeaderRecord>& records) {
+  records.clear();
+  const pugi::xml_node root = NodeOf(document.GetRootElement());
+  for (pugi::xml_node node = root.parent().first_child(); node; node = node.next_sibling()) {
+    if (node.type() == pugi::node_pi) records.push_back(HeaderRecord{node.name(), node.value()});
+  }
+}
 
 bool NUVXmlDocumentWalk::GetHeaderFields(const NUVXmlDocReader& document, const char* name,
                                          NUVXmlHeaderText::Fields& fields) {

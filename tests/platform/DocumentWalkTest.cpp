@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <kvoxml/platform/xml/NUVXmlDocumentWalk.h>
 
@@ -92,6 +94,69 @@ TEST_F(DocumentWalkTest, HeaderRecordsAreDecodedByName) {
   EXPECT_TRUE(fields.empty());
   NUVXmlDocReader empty;
   EXPECT_FALSE(Walk::GetHeaderFields(empty, "kvoxml", fields));
+}
+
+// Child nodes come in document order with their kind: an element with its name and
+// handle, text and CDATA with their content, anything else as other.
+TEST_F(DocumentWalkTest, EnumeratesChildNodesWithTheirKind) {
+  const MOLIDOMElement_var root =
+      Load("<r>a&amp;b<![CDATA[<raw>]]><?inner x?><c><d/></c><!-- gone -->tail<e/></r>");
+  using Kind = Walk::NodeKind;
+  const struct {
+    Kind kind;
+    const char* name;
+    const char* text;
+  } expected[] = {
+      {Kind::kText, "", "a&b"},  {Kind::kCData, "", "<raw>"}, {Kind::kOther, "", ""},
+      {Kind::kElement, "c", ""}, {Kind::kText, "", "tail"},   {Kind::kElement, "e", ""},
+  };
+  std::size_t i = 0;
+  for (Walk::ChildNode node = Walk::FirstChildNode(root); node; node = Walk::NextChildNode(node)) {
+    ASSERT_LT(i, std::size(expected));
+    EXPECT_EQ(node.GetKind(), expected[i].kind) << i;
+    EXPECT_STREQ(node.GetName(), expected[i].name) << i;
+    EXPECT_STREQ(node.GetText(), expected[i].text) << i;
+    EXPECT_EQ(node.GetElement().IsNull(), expected[i].kind != Kind::kElement) << i;
+    if (expected[i].kind == Kind::kElement) {
+      EXPECT_EQ(node.GetElement(), Walk::GetChild(root, expected[i].name));
+    }
+    ++i;
+  }
+  EXPECT_EQ(i, std::size(expected));
+  // The enumeration ends, and starts empty, without touching anything.
+  EXPECT_FALSE(Walk::FirstChildNode(Walk::GetChild(root, "e")));
+  EXPECT_FALSE(Walk::FirstChildNode(MOLIDOMElement_var()));
+  EXPECT_FALSE(Walk::NextChildNode(Walk::ChildNode()));
+}
+
+TEST_F(DocumentWalkTest, EnumeratesAttributesInDocumentOrder) {
+  const MOLIDOMElement_var root = Load(R"(<r z="1" a="x&lt;y" m=""><c/></r>)");
+  std::string seen;
+  for (Walk::Attribute a = Walk::FirstAttribute(root); a; a = Walk::NextAttribute(a)) {
+    seen += std::string(a.GetName()) + "=" + a.GetValue() + ";";
+  }
+  EXPECT_EQ(seen, "z=1;a=x<y;m=;");
+  EXPECT_FALSE(Walk::FirstAttribute(Walk::GetChild(root, "c")));
+  EXPECT_FALSE(Walk::FirstAttribute(MOLIDOMElement_var()));
+  EXPECT_FALSE(Walk::NextAttribute(Walk::Attribute()));
+}
+
+// Every processing instruction of the document itself, before and after the root,
+// raw whether or not it is a field list; none inside elements.
+TEST_F(DocumentWalkTest, ListsTheHeaderRecordsOfTheDocument) {
+  Load(
+      "<?xml version=\"1.0\"?><?kvoxml Name=\"a\"?><?kvoxml-broken no quotes?>"
+      "<r><?inner x?></r><?after?>");
+  std::vector<Walk::HeaderRecord> records{{"stale", "stale"}};
+  Walk::GetHeaderRecords(reader_, records);
+  std::string seen;
+  for (const Walk::HeaderRecord& record : records) {
+    seen += std::string(record.name) + "[" + record.text + "]";
+  }
+  EXPECT_EQ(seen, "kvoxml[Name=\"a\"]kvoxml-broken[no quotes]after[]");
+  NUVXmlDocReader empty;
+  Walk::GetHeaderRecords(empty, records);
+  EXPECT_TRUE(records.empty());
 }
 
 }  // namespace
