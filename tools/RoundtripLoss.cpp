@@ -36,8 +36,10 @@ struct Inventory {
   void AddElement(const MOLIDOMElement_var& element) {
     const std::string_view name = Walk::GetName(element);
     Add(name, std::string_view());
-    Walk::ForEachAttribute(
-        element, [&](std::string_view attribute, std::string_view) { Add(name, attribute); });
+    for (Walk::Attribute attribute = Walk::FirstAttribute(element); attribute;
+         attribute = Walk::NextAttribute(attribute)) {
+      Add(name, attribute.GetName());
+    }
   }
   std::size_t Count(std::string_view element, std::string_view attribute) const {
     const auto found = counts.find(Key{element, attribute});
