@@ -9,9 +9,9 @@
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 #include <kvoxml/platform/xml/NUVXmlHeaderText.h>
+#include <kvoxml/platform/xml/NUVXmlItemRun.h>
 #include <kvoxml/platform/xml/NUVXmlSerializer.h>
 #include <kvoxml/platform/xml/NUVXmlText.h>
-#include <kvoxml/platform/xml/NUVXmlTextBlocks.h>
 
 namespace {
 
@@ -53,9 +53,9 @@ struct NUVXmlDocWriter::Document {
   bool outOfMemory = false;
   // The item runs of a streamed document; a run's comment in the DOM holds its
   // position here.
-  std::vector<std::unique_ptr<NUVXmlTextBlocks>> runs;
+  std::vector<std::unique_ptr<NUVXmlItemRun>> runs;
 
-  const NUVXmlTextBlocks* Run(const char* value) const {
+  const NUVXmlItemRun* Run(const char* value) const {
     std::size_t index = 0;
     const char* end = value + std::char_traits<char>::length(value);
     const auto parsed = std::from_chars(value, end, index);
@@ -182,20 +182,22 @@ VORNResult NUVXmlDocWriter::Write(const std::function<bool(const char*, std::siz
   return forward.ok ? VORN_SUCCESS : VORN_IO_ERROR;
 }
 
-NUVXmlTextBlocks& NUVXmlDocWriter::ItemText(const MOLIDOMElement_var& parent,
-                                            pugi::xml_node_struct*& placeholder,
-                                            NUVXmlTextBlocks*& text) {
+NUVXmlItemRun& NUVXmlDocWriter::ItemRun(const MOLIDOMElement_var& parent, int depth,
+                                        pugi::xml_node_struct*& placeholder,
+                                        NUVXmlItemRun*& current) {
   pugi::xml_node node(parent.GetNode());
-  if (placeholder && text && node.last_child().internal_object() == placeholder) return *text;
-  auto run = std::make_unique<NUVXmlTextBlocks>();
+  if (placeholder && current && node.last_child().internal_object() == placeholder) {
+    return *current;
+  }
+  auto run = std::make_unique<NUVXmlItemRun>(depth);
   char index[NUVNumberText::kBufferSize];
   NUVNumberText::Format(index, static_cast<unsigned long long>(document_->runs.size()));
   pugi::xml_node comment = node.append_child(pugi::node_comment);
   if (!comment || !comment.set_value(index)) throw std::bad_alloc();
   document_->runs.push_back(std::move(run));
   placeholder = comment.internal_object();
-  text = document_->runs.back().get();
-  return *text;
+  current = document_->runs.back().get();
+  return *current;
 }
 
 std::string NUVXmlDocWriter::SaveToString() const {

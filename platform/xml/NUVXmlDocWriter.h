@@ -13,7 +13,7 @@
 
 class NUVXmlGeneratorA;
 class NUVXmlItemWriter;
-class NUVXmlTextBlocks;
+class NUVXmlItemRun;
 class VORNFileSave;
 
 // One document being written. Set the header records, Initialize with the root
@@ -76,11 +76,11 @@ class KVOXML_EXPORT NUVXmlDocWriter {
 
  private:
   friend class NUVXmlItemWriter;
-  // The text that items appended under parent go into: that of the run which is
-  // the parent's last child (placeholder), or of a new run appended there, which
-  // placeholder is then set to.
-  NUVXmlTextBlocks& ItemText(const MOLIDOMElement_var& parent, pugi::xml_node_struct*& placeholder,
-                             NUVXmlTextBlocks*& text);
+  // The run that items appended under parent (at depth) go into: the one which
+  // is the parent's last child (placeholder), or a new run appended there, which
+  // placeholder and run are then set to.
+  NUVXmlItemRun& ItemRun(const MOLIDOMElement_var& parent, int depth,
+                         pugi::xml_node_struct*& placeholder, NUVXmlItemRun*& run);
   VORNResult Write(const std::function<bool(const char*, std::size_t)>& sink) const;
 
   struct Document;

@@ -1,11 +1,10 @@
 #include <pugixml.hpp>
 
-#include <kvoxml/platform/xml/NUVNumberText.h>
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlFaultHook.h>
 #include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
+#include <kvoxml/platform/xml/NUVXmlItemRun.h>
 #include <kvoxml/platform/xml/NUVXmlItemWriter.h>
-#include <kvoxml/platform/xml/NUVXmlTextBlocks.h>
 
 namespace {
 
@@ -28,58 +27,41 @@ NUVXmlItemWriter::NUVXmlItemWriter(const NUVXmlGeneratorA& generator,
   if (streamed_) depth_ = ChildDepth(pugi::xml_node(parent.GetNode()));
 }
 
-NUVXmlItemWriter::~NUVXmlItemWriter() {
-  // Only ever reached with an item open when the run was cut short; what is held
-  // is complete markup, and running out here leaves an item out, as a failed
-  // append of the DOM would.
-  try {
-    Finish();
-  } catch (...) {
-  }
-}
+NUVXmlItemWriter::~NUVXmlItemWriter() { Finish(); }
 
 VORNResult NUVXmlItemWriter::Begin(const char* name) {
   Finish();
   if (!streamed_) return generator_.AddNode(parent_, name, item_);
   if (!name || !*name) return VORN_NULL_ARGUMENT;
   if (NUVXmlFaultHook::ShouldFail(Op::kAddNode, name)) return VORN_NO_DATA;
-  line_.assign(std::size_t(depth_), '\t');
-  line_ += '<';
-  line_ += name;
+  generator_.GetDocWriter()->ItemRun(parent_, depth_, placeholder_, run_).Begin(name);
   open_ = true;
+  return VORN_SUCCESS;
+}
+
+VORNResult NUVXmlItemWriter::Admit(const char* name) const {
+  if (!open_ || !name || !*name) return VORN_NULL_ARGUMENT;
+  if (NUVXmlFaultHook::ShouldFail(Op::kAddNodeAttribute, name)) return VORN_NO_DATA;
   return VORN_SUCCESS;
 }
 
 VORNResult NUVXmlItemWriter::AddInt(const char* name, int value) {
   if (!streamed_) return generator_.AddIntAttribute(item_, name, value);
-  char text[NUVNumberText::kBufferSize];
-  return AddNumber(name, text, NUVNumberText::Format(text, value));
+  const VORNResult admitted = Admit(name);
+  if (admitted.IsSuccess()) run_->AddInt(name, value);
+  return admitted;
 }
 
 VORNResult NUVXmlItemWriter::AddDouble(const char* name, double value) {
   if (!streamed_) return generator_.AddDoubleAttribute(item_, name, value);
-  char text[NUVNumberText::kBufferSize];
-  return AddNumber(name, text, NUVNumberText::Format(text, value));
-}
-
-// Number texts hold nothing an attribute value must escape.
-VORNResult NUVXmlItemWriter::AddNumber(const char* name, const char* text, std::size_t size) {
-  if (!open_ || !name || !*name) return VORN_NULL_ARGUMENT;
-  if (NUVXmlFaultHook::ShouldFail(Op::kAddNodeAttribute, name)) return VORN_NO_DATA;
-  line_ += ' ';
-  line_ += name;
-  line_ += "=\"";
-  line_.append(text, size);
-  line_ += '"';
-  return VORN_SUCCESS;
+  const VORNResult admitted = Admit(name);
+  if (admitted.IsSuccess()) run_->AddDouble(name, value);
+  return admitted;
 }
 
 void NUVXmlItemWriter::Finish() {
   item_ = MOLIDOMElement_var();
   if (!open_) return;
   open_ = false;
-  line_ += " />\n";
-  NUVXmlDocWriter* writer = generator_.GetDocWriter();
-  NUVXmlTextBlocks& text = writer->ItemText(parent_, placeholder_, text_);
-  text.Append(line_.data(), line_.size());
+  run_->End();
 }

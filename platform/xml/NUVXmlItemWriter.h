@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include <kvoxml/platform/base/KvoxmlExport.h>
 #include <kvoxml/platform/base/VORNResult.h>
 #include <kvoxml/platform/xml/MOLIDOMElement_var.h>
 
 class NUVXmlGeneratorA;
-class NUVXmlTextBlocks;
+class NUVXmlItemRun;
 
 // Writes a long run of small elements under one parent, each carrying numeric
 // attributes only (the vertices, normals and indices of a mesh). The calls have the
@@ -38,16 +36,16 @@ class KVOXML_EXPORT NUVXmlItemWriter {
   void Finish();
 
  private:
-  VORNResult AddNumber(const char* name, const char* text, std::size_t size);
+  // Checks a streamed attribute as the generator's calls do.
+  VORNResult Admit(const char* name) const;
 
   const NUVXmlGeneratorA& generator_;
   MOLIDOMElement_var parent_;
   MOLIDOMElement_var item_;  // the open item of a DOM document
   // The run streamed items go into and its place among the parent's children.
-  NUVXmlTextBlocks* text_ = nullptr;
+  NUVXmlItemRun* run_ = nullptr;
   pugi::xml_node_struct* placeholder_ = nullptr;
   bool streamed_ = false;
   bool open_ = false;  // a streamed item is open
   int depth_ = 0;      // of the items
-  std::string line_;   // the open streamed item
 };

@@ -1,7 +1,7 @@
 #include <pugixml.hpp>
 
+#include <kvoxml/platform/xml/NUVXmlItemRun.h>
 #include <kvoxml/platform/xml/NUVXmlSerializer.h>
-#include <kvoxml/platform/xml/NUVXmlTextBlocks.h>
 
 namespace {
 
@@ -126,9 +126,7 @@ class Output {
         Element(child, depth + 1);
         Flush(kFlushSize);
       } else if (Flush(0)) {
-        resolve_(child.value())->ForEach([this](const char* data, std::size_t size) {
-          return ok_ = sink_(data, size);
-        });
+        ok_ = resolve_(child.value())->Write(sink_);
       }
     }
     NUVXmlSerializer::AppendIndent(text_, depth);

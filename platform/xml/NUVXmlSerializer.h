@@ -10,18 +10,18 @@
 namespace pugi {
 struct xml_node_struct;
 }
-class NUVXmlTextBlocks;
+class NUVXmlItemRun;
 
 // The text of a document as the XML library's own save writes it with one tab of
 // indent per level, UTF-8 and no byte order mark: the same layout and the same
 // escapes, byte for byte, for documents whose finished parts are already text.
-// Such a part is a comment node of the DOM that stands for text held aside;
-// resolve names the text for the comment's value.
+// Such a part is a comment node of the DOM that stands for a run of items held
+// aside; resolve names the run for the comment's value.
 class KVOXML_EXPORT NUVXmlSerializer {
  public:
   // Receives the text in order; false stops the save.
   using Sink = std::function<bool(const char* data, std::size_t size)>;
-  using Resolve = std::function<const NUVXmlTextBlocks*(const char* value)>;
+  using Resolve = std::function<const NUVXmlItemRun*(const char* value)>;
 
   // Writes the document (the DOM's document node); false when sink refused.
   static bool Write(pugi::xml_node_struct* document, const Resolve& resolve, const Sink& sink);

@@ -12,9 +12,10 @@ class NUVXmlTextBlocks {
  public:
   static constexpr std::size_t kBlockSize = std::size_t(1) << 20;
 
-  // Appends size bytes (at most kBlockSize at a time).
-  void Append(const char* data, std::size_t size) {
-    if (room_ < size) AddBlock();
+  // Appends size bytes, leaving room in the block for keep more (size + keep at
+  // most kBlockSize), so that an append of keep bytes that follows cannot fail.
+  void Append(const char* data, std::size_t size, std::size_t keep = 0) {
+    if (room_ < size + keep) AddBlock();
     std::memcpy(next_, data, size);
     next_ += size;
     room_ -= size;
