@@ -38,7 +38,7 @@ long GenerateDocument(VORNRepresentation* target, VORNVisualizationAsmExporter* 
 
   const NUVXmlDocumentInfo info("xmlVisuAsm", "KenvoVersion",
                                 NUVXmlVersion::GetCurrentProductVersionAsString(), 1);
-  NUVXmlDocWriter writer;
+  NUVXmlDocWriter writer(NUVXmlDocWriter::Mode::kStream);
   writer.SetDocumentInfo(info);
 
   // The source document's path, when it can be had; otherwise the product

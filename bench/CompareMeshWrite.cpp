@@ -19,18 +19,24 @@ int main() {
     auto exporter = meshworkload::MakeExporter(mesh);
     Require(meshworkload::LibraryWrite(exporter, libraryPath) == 0, "library write succeeds");
     Require(meshworkload::PlainWrite(mesh, plainPath), "plain write succeeds");
-    Require(ReadFile(libraryPath) == ReadFile(plainPath), "both programs write the same bytes");
+    const std::string written = ReadFile(libraryPath);
+    Require(written == ReadFile(plainPath), "both programs write the same bytes");
+    const double fileSize = static_cast<double>(written.size());
 
     Row row;
     row.workload = "mesh write " + std::to_string(triangles / 1000) + "k triangles";
-    row.timeTarget = 1.3;
-    row.memoryTarget = 1.3;
+    // At most half the time of the plain program that saves as safely, and a peak
+    // heap no larger than the document written.
+    row.timeTarget = 0.5;
     // Keep the largest case affordable: its time dwarfs the noise anyway.
     Measure(
         row, triangles >= 4000000 ? std::min(repetitions, 3) : repetitions,
         [&] { meshworkload::LibraryWrite(exporter, libraryPath); },
         [&] { meshworkload::PlainWrite(mesh, plainPath); }, true);
+    row.memoryTarget = fileSize / static_cast<double>(row.plain.peak);
     met &= Print(row);
+    std::printf("  document %.1f MB: kvoxml peak %.2fx it, plain peak %.2fx it\n",
+                fileSize / 1048576.0, row.library.peak / fileSize, row.plain.peak / fileSize);
     rows.push_back(row);
   }
   met &= PrintGrowth(rows[0], rows[1]);

@@ -18,7 +18,7 @@ corpus_of() {
   case "$1" in
     PartDataReaderFuzz) echo fuzz/corpus/part-data ;;
     PolicyExchangeReaderFuzz) echo fuzz/corpus/policy-exchange ;;
-    VisualizationReaderFuzz) echo fuzz/corpus/visualization ;;
+    VisualizationReaderFuzz | StreamedWriterFuzz) echo fuzz/corpus/visualization ;;
     AssemblyReferenceReaderFuzz | AssemblyInstanceReaderFuzz) echo fuzz/corpus/assembly-visualization ;;
     *) echo "no corpus folder is known for $1" >&2; return 1 ;;
   esac

@@ -109,7 +109,7 @@ class VisualizationKind : public DocumentKind {
     warnings.Add("reading " + in, read);
     exporter.SetDocument(ReferencedDocument(in));
     NUVXmlGeneratorVisuXML generator(&exporter);
-    NUVXmlDocWriter writer;
+    NUVXmlDocWriter writer(NUVXmlDocWriter::Mode::kStream);
     NUVXmlGeneratorVisuXML::SetHeaders(exporter, writer);
     writer.Initialize("Visu", true);
     if (warnings.OutOfMemory()) {

@@ -73,7 +73,9 @@ long GenerateDocument(VORNRepresentation* target, VORNVisualizationExporter* exp
 
   NUVXmlGeneratorVisuXML generator(exporter);
 
-  NUVXmlDocWriter writer;
+  // The document goes to its file only: no one walks its DOM, so its bulk can
+  // stream.
+  NUVXmlDocWriter writer(NUVXmlDocWriter::Mode::kStream);
   NUVXmlGeneratorVisuXML::SetHeaders(*exporter, writer);
 
   result = writer.Initialize("Visu", true);

@@ -15,6 +15,7 @@
 #include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 
 // The writer's views of the model (platform/viz), private to the library.
+class NUVXmlItemWriter;
 class VORNKvoVizAttributesImpl;
 class VORNKvoVizCameraImpl;
 class VORNKvoVizCaptureImpl;
@@ -317,6 +318,9 @@ class KVOXML_EXPORT NUVXmlGeneratorViz : public NUVXmlGeneratorA {
                              const VORNString* setName = nullptr);
   template <typename T>
   VORNResult AddIndexedItem(MOLIDOMElement_var& parent, const IndexedArray& shape, const T* values,
+                            int index);
+  template <typename T>
+  VORNResult AddIndexedItem(NUVXmlItemWriter& items, const IndexedArray& shape, const T* values,
                             int index);
   VORNResult AddPIDList(MOLIDOMElement_var& parent, const char* listName, const char* itemName,
                         const char* countName, VORNKvoEntityPIDIter* ids, int& count);

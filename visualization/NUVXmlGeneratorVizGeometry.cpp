@@ -13,6 +13,7 @@
 #include <kvoxml/platform/viz/VORNKvoVizNodeImpl.h>
 #include <kvoxml/platform/viz/VORNKvoVizNodeIterImpl.h>
 #include <kvoxml/platform/viz/VORNKvoVizViewIterImpl.h>
+#include <kvoxml/platform/xml/NUVXmlItemWriter.h>
 #include <kvoxml/visualization/NUVXmlGeneratorViz.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
 
@@ -33,8 +34,29 @@ VORNResult NUVXmlGeneratorViz::AddIndexedArray(MOLIDOMElement_var& parent,
   if (result.IsFailure()) return result;
   result &= AddGatedInt(list, shape.countName, count, shape.countLevel);
   if (setName) result &= AddNodeAttribute(list, S::TextureUVSetName, *setName, level);
+  // The items go through an item writer, which a streamed document formats
+  // straight into its text: an array is the bulk of a mesh.
+  NUVXmlItemWriter items(*this, list);
   for (int i = 0; i < count; ++i) {
-    result |= AddIndexedItem(list, shape, values + static_cast<std::size_t>(shape.width) * i, i);
+    result |= AddIndexedItem(items, shape, values + static_cast<std::size_t>(shape.width) * i, i);
+  }
+  return result;
+}
+
+template <typename T>
+VORNResult NUVXmlGeneratorViz::AddIndexedItem(NUVXmlItemWriter& items, const IndexedArray& shape,
+                                              const T* values, int index) {
+  if (!OkayToWrite(generationMode_, shape.itemLevel)) return VORN_SUCCESS;
+  VORNResult result = items.Begin(shape.itemName);
+  if (result.IsFailure()) return result;
+  if (OkayToWrite(generationMode_, shape.indexLevel)) result &= items.AddInt(S::Index, index);
+  if (!OkayToWrite(generationMode_, shape.valueLevel)) return result;
+  for (int c = 0; c < shape.width; ++c) {
+    if constexpr (std::is_integral_v<T>) {
+      result &= items.AddInt(shape.components[c], values[c]);
+    } else {
+      result &= items.AddDouble(shape.components[c], values[c]);
+    }
   }
   return result;
 }

@@ -11,3 +11,5 @@ int FuzzPolicyExchangeReader(const std::uint8_t* data, std::size_t size);
 int FuzzVisualizationReader(const std::uint8_t* data, std::size_t size);
 int FuzzAssemblyReferenceReader(const std::uint8_t* data, std::size_t size);
 int FuzzAssemblyInstanceReader(const std::uint8_t* data, std::size_t size);
+// Not a reader's: the DOM and the streamed document writer over one data model.
+int FuzzStreamedWriter(const std::uint8_t* data, std::size_t size);

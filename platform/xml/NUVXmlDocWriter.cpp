@@ -1,3 +1,4 @@
+#include <charconv>
 #include <pugixml.hpp>
 #include <sstream>
 #include <vector>
@@ -8,6 +9,8 @@
 #include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 #include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
 #include <kvoxml/platform/xml/NUVXmlHeaderText.h>
+#include <kvoxml/platform/xml/NUVXmlItemRun.h>
+#include <kvoxml/platform/xml/NUVXmlSerializer.h>
 #include <kvoxml/platform/xml/NUVXmlText.h>
 
 namespace {
@@ -25,19 +28,17 @@ std::string NumberText(unsigned int value) {
   return std::string(buffer, NUVNumberText::Format(buffer, value));
 }
 
-// Hands the serialised document to a file save, remembering the first failure.
-class SaveWriter : public pugi::xml_writer {
- public:
-  explicit SaveWriter(VORNFileSave& save) : save_(save) {}
-  void write(const void* data, size_t size) override {
-    if (result_.IsSuccess()) result_ = save_.Write(data, size);
-  }
-  VORNResult result() const { return result_; }
-
- private:
-  VORNFileSave& save_;
-  VORNResult result_;
-};
+// Hands the document's text to a file save, keeping the first failure.
+VORNResult WriteInto(
+    VORNFileSave& save,
+    const std::function<VORNResult(const std::function<bool(const char*, std::size_t)>&)>& write) {
+  VORNResult result;
+  const VORNResult written = write([&](const char* data, std::size_t size) {
+    result = save.Write(data, size);
+    return result.IsSuccess();
+  });
+  return result.IsFailure() ? result : written;
+}
 
 }  // namespace
 
@@ -50,6 +51,17 @@ struct NUVXmlDocWriter::Document {
   // Memory ran out while the document was built: it is missing parts and is
   // never saved.
   bool outOfMemory = false;
+  // The item runs of a streamed document; a run's comment in the DOM holds its
+  // position here.
+  std::vector<std::unique_ptr<NUVXmlItemRun>> runs;
+
+  const NUVXmlItemRun* Run(const char* value) const {
+    std::size_t index = 0;
+    const char* end = value + std::char_traits<char>::length(value);
+    const auto parsed = std::from_chars(value, end, index);
+    if (parsed.ec != std::errc() || parsed.ptr != end || index >= runs.size()) return nullptr;
+    return runs[index].get();
+  }
 
   // Sets the fields under the text rule of NUVXmlText; VORN_NO_DATA when the rule
   // changed one of them.
@@ -72,7 +84,8 @@ struct NUVXmlDocWriter::Document {
   }
 };
 
-NUVXmlDocWriter::NUVXmlDocWriter() : document_(std::make_unique<Document>()) {}
+NUVXmlDocWriter::NUVXmlDocWriter(Mode mode)
+    : document_(std::make_unique<Document>()), mode_(mode) {}
 NUVXmlDocWriter::~NUVXmlDocWriter() = default;
 
 VORNResult NUVXmlDocWriter::SetDocumentInfo(const NUVXmlDocumentInfo& info) {
@@ -106,6 +119,7 @@ VORNResult NUVXmlDocWriter::SetProductInfo(const MOLUnicodeString& type,
 
 VORNResult NUVXmlDocWriter::Initialize(const MOLUnicodeString& rootName, bool writeHeader) {
   document_->xml.reset();
+  document_->runs.clear();
   document_->root = pugi::xml_node();
   document_->outOfMemory = false;
   if (rootName.IsEmpty()) return VORN_NULL_ARGUMENT;
@@ -148,7 +162,53 @@ VORNResult NUVXmlDocWriter::Generate(NUVXmlGeneratorA& generator) {
   return result;
 }
 
+VORNResult NUVXmlDocWriter::Write(const std::function<bool(const char*, std::size_t)>& sink) const {
+  if (mode_ == Mode::kStream) {
+    const Document& document = *document_;
+    const bool written = NUVXmlSerializer::Write(
+        document_->xml.internal_object(),
+        [&document](const char* value) { return document.Run(value); }, sink);
+    return written ? VORN_SUCCESS : VORN_IO_ERROR;
+  }
+  struct Forward : pugi::xml_writer {
+    explicit Forward(const std::function<bool(const char*, std::size_t)>& to) : sink(to) {}
+    void write(const void* data, size_t size) override {
+      if (ok) ok = sink(static_cast<const char*>(data), size);
+    }
+    const std::function<bool(const char*, std::size_t)>& sink;
+    bool ok = true;
+  } forward(sink);
+  document_->xml.save(forward, kIndent, kFormat, pugi::encoding_utf8);
+  return forward.ok ? VORN_SUCCESS : VORN_IO_ERROR;
+}
+
+NUVXmlItemRun& NUVXmlDocWriter::ItemRun(const MOLIDOMElement_var& parent, int depth,
+                                        pugi::xml_node_struct*& placeholder,
+                                        NUVXmlItemRun*& current) {
+  pugi::xml_node node(parent.GetNode());
+  if (placeholder && current && node.last_child().internal_object() == placeholder) {
+    return *current;
+  }
+  auto run = std::make_unique<NUVXmlItemRun>(depth);
+  char index[NUVNumberText::kBufferSize];
+  NUVNumberText::Format(index, static_cast<unsigned long long>(document_->runs.size()));
+  pugi::xml_node comment = node.append_child(pugi::node_comment);
+  if (!comment || !comment.set_value(index)) throw std::bad_alloc();
+  document_->runs.push_back(std::move(run));
+  placeholder = comment.internal_object();
+  current = document_->runs.back().get();
+  return *current;
+}
+
 std::string NUVXmlDocWriter::SaveToString() const {
+  if (mode_ == Mode::kStream) {
+    std::string out;
+    Write([&out](const char* data, std::size_t size) {
+      out.append(data, size);
+      return true;
+    });
+    return out;
+  }
   std::ostringstream out;
   document_->xml.save(out, kIndent, kFormat, pugi::encoding_utf8);
   return out.str();
@@ -164,9 +224,7 @@ VORNResult NUVXmlDocWriter::Save(const MOLUnicodeString& path) {
     return VORNFileSave::Save(
         path.GetText(),
         [this](VORNFileSave& save) {
-          SaveWriter writer(save);
-          document_->xml.save(writer, kIndent, kFormat, pugi::encoding_utf8);
-          return writer.result();
+          return WriteInto(save, [this](const auto& sink) { return Write(sink); });
         },
         &lastError_);
   });
@@ -176,11 +234,7 @@ VORNResult NUVXmlDocWriter::Save(const MOLUnicodeString& path) {
 
 VORNResult NUVXmlDocWriter::SaveTo(VORNFileSave& save) const {
   if (document_->outOfMemory) return VORN_NO_MEMORY;
-  return Guarded([&] {
-    SaveWriter writer(save);
-    document_->xml.save(writer, kIndent, kFormat, pugi::encoding_utf8);
-    return writer.result();
-  });
+  return Guarded([&] { return WriteInto(save, [this](const auto& sink) { return Write(sink); }); });
 }
 
 MOLIDOMElement_var NUVXmlDocWriter::GetRootElement() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,14 +12,25 @@
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
 
 class NUVXmlGeneratorA;
+class NUVXmlItemWriter;
+class NUVXmlItemRun;
 class VORNFileSave;
 
 // One document being written. Set the header records, Initialize with the root
 // element's name, hand it one generator after another, then Save. A writer and
 // its document belong to one thread at a time; separate writers are independent.
+//
+// Two modes write the same bytes. kDom builds the whole document as a DOM and
+// lets the XML library save it: the reference. kStream keeps the DOM for the
+// structure only: the long item runs of NUVXmlItemWriter go straight into the
+// document's text, and the document is saved by NUVXmlSerializer, which writes
+// the layout and escapes of the XML library's save. The element handles of a
+// streamed document (GetRootElement included) see those runs as comments.
 class KVOXML_EXPORT NUVXmlDocWriter {
  public:
-  NUVXmlDocWriter();
+  enum class Mode { kDom, kStream };
+
+  explicit NUVXmlDocWriter(Mode mode = Mode::kDom);
   ~NUVXmlDocWriter();
   NUVXmlDocWriter(const NUVXmlDocWriter&) = delete;
   NUVXmlDocWriter& operator=(const NUVXmlDocWriter&) = delete;
@@ -56,11 +69,22 @@ class KVOXML_EXPORT NUVXmlDocWriter {
 
   // The root element; empty before Initialize.
   MOLIDOMElement_var GetRootElement() const;
+  Mode GetMode() const { return mode_; }
+
   // Why the last Save failed, for messages; empty after a success.
   const std::string& GetLastError() const { return lastError_; }
 
  private:
+  friend class NUVXmlItemWriter;
+  // The run that items appended under parent (at depth) go into: the one which
+  // is the parent's last child (placeholder), or a new run appended there, which
+  // placeholder and run are then set to.
+  NUVXmlItemRun& ItemRun(const MOLIDOMElement_var& parent, int depth,
+                         pugi::xml_node_struct*& placeholder, NUVXmlItemRun*& run);
+  VORNResult Write(const std::function<bool(const char*, std::size_t)>& sink) const;
+
   struct Document;
   std::unique_ptr<Document> document_;
   std::string lastError_;
+  Mode mode_;
 };

@@ -34,4 +34,6 @@ TEST(CorpusReplayTest, AssemblyInstanceReader) {
   Replay("assembly-visualization", FuzzAssemblyInstanceReader);
 }
 
+TEST(CorpusReplayTest, StreamedWriter) { Replay("visualization", FuzzStreamedWriter); }
+
 }  // namespace

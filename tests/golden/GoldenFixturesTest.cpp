@@ -58,10 +58,14 @@ struct Written {
   VORNResult result;
 };
 
+// The mode of the document writers Run makes: every fixture is written in both,
+// and the streamed bytes must equal the DOM's.
+NUVXmlDocWriter::Mode t_mode = NUVXmlDocWriter::Mode::kDom;
+
 // The main element of generator under a root without header, as a caller that
 // owns the document writes it.
 Written Run(NUVXmlGeneratorA& generator, const char* root = "Golden") {
-  NUVXmlDocWriter writer;
+  NUVXmlDocWriter writer(t_mode);
   writer.Initialize(root, false);
   Written out;
   out.result = writer.Generate(generator);
@@ -1095,6 +1099,15 @@ TEST_P(GoldenFixturesTest, DocumentAndResultMatchTheGolden) {
   // how failures fold shows as plainly as a change in the bytes.
   golden::Check(std::string("fixtures/") + GetParam().name + ".xml",
                 written.text + "<!-- result " + code + " -->\n");
+}
+
+TEST_P(GoldenFixturesTest, StreamedDocumentAndResultEqualTheDom) {
+  const Written dom = GetParam().make();
+  t_mode = NUVXmlDocWriter::Mode::kStream;
+  const Written streamed = GetParam().make();
+  t_mode = NUVXmlDocWriter::Mode::kDom;
+  EXPECT_EQ(streamed.result, dom.result);
+  EXPECT_EQ(streamed.text, dom.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenFixturesTest, ::testing::ValuesIn(Fixtures()),
