@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -194,8 +195,8 @@ TEST_F(KvoxmlCommandTest, EveryVerbAnswersUnusableInputWithItsOneLine) {
   } cases[] = {
       {"missing.xml", ": cannot open: No such file or directory", false},
       {"empty.xml", ": empty file, not an XML document", false},
-      {"text.xml", ": not a complete XML document: ", true},
-      {"cut.xml", ": not a complete XML document: ", true},
+      {"text.xml", ":1:14: not a complete XML document: ", true},
+      {"cut.xml", ":1:19: not a complete XML document: ", true},
       {"other.xml", ": not a document kvoxml knows (root element \"Unknown\")", false},
       {"folder.xml", ": is a folder, not a document", false},
   };
@@ -448,10 +449,12 @@ TEST_F(KvoxmlCommandTest, CheckReportsNumbersThatAreNotFinite) {
     std::string from, to, finding;
   } cases[] = {
       {"assembly-visualization.xml", "<T X=\"0\"", "<T X=\"nan\"",
-       "VisuPSData/PSInstances/PSInstance[1]/T: X is not a finite number (nan)"},
+       "/Visu/VisuPSData/PSInstances[1]/PSInstance[1]/T[1]: 0x1000001 (no data): X is not a "
+       "finite number (nan)"},
       {"part-visualization.xml", "<Vertex Index=\"0\" X=\"0\"", "<Vertex Index=\"0\" X=\"inf\"",
-       "/Vertex[1]: X is not a finite number (inf)"},
-      {"part-visualization.xml", "NZ=\"1\"", "NZ=\"-inf\"", ": NZ is not a finite number (-inf)"},
+       "/Vertex[1]: 0x1000001 (no data): X is not a finite number (inf)"},
+      {"part-visualization.xml", "NZ=\"1\"", "NZ=\"-inf\"",
+       "/Normal[1]: 0x1000001 (no data): NZ is not a finite number (-inf)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
@@ -463,7 +466,14 @@ TEST_F(KvoxmlCommandTest, CheckReportsNumbersThatAreNotFinite) {
     kvoxml_test::WriteFile(file, text);
     const CommandRun run = Kvoxml("check " + Q(file), dir_);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find(c.finding + ": 0x1000001"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(c.finding), std::string::npos) << run.out;
+    // The line named holds the element.
+    const std::size_t place = run.out.find(file + ":") + file.size() + 1;
+    const std::size_t line = std::stoul(run.out.substr(place));
+    std::istringstream lines(text);
+    std::string held;
+    for (std::size_t i = 0; i < line; ++i) std::getline(lines, held);
+    EXPECT_NE(held.find(c.to), std::string::npos) << held;
   }
 }
 
@@ -510,7 +520,11 @@ TEST_F(KvoxmlCommandTest, CheckIsStrictAboutWhatIsNotXml) {
     kvoxml_test::WriteFile(file, c.text);
     const CommandRun check = Kvoxml("check " + Q(file), dir_);
     EXPECT_EQ(check.status, 1) << check.out << check.err;
-    EXPECT_NE(check.out.find(file + ": " + c.finding), std::string::npos) << check.out;
+    // check names the place as a compiler does: "FILE:LINE:COLUMN: what".
+    std::string place = c.finding;
+    place.replace(0, 5, "");
+    place.replace(place.find(", column "), 9, ":");
+    EXPECT_NE(check.out.find(file + ":" + place), std::string::npos) << check.out;
     EXPECT_NE(check.err.find("not well-formed XML"), std::string::npos) << check.err;
     const CommandRun roundtrip = Kvoxml("roundtrip " + Q(file) + " " + Q(dir_ / "out.xml"), dir_);
     EXPECT_EQ(roundtrip.status, 0) << roundtrip.err;
@@ -623,20 +637,27 @@ TEST_F(KvoxmlCommandTest, CheckNamesEachFailureAndItsCode) {
   const struct {
     const char* file;
     int status;
-    std::string out;  // lines after "PATH: "
+    std::string out;  // lines after "PATH", the innermost element first
     std::string err;  // after "kvoxml: PATH: "
   } cases[] = {
-      {"mapping.xmlData", 1, "MappingData/MappingToOriginal/Mapping[3]: 0x1000001 (no data)\n",
-       "1 failure code from the readers\n"},
-      {"complete.xmlData", 0, "ok\n", ""},
-      {"no-policy.xml", 1, "Policy: 0x1000001 (no data)\n", "1 failure code from the readers\n"},
-      {"empty-data.xml", 0, "ok\n", ""},
+      {"mapping.xmlData", 1,
+       ":1:391: /Data/MappingData/MappingToOriginal[1]/Mapping[3]: 0x1000001 (no data): Mapping "
+       "has no readable PersistentID\n" +
+           std::string("{path}:1:7: /Data/MappingData: 0x1000001 (no data)\n"),
+       "2 failure codes from the readers\n"},
+      {"complete.xmlData", 0, ": ok\n", ""},
+      {"no-policy.xml", 1, ": Policy: 0x1000001 (no data)\n", "1 failure code from the readers\n"},
+      {"empty-data.xml", 0, ": ok\n", ""},
   };
   for (const auto& c : cases) {
     const std::string path = dir_ / c.file;
     const CommandRun run = Kvoxml("check " + Q(path), dir_);
     EXPECT_EQ(run.status, c.status) << c.file;
-    EXPECT_EQ(run.out, path + ": " + c.out) << c.file;
+    std::string out = c.out;
+    if (const std::size_t at = out.find("{path}"); at != std::string::npos) {
+      out.replace(at, 6, path);
+    }
+    EXPECT_EQ(run.out, path + out) << c.file;
     EXPECT_EQ(run.err, c.err.empty() ? "" : "kvoxml: " + path + ": " + c.err) << c.file;
   }
 }
@@ -765,7 +786,7 @@ TEST_F(KvoxmlCommandTest, SampleIntoAFileFails) {
 TEST_F(KvoxmlCommandTest, EveryUsageErrorGivesStatusTwoAndNoData) {
   for (const char* arguments :
        {"", "frobnicate", "info", "info a b", "info --bogus a", "roundtrip a", "roundtrip a b c",
-        "check", "check --json a", "sample"}) {
+        "check", "check --bogus a", "sample"}) {
     const CommandRun run = Kvoxml(arguments, dir_);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.out, "") << arguments;
