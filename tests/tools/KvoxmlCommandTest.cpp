@@ -629,6 +629,92 @@ TEST_F(KvoxmlCommandTest, RoundtripReportsTheReadersCodesAsWarnings) {
   EXPECT_TRUE(std::filesystem::exists(out));
 }
 
+// One fault placed deep inside a sample: check names the element by its path, on the
+// line that holds its start tag, with the code and the reason, innermost first.
+TEST_F(KvoxmlCommandTest, CheckPlacesEachFailureAtItsElement) {
+  ASSERT_EQ(Kvoxml("sample " + Q(dir_ / "s"), dir_).status, 0);
+  const struct {
+    const char* sample;
+    std::string from, to;  // the fault: the first from becomes to
+    std::string path;      // the end of the path named first
+    std::string reason;
+  } cases[] = {
+      {"part-visualization.xml", "<Vertex Index=\"3\" X=\"0\" Y=\"50\" Z=\"0\" />",
+       "<Vertex Index=\"3\" X=\"0\" Y=\"50\" />", "/Faces[1]/Face[1]/Vertices[1]/Vertex[4]",
+       "Vertex has no Z"},
+      {"part-visualization.xml", "<Vertex Index=\"3\" X=\"0\" Y=\"50\" Z=\"0\" />",
+       "<Vertex Index=\"3\" X=\"0\" Y=\"50\" Z=\"zero\" />", "/Face[1]/Vertices[1]/Vertex[4]",
+       "Vertex has Z \"zero\", which is not a valid value"},
+      {"part.xmlData", "ID=\"pmi-datum-a\">A</Datum>\n\t\t\t\t\t\t\t</DatumReference>",
+       "ID=\"nowhere\">A</Datum>\n\t\t\t\t\t\t\t</DatumReference>",
+       "/Data/PMIData/AnnotationSet[1]/AnnotationView[1]/GDT[1]/GDTRow[1]/GDTRefFrame[1]/"
+       "DatumReference[1]/Datum[1]",
+       "datum reference names no datum"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = kvoxml_test::ReadFile(dir_ / (std::string("s/") + c.sample));
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, c.from.size(), c.to);
+    const std::string file = dir_ / (std::string("fault-") + c.sample);
+    kvoxml_test::WriteFile(file, text);
+    const CommandRun run = Kvoxml("check " + Q(file), dir_);
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    // "FILE:LINE:COLUMN: PATH: CODE (meaning): reason"
+    std::istringstream first(lines[0].substr(file.size() + 1));
+    std::size_t line = 0, column = 0;
+    char colon = 0;
+    first >> line >> colon >> column;
+    std::string rest;
+    std::getline(first, rest);
+    const std::string tail = c.path + ": 0x1000001 (no data): " + c.reason;
+    EXPECT_NE(rest.find(tail), std::string::npos) << lines[0];
+    // The place is that of the element's start tag in the file as written.
+    std::istringstream held(text);
+    std::string source;
+    for (std::size_t i = 0; i < line; ++i) std::getline(held, source);
+    ASSERT_GE(source.size(), column) << lines[0];
+    const std::string name =
+        c.path.substr(c.path.rfind('/') + 1, c.path.rfind('[') - c.path.rfind('/') - 1);
+    EXPECT_EQ(source.substr(column - 1, name.size() + 1), "<" + name) << lines[0];
+
+    // The same findings as JSON, in the same order.
+    const CommandRun json = Kvoxml("check --json " + Q(file), dir_);
+    EXPECT_EQ(json.status, 1);
+    const nlohmann::json report = nlohmann::json::parse(json.out);
+    EXPECT_EQ(report["ok"], false);
+    ASSERT_EQ(report["findings"].size(), lines.size());
+    EXPECT_EQ(report["findings"][0]["line"], line);
+    EXPECT_EQ(report["findings"][0]["column"], column);
+    EXPECT_EQ(report["findings"][0]["reason"], c.reason);
+    EXPECT_EQ(report["findings"][0]["code"], "0x1000001");
+  }
+}
+
+// A document that is not well-formed is told at its place, as a compiler does.
+TEST_F(KvoxmlCommandTest, AnXmlErrorNamesItsLineAndColumn) {
+  const struct {
+    std::string text, place;
+  } cases[] = {
+      // Where the parser stopped: after the attribute without a value, at the end of
+      // the text, at the name of the end tag that closes the wrong element.
+      {"<Visu>\n  <VisuData a=\"1\" a>\n</Visu>\n", ":2:21: "},
+      {"<Visu>\r\n\t<VisuData>\r\n", ":2:13: "},
+      {"<Data>\n<PMIData Count=\"1\"></Data>", ":2:22: "},
+  };
+  for (const auto& c : cases) {
+    const std::string file = dir_ / "broken.xml";
+    kvoxml_test::WriteFile(file, c.text);
+    const CommandRun run = Kvoxml("check " + Q(file), dir_);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("kvoxml: " + file + c.place + "not a complete XML document: ", 0), 0u)
+        << run.err;
+  }
+}
+
 TEST_F(KvoxmlCommandTest, CheckNamesEachFailureAndItsCode) {
   kvoxml_test::WriteFile(dir_ / "mapping.xmlData", kMappingDocument);
   kvoxml_test::WriteFile(dir_ / "complete.xmlData", kCompleteMappingDocument);
