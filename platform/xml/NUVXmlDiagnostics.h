@@ -57,6 +57,10 @@ class KVOXML_EXPORT NUVXmlDiagnostics {
   // Records one failure for element (restorators record through
   // NUVXmlRestoratorA::Report). The element must belong to a document that lives.
   void Record(const MOLIDOMElement_var& element, int code, std::string_view reason);
+  // Forgets what it knows of the elements of the document read before (entries stay):
+  // the document reader calls it as each restorator starts, and a caller that lets a
+  // restorator read elements itself calls it before reading another document.
+  void StartRead() { memo_ = NUVXmlElementPath::Memo(); }
   // The entries, for the document reader to fill in their line and column.
   std::vector<Entry>& Entries() { return entries_; }
 

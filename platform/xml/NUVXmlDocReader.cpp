@@ -256,6 +256,7 @@ VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator) {
     const MOLUnicodeString name = restorator.GetMainNodeName();
     const pugi::xml_node main = document_->xml.document_element().child(name.c_str());
     if (!main) return VORN_NO_DATA;
+    if (NUVXmlDiagnostics* diagnostics = restorator.GetDiagnostics()) diagnostics->StartRead();
     const VORNResult result = restorator.Restore(MOLIDOMElement_var(main.internal_object()));
     if (NUVXmlDiagnostics* diagnostics = restorator.GetDiagnostics()) Locate(*diagnostics);
     return result;
