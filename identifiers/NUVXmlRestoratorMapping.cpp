@@ -37,7 +37,11 @@ VORNResult NUVXmlRestoratorMapping::RestoreMapping(const MOLIDOMElement_var& ele
   if (!hasId) id = VORNPersistentID();
   if (!hasOriginal) original = VORNPersistentID();
   mapping_->AddIdMapping(original, id);
-  return hasId && hasOriginal ? VORN_SUCCESS : VORN_NO_DATA;
+  if (hasId && hasOriginal) return VORN_SUCCESS;
+  return Report(element, VORN_NO_DATA,
+                !hasId ? (hasOriginal ? "Mapping has no readable PersistentID"
+                                      : "Mapping has no readable PersistentID nor OriginalID")
+                       : "Mapping has no readable OriginalID");
 }
 
 bool NUVXmlRestoratorMapping::GetModelerPersistentIDNode(const NUVXmlRestoratorA& restorator,

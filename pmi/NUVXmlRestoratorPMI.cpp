@@ -684,7 +684,10 @@ VORNResult NUVXmlRestoratorPMI::RestoreDatumRef(const MOLIDOMElement_var& elemen
     // Only a datum read earlier in the document resolves; an identifier naming an
     // annotation of another kind names no datum.
     const auto* datum = dynamic_cast<const VORNKvoPMIDatumData*>(Find(id));
-    if (!datum) result = VORN_NO_DATA;
+    if (!datum) {
+      result = Report(datums.Current(), VORN_NO_DATA,
+                      id.IsEmpty() ? "datum reference has no ID" : "datum reference names no datum");
+    }
     reference.SetDatumAt(index++, modifier, datum);
   }
   return result;

@@ -4,14 +4,20 @@
 
 #include <kvoxml/platform/base/VORNResult.h>
 
+void AppendFindings(const ToolWarnings& items, std::vector<DocumentFinding>& findings) {
+  for (const auto& item : items.items) {
+    const char* meaning = VORNResult::GetCodeText(item.code);
+    findings.push_back({item.code, meaning ? meaning : "",
+                        item.path.empty() ? item.operation : item.path, static_cast<int>(item.line),
+                        static_cast<int>(item.column), item.reason});
+  }
+}
+
 bool CheckDocument(const DocumentKind& kind, const std::string& in,
                    std::vector<DocumentFinding>& findings, std::string& error) {
   ToolWarnings items;
   if (!kind.Check(in, items, error)) return false;
   findings.clear();
-  for (const auto& item : items.items) {
-    const char* meaning = VORNResult::GetCodeText(item.code);
-    findings.push_back({item.code, meaning ? meaning : "", item.operation, 0});
-  }
+  AppendFindings(items, findings);
   return true;
 }

@@ -182,10 +182,9 @@ class Document {
         // the display reader brings the placements and materials along.
         document->visualization_ = std::make_unique<VORNDefaultVisualizationExporter>();
         NUVXmlRestoratorVisuXMLDisplay restorator(document->visualization_.get());
-        const VORNResult read = reader.Restore(restorator);
-        if (read.IsFailure()) {
-          document->findings_.push_back({read.GetCode(), Meaning(read.GetCode()), "VisuData", 0});
-        }
+        ToolWarnings read;
+        RestoreChecked(reader, restorator, "VisuData", read);
+        AppendFindings(read, document->findings_);
       } else if (std::strcmp(kind.Name(), "part-data") == 0) {
         document->ReadPartData();
       }
@@ -516,7 +515,9 @@ PYBIND11_MODULE(_native, m) {
       .def_readonly("code", &DocumentFinding::code)
       .def_readonly("meaning", &DocumentFinding::meaning)
       .def_readonly("path", &DocumentFinding::path)
-      .def_readonly("line", &DocumentFinding::line);
+      .def_readonly("line", &DocumentFinding::line)
+      .def_readonly("column", &DocumentFinding::column)
+      .def_readonly("reason", &DocumentFinding::reason);
 
   py::class_<Document, std::shared_ptr<Document>>(m, "Document")
       .def_property_readonly("path", &Document::Path)

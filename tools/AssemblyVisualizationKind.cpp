@@ -148,7 +148,7 @@ class AssemblyVisualizationKind : public DocumentKind {
       // One reader's results at a time: each holds every name of the document.
       VORNDefaultVisualizationAsmExporter references;
       NUVXmlRestoratorVisuXMLAsm referenceReader(&references);
-      findings.Add("VisuPSData (references)", reader.Restore(referenceReader));
+      RestoreChecked(reader, referenceReader, "VisuPSData (references)", findings);
       if (const VORNDefaultVisualizationAsmReferenceArray* array =
               references.GetDefaultAsmReferences().GetImpl()) {
         for (int i = 0; i < array->GetCount(); ++i) {
@@ -160,13 +160,13 @@ class AssemblyVisualizationKind : public DocumentKind {
       }
     }
     AddLeftOutGeometry("VisuPSData/PSReferences",
-                       GeometryItemsWritten(pugi::xml_node(reader.GetRootElement().GetNode())
-                                                .child("VisuPSData")
-                                                .child("PSReferences")),
+                       GeometryItemsWritten(NUVXmlDocumentWalk::GetChild(
+                           NUVXmlDocumentWalk::GetChild(reader.GetRootElement(), "VisuPSData"),
+                           "PSReferences")),
                        restored, findings);
     VORNDefaultReferenceNameAssemblyExporter names;
     NUVXmlRestoratorVisuXMLAssembly nameReader(&names);
-    findings.Add("VisuPSData (names and instances)", reader.Restore(nameReader));
+    RestoreChecked(reader, nameReader, "VisuPSData (names and instances)", findings);
     return true;
   }
 

@@ -3,7 +3,25 @@
 #include <cstdio>
 
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlDiagnostics.h>
+#include <kvoxml/platform/xml/NUVXmlElementPath.h>
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
+
+void ToolWarnings::Add(const NUVXmlDiagnostics& diagnostics) {
+  for (const NUVXmlDiagnostics::Entry& entry : diagnostics.GetEntries()) {
+    items.push_back({entry.path, entry.code, entry.path, entry.line, entry.column, entry.reason});
+  }
+  dropped += diagnostics.GetDroppedCount();
+}
+
+void ToolWarnings::AddAt(const NUVXmlDocReader& document, const MOLIDOMElement_var& element,
+                         VORNResult result, const std::string& reason) {
+  if (result.IsSuccess()) return;
+  Item item{NUVXmlElementPath::Of(element), result.GetCode(), {}, 0, 0, reason};
+  item.path = item.operation;
+  document.GetPosition(element, item.line, item.column);
+  items.push_back(std::move(item));
+}
 
 std::vector<const DocumentKind*>& DocumentKinds() {
   static std::vector<const DocumentKind*> kinds;
@@ -40,10 +58,33 @@ bool HasMainElement(const NUVXmlDocReader& document, const char* name) {
 }
 
 void RestoreMainElement(NUVXmlDocReader& document, NUVXmlRestoratorA& restorator, bool required,
-                        ToolWarnings& findings) {
+                        ToolWarnings& findings, bool located) {
   const MOLUnicodeString name = restorator.GetMainNodeName();
   if (!required && !HasMainElement(document, name.c_str())) return;
-  findings.Add(name.c_str(), document.Restore(restorator));
+  if (located) {
+    RestoreChecked(document, restorator, name.c_str(), findings);
+  } else {
+    findings.Add(name.c_str(), document.Restore(restorator));
+  }
+}
+
+void RestoreChecked(NUVXmlDocReader& document, NUVXmlRestoratorA& restorator,
+                    const std::string& operation, ToolWarnings& findings) {
+  NUVXmlDiagnostics diagnostics;
+  NUVXmlDiagnostics* const before = restorator.GetDiagnostics();
+  restorator.SetDiagnostics(&diagnostics);
+  const VORNResult result = document.Restore(restorator);
+  restorator.SetDiagnostics(before);
+  findings.Add(diagnostics);
+  if (result.IsSuccess()) return;
+  const MOLUnicodeString name = restorator.GetMainNodeName();
+  NUVXmlChildIterator mains(document.GetRootElement(), name.c_str());
+  if (!mains.Next()) {
+    findings.Add(operation, result);
+    return;
+  }
+  findings.AddAt(document, mains.Current(), result);
+  findings.items.back().operation = operation;
 }
 
 std::string DescribeCode(int code) {

@@ -7,13 +7,14 @@
 #include <kvoxml/platform/base/VORNResult.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 
+class NUVXmlDiagnostics;
 class NUVXmlRestoratorA;
 
 // Failure codes that a writer or reader returned while the command still produced
 // its output; the command reports them as warnings.
 struct ToolWarnings {
   void Add(const std::string& operation, VORNResult result) {
-    if (result.IsFailure()) items.push_back({operation, result.GetCode()});
+    if (result.IsFailure()) items.push_back({operation, result.GetCode(), {}, 0, 0, {}});
   }
   // True when a reader or writer ran out of memory: what it read or built is
   // short, and nothing may be written from it.
@@ -23,11 +24,24 @@ struct ToolWarnings {
     }
     return false;
   }
+  // Adds what a restorator recorded, each named by its element's path.
+  void Add(const NUVXmlDiagnostics& diagnostics);
+  // A failure of element of document, named by its path and place.
+  void AddAt(const NUVXmlDocReader& document, const MOLIDOMElement_var& element, VORNResult result,
+             const std::string& reason = std::string());
   struct Item {
     std::string operation;
     int code;
+    // Where the failure arose, when known: the element's path ("/Visu/VisuData/...")
+    // and its line and column (0 when unknown), and a reason in words.
+    std::string path;
+    std::size_t line = 0;
+    std::size_t column = 0;
+    std::string reason;
   };
   std::vector<Item> items;
+  // Failures the readers met beyond what they keep (NUVXmlDiagnostics::kMaxEntries).
+  std::size_t dropped = 0;
 };
 
 // One kind of document the command knows: how to recognise it, write a sample of
@@ -81,8 +95,14 @@ bool HasMainElement(const NUVXmlDocReader& document, const char* name);
 // Lets restorator read its main element of a loaded document and adds the code it
 // returns to findings, named by the main element. A main element that is missing is
 // skipped unless required, in which case it is a finding of its own (VORN_NO_DATA).
+// With located, each failure the restorator met on the way comes before it, named
+// by its element (as RestoreChecked).
 void RestoreMainElement(NUVXmlDocReader& document, NUVXmlRestoratorA& restorator, bool required,
-                        ToolWarnings& findings);
+                        ToolWarnings& findings, bool located = false);
+// Lets restorator read its main element with diagnostics attached and adds every
+// failure it met, then its own code named operation at the main element's place.
+void RestoreChecked(NUVXmlDocReader& document, NUVXmlRestoratorA& restorator,
+                    const std::string& operation, ToolWarnings& findings);
 
 // A result code as text for messages: "0x1000001 (no data)".
 std::string DescribeCode(int code);

@@ -51,7 +51,7 @@ class PartDataKind : public DocumentKind {
       return false;
     }
     VORNKvoPartImportResult data = VORNKvoPartImportResult::MakeWithEmptyContainers();
-    Restore(reader, data, findings);
+    Restore(reader, data, findings, true);
     return true;
   }
 
@@ -92,16 +92,18 @@ class PartDataKind : public DocumentKind {
   // The part-data reader's restorators in its order (PMI, misc data, mapping), each
   // run on its own so that its code is kept, named by its main element. The reader
   // itself folds them away: a document leaves out the kinds that had no data.
+  // With located, every failure is named by its element and place, as check wants.
   static void Restore(NUVXmlDocReader& reader, VORNKvoPartImportResult& data,
-                      ToolWarnings& findings) {
+                      ToolWarnings& findings, bool located = false) {
     NUVXmlRestoratorPMI pmi(*data.GetPMIDataImpl(), data.GetMappingDataImpl());
-    RestoreMainElement(reader, pmi, false, findings);
+    RestoreMainElement(reader, pmi, false, findings, located);
     NUVXmlRestoratorMisc misc(*data.GetMiscDataImpl());
-    RestoreMainElement(reader, misc, false, findings);
+    RestoreMainElement(reader, misc, false, findings, located);
     NUVXmlRestoratorMapping mapping(*data.GetMappingDataImpl());
     ToolWarnings mappingFindings;
-    RestoreMainElement(reader, mapping, false, mappingFindings);
-    if (mappingFindings.items.empty() || !LocateMappingFailures(reader, mapping, findings)) {
+    RestoreMainElement(reader, mapping, false, mappingFindings, located);
+    if (located || mappingFindings.items.empty() ||
+        !LocateMappingFailures(reader, mapping, findings)) {
       findings.items.insert(findings.items.end(), mappingFindings.items.begin(),
                             mappingFindings.items.end());
     }

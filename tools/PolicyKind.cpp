@@ -126,7 +126,7 @@ class PolicyKind : public DocumentKind {
     }
     VORNKvoPolicyExchange policy;
     NUVXmlRestoratorPolicyExchange restorator(policy);
-    RestoreMainElement(document, restorator, true, findings);
+    RestoreMainElement(document, restorator, true, findings, true);
     return true;
   }
 

@@ -1,8 +1,6 @@
 #include "tools/VisualizationCheck.h"
 
 #include <cmath>
-#include <cstring>
-#include <utility>
 #include <vector>
 
 #include <kvoxml/platform/viz/VORNDefaultVisualizationMeshBody.h>
@@ -11,56 +9,17 @@
 #include <kvoxml/platform/viz/VORNVisualizationExporter.h>
 #include <kvoxml/platform/viz/VORNVisualizationSceneGraphNode.h>
 #include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/platform/xml/NUVXmlDocumentWalk.h>
 
 namespace {
+
+using Walk = NUVXmlDocumentWalk;
 
 // Deeper levels are not looked at, as in the summary.
 constexpr std::size_t kMaxDepth = 4096;
 
-bool Named(const pugi::xml_node& node, const char* name) {
-  return node && std::strcmp(node.name(), name) == 0;
-}
-
-// Visits every element below root (root included), depth first in document order,
-// with its depth.
-template <typename Visit>
-void Walk(const pugi::xml_node& root, Visit visit) {
-  std::vector<std::pair<pugi::xml_node, std::size_t>> stack{{root, 0}};
-  while (!stack.empty()) {
-    const auto [element, depth] = stack.back();
-    stack.pop_back();
-    visit(element);
-    if (depth >= kMaxDepth) continue;
-    for (pugi::xml_node child = element.last_child(); child; child = child.previous_sibling()) {
-      if (child.type() == pugi::node_element) stack.emplace_back(child, depth + 1);
-    }
-  }
-}
-
-// "VisuPSData/PSInstances/PSInstance[3]/T": each step with its position among the
-// siblings of its name when it has such siblings.
-std::string PathOf(pugi::xml_node element) {
-  std::vector<std::string> steps;
-  for (; element && element.type() == pugi::node_element && element.parent() &&
-         element.parent().type() == pugi::node_element;
-       element = element.parent()) {
-    int position = 0, same = 0;
-    for (pugi::xml_node sibling = element.parent().child(element.name()); sibling;
-         sibling = sibling.next_sibling(element.name())) {
-      ++same;
-      if (sibling == element) position = same;
-    }
-    std::string step = element.name();
-    if (element.next_sibling(element.name()) || position > 1) {
-      step += "[" + std::to_string(position) + "]";
-    }
-    steps.push_back(std::move(step));
-  }
-  std::string path;
-  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-    path += (path.empty() ? "" : "/") + *step;
-  }
-  return path;
+bool Named(const MOLIDOMElement_var& element, const char* name) {
+  return !element.IsNull() && Walk::GetName(element) == name;
 }
 
 int RestoredBelow(const VORNVisualizationSceneGraphNode& node, std::size_t depth) {
@@ -90,21 +49,31 @@ int RestoredBelow(const VORNVisualizationSceneGraphNode& node, std::size_t depth
 
 }  // namespace
 
-int GeometryItemsWritten(const pugi::xml_node& element) {
+int GeometryItemsWritten(const MOLIDOMElement_var& element) {
   int items = 0;
-  Walk(element, [&items](const pugi::xml_node& node) {
-    const pugi::xml_node list = node.parent();
-    const pugi::xml_node body = list.parent();
+  // The elements on the way down to the one visited, by depth: the walk goes in
+  // document order, so the entry above each depth is its parent.
+  std::vector<MOLIDOMElement_var> above{element};
+  const auto at = [&above](std::size_t depth) {
+    return depth < above.size() ? above[depth] : MOLIDOMElement_var();
+  };
+  Walk::Walk(element, kMaxDepth, [&](const MOLIDOMElement_var& node, std::size_t depth) {
+    above.resize(depth + 1);
+    above[depth] = node;
+    const MOLIDOMElement_var list = depth >= 1 ? at(depth - 1) : MOLIDOMElement_var();
+    const MOLIDOMElement_var body = depth >= 2 ? at(depth - 2) : MOLIDOMElement_var();
+    const MOLIDOMElement_var owner = depth >= 3 ? at(depth - 3) : MOLIDOMElement_var();
     // Bodies of scene nodes only: a mesh of visual PMI belongs to its annotation.
-    if (!Named(body.parent(), "SceneNode")) return;
+    if (!Named(owner, "SceneNode")) return true;
     // An edge written as its exact curve, or as points without the indices that
     // join them, has no polyline to draw; the reader leaves it out by design.
     if ((Named(node, "Face") && Named(list, "Faces") && Named(body, "Mesh")) ||
-        (Named(node, "Edge") && Named(list, "Edges") && node.child("Points") &&
-         node.child("Indices") && (Named(body, "Mesh") || Named(body, "Wire"))) ||
+        (Named(node, "Edge") && Named(list, "Edges") && Walk::GetChild(node, "Points") &&
+         Walk::GetChild(node, "Indices") && (Named(body, "Mesh") || Named(body, "Wire"))) ||
         (Named(node, "PointArray") && Named(list, "Points") && Named(body, "PointSet"))) {
       ++items;
     }
+    return true;
   });
   return items;
 }
@@ -124,19 +93,24 @@ void AddLeftOutGeometry(const std::string& where, int written, int restored,
                VORN_NO_DATA);
 }
 
-void AddNonFiniteNumbers(const pugi::xml_node& root, ToolWarnings& findings) {
+void AddNonFiniteNumbers(const NUVXmlDocReader& document, ToolWarnings& findings) {
   static const char* const kComponents[] = {"X", "Y", "Z", "NX", "NY", "NZ", "U", "V", "W"};
-  Walk(root, [&findings](const pugi::xml_node& element) {
-    for (const pugi::xml_attribute attribute : element.attributes()) {
-      bool component = false;
-      for (const char* name : kComponents) component |= std::strcmp(attribute.name(), name) == 0;
+  const auto check = [&](const MOLIDOMElement_var& element) {
+    for (const char* name : kComponents) {
+      std::string_view text;
       double value = 0;
-      if (!component || !NUVNumberText::Parse(attribute.value(), value) || std::isfinite(value)) {
+      if (!Walk::GetAttribute(element, name, text) || !NUVNumberText::Parse(text, value) ||
+          std::isfinite(value)) {
         continue;
       }
-      findings.Add(PathOf(element) + ": " + attribute.name() + " is not a finite number (" +
-                       attribute.value() + ")",
-                   VORN_NO_DATA);
+      findings.AddAt(document, element, VORN_NO_DATA,
+                     std::string(name) + " is not a finite number (" + std::string(text) + ")");
     }
+  };
+  const MOLIDOMElement_var root = document.GetRootElement();
+  check(root);
+  Walk::Walk(root, kMaxDepth, [&](const MOLIDOMElement_var& element, std::size_t) {
+    check(element);
+    return true;
   });
 }

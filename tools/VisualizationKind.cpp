@@ -90,11 +90,10 @@ class VisualizationKind : public DocumentKind {
     }
     VORNDefaultVisualizationExporter exporter;
     NUVXmlRestoratorVisuXML restorator(&exporter);
-    findings.Add("VisuData", reader.Restore(restorator));
-    AddLeftOutGeometry(
-        "VisuData",
-        GeometryItemsWritten(pugi::xml_node(reader.GetRootElement().GetNode()).child("VisuData")),
-        GeometryItemsRestored(exporter), findings);
+    RestoreChecked(reader, restorator, "VisuData", findings);
+    AddLeftOutGeometry("VisuData",
+                       GeometryItemsWritten(Walk::GetChild(reader.GetRootElement(), "VisuData")),
+                       GeometryItemsRestored(exporter), findings);
     return true;
   }
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/CheckReport.h"
 #include "tools/DiffReport.h"
 #include "tools/DocumentKind.h"
 #include "tools/DocumentSummary.h"
@@ -148,6 +149,11 @@ bool Load(const std::string& path, NUVXmlDocReader& reader, const DocumentKind*&
   if (reader.Initialize(path).IsFailure()) {
     progress.Clear();
     Fail(names.Shown(reader.GetLastError()));
+    std::size_t line = 0, column = 0;
+    if (reader.GetLastErrorPosition(line, column) && ::isatty(STDERR_FILENO) == 1) {
+      const std::string excerpt = SourceExcerpt(path, line, column);
+      if (!excerpt.empty()) std::cerr << TerminalText(excerpt) << '\n';
+    }
     return false;
   }
   kind = FindDocumentKind(reader);
@@ -417,7 +423,7 @@ int Info(const std::string& name, bool json) {
   return kExitSuccess;
 }
 
-int Check(const std::string& name) {
+int Check(const std::string& name, bool json) {
   Input input(name);
   std::string error;
   if (!input.Take(error)) {
@@ -432,24 +438,26 @@ int Check(const std::string& name) {
     NUVXmlDocReader reader;
     if (!Load(file, reader, kind, progress, input)) return kExitBadInput;
     progress.Stage("checking");
-    AddNonFiniteNumbers(pugi::xml_node(reader.GetRootElement().GetNode()), findings);
+    AddNonFiniteNumbers(reader, findings);
   }
   const std::string& path = name;
   // The readers take what a strict parser refuses; check does not.
   const std::vector<StrictXmlFinding> strict = StrictXmlFindings(file);
-  for (const StrictXmlFinding& finding : strict) {
-    std::cout << TerminalText(path) << ": " << TerminalText(DescribeFinding(finding))
-              << ": not well-formed XML\n";
-  }
   const bool ok = kind->Check(file, findings, error);
   progress.Clear();
   if (!ok) {
+    for (const std::string& line : CheckReportLines(path, ToolWarnings(), strict)) {
+      std::cout << TerminalText(line) << '\n';
+    }
     Fail(input.Shown(error));
     return kExitBadInput;
   }
-  for (const auto& item : findings.items) {
-    std::cout << TerminalText(path) << ": " << TerminalText(item.operation) << ": "
-              << DescribeCode(item.code) << '\n';
+  if (json) {
+    std::cout << TerminalJson(CheckReportJson(path, findings, strict).dump(2)) << '\n';
+  } else {
+    for (const std::string& line : CheckReportLines(path, findings, strict)) {
+      std::cout << TerminalText(line) << '\n';
+    }
   }
   if (!strict.empty()) {
     Fail(path + ": not well-formed XML (" + std::to_string(strict.size()) +
@@ -460,7 +468,7 @@ int Check(const std::string& name) {
          (findings.items.size() == 1 ? " failure code" : " failure codes") + " from the readers");
   }
   if (!strict.empty() || !findings.items.empty()) return kExitBadInput;
-  std::cout << TerminalText(path) << ": ok\n";
+  if (!json) std::cout << TerminalText(path) << ": ok\n";
   return kExitSuccess;
 }
 
@@ -759,16 +767,21 @@ int Run(int argc, char** argv) {
   CLI::App* check =
       app.add_subcommand("check", "Read a document and report every failure code of its readers.");
   check->add_option("FILE", file, "Document to check (- for standard input)")->required();
+  bool checkJson = false;
+  check->add_flag("--json", checkJson, "Print the findings as one JSON document");
   check->footer(
-      "Prints one line per failure code (\"FILE: ELEMENT: CODE\"), one per place where a strict\n"
-      "XML 1.0 parser refuses the file (\"FILE: line L, column C: WHAT: not well-formed XML\":\n"
+      "Prints one line per failure the readers met, innermost element first\n"
+      "(\"FILE:LINE:COLUMN: PATH: CODE (meaning): reason\", PATH as\n"
+      "/Visu/VisuData/SceneNode[1]/Mesh[1]/Faces[1]/Face[2]), one per place where a strict\n"
+      "XML 1.0 parser refuses the file (\"FILE:LINE:COLUMN: WHAT: not well-formed XML\":\n"
       "duplicate attributes, a second root element, raw control characters, bytes that are\n"
       "not UTF-8, an odd byte at the end of UTF-16 text; the readers take these, roundtrip\n"
       "warns), one per coordinate or placement that is not a finite number, or \"FILE: ok\".\n"
       "A kind the library has no reader for (mfg, entity-inspector, document-information,\n"
       "assembly-misc) is checked for what can be told without one: its main element, element\n"
       "names its vocabulary knows, and every list's count attribute against the elements the\n"
-      "list holds, one line \"FILE: PATH: WHAT\" per place.\n\n" +
+      "list holds, one line \"FILE: PATH: WHAT\" per place.\n"
+      "A file that is not XML is told as \"FILE:LINE:COLUMN: what\".\n\n" +
       std::string(kExitCodes));
 
   GltfExportOptions exportOptions;
@@ -852,7 +865,7 @@ int Run(int argc, char** argv) {
   if (*sample) return Sample(folder);
   if (*info) return Info(file, json);
   if (*roundtrip) return Roundtrip(in, out, options);
-  if (*check) return Check(file);
+  if (*check) return Check(file, checkJson);
   if (*diff) return Diff(diffOld, diffNew, diffOptions, diffJson);
   if (*exporter) {
     exportOptions.zUp = !yUp;

@@ -144,6 +144,9 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
   // unspecified.
   VORNResult GetIndexArray(const MOLIDOMElement_var& indices, const char* valueName, int limit,
                            std::vector<int>& values) const;
+  // Records the failure of the value at slot i of indices (unset, negative or too large).
+  void ReportIndex(const MOLIDOMElement_var& indices, const char* valueName, int i,
+                   int value) const;
 
   // Display attributes.
   VORNResult RestoreNodeAttributes(const MOLIDOMElement_var& element,

@@ -32,21 +32,25 @@ VORNResult ReadTriples(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& lis
   VORNResult claim;
   const int count = items.GetPresize(&claim);
   // A count above the items present would leave made-up points.
-  if (claim.IsFailure()) return claim;
-  if (static_cast<std::size_t>(count) > values.max_size() / 3) return VORN_NO_DATA;
+  if (claim.IsFailure()) return r.Report(list, claim, "count claims more items than the list holds");
+  if (static_cast<std::size_t>(count) > values.max_size() / 3) {
+    return r.Report(list, VORN_NO_DATA, "too many items");
+  }
   values.assign(static_cast<std::size_t>(count) * 3, kUnsetFloat);
   float* const data = values.data();
   while (items.Next()) {
     int index = 0;
     const NUVXmlCountedListReader::Position position = items.GetPosition(count, index);
     if (position == NUVXmlCountedListReader::Position::kNone) continue;
-    if (position == NUVXmlCountedListReader::Position::kOutside) return VORN_NO_DATA;
     const MOLIDOMElement_var& item = items.Current();
+    if (position == NUVXmlCountedListReader::Position::kOutside) {
+      return r.Report(item, VORN_NO_DATA, "Index lies outside the list's count");
+    }
     float xyz[3];
-    if (!r.GetNodeAttribute(item, names[0], xyz[0]) ||
-        !r.GetNodeAttribute(item, names[1], xyz[1]) ||
-        !r.GetNodeAttribute(item, names[2], xyz[2])) {
-      return VORN_NO_DATA;
+    for (int i = 0; i < 3; ++i) {
+      if (!r.GetNodeAttribute(item, names[i], xyz[i])) {
+        return r.ReportAttribute(item, VORN_NO_DATA, names[i]);
+      }
     }
     float* slot = data + 3 * static_cast<std::size_t>(index);
     slot[0] = xyz[0];
@@ -99,6 +103,27 @@ int LineFormatOf(std::string_view type) {
 
 }  // namespace
 
+// Names the index item at position i of indices and what is wrong with its value.
+void NUVXmlRestoratorVisuXML::ReportIndex(const MOLIDOMElement_var& indices, const char* valueName,
+                                          int i, int value) const {
+  NUVXmlCountedListReader items(*this, indices, S::IndexCount, S::Index);
+  while (items.Next()) {
+    int position = 0;
+    if (items.GetPosition(i + 1, position) != NUVXmlCountedListReader::Position::kAt ||
+        position != i) {
+      continue;
+    }
+    if (value == kUnsetIndex) {
+      ReportAttribute(items.Current(), VORN_NO_DATA, valueName);
+    } else {
+      Report(items.Current(), VORN_NO_DATA,
+             value < 0 ? "index is negative" : "index lies beyond the points it indexes");
+    }
+    return;
+  }
+  Report(indices, VORN_NO_DATA, "an index slot is missing");
+}
+
 // ---------------------------------------------------------------------------
 // Bodies
 
@@ -114,8 +139,11 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreMeshBody(const MOLIDOMElement_var& sc
     NUVXmlChildIterator faces(list, S::Face);
     while (faces.Next()) {
       VORNVisualizationMeshHandle face;
-      if (RestoreFace(faces.Current(), node, face).IsSuccess() && face) {
+      const VORNResult read = RestoreFace(faces.Current(), node, face);
+      if (read.IsSuccess() && face) {
         result &= made->AddFace(face);
+      } else {
+        Report(faces.Current(), read, "face left out");
       }
     }
   }
@@ -123,8 +151,11 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreMeshBody(const MOLIDOMElement_var& sc
     NUVXmlChildIterator edges(list, S::Edge);
     while (edges.Next()) {
       VORNVisualizationPolylineHandle edge;
-      if (RestoreEdge(edges.Current(), &node, edge).IsSuccess() && edge) {
+      const VORNResult read = RestoreEdge(edges.Current(), &node, edge);
+      if (read.IsSuccess() && edge) {
         result &= made->AddEdge(edge);
+      } else {
+        Report(edges.Current(), read, "edge left out");
       }
     }
   }
@@ -144,8 +175,11 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreWireBody(const MOLIDOMElement_var& sc
     NUVXmlChildIterator edges(list, S::Edge);
     while (edges.Next()) {
       VORNVisualizationPolylineHandle edge;
-      if (RestoreEdge(edges.Current(), &node, edge).IsSuccess() && edge) {
+      const VORNResult read = RestoreEdge(edges.Current(), &node, edge);
+      if (read.IsSuccess() && edge) {
         result &= made->AddWire(edge);
+      } else {
+        Report(edges.Current(), read, "edge left out");
       }
     }
   }
@@ -164,8 +198,11 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePointBody(const MOLIDOMElement_var& s
     NUVXmlChildIterator arrays(list, S::PointArray);
     while (arrays.Next()) {
       VORNVisualizationPointsHandle points;
-      if (RestorePointsSet(arrays.Current(), points).IsSuccess() && points) {
+      const VORNResult read = RestorePointsSet(arrays.Current(), points);
+      if (read.IsSuccess() && points) {
         result &= made->AddPointSet(points);
+      } else {
+        Report(arrays.Current(), read, "point array left out");
       }
     }
   }
@@ -362,14 +399,18 @@ VORNResult NUVXmlRestoratorVisuXML::GetIndexArray(const MOLIDOMElement_var& indi
   NUVXmlCountedListReader items(*this, indices, S::IndexCount, S::Index);
   VORNResult claim;
   const int count = items.GetPresize(&claim);
-  if (claim.IsFailure()) return claim;
+  if (claim.IsFailure()) {
+    return Report(indices, claim, "count claims more items than the list holds");
+  }
   values.assign(static_cast<std::size_t>(count), kUnsetIndex);
   int* const data = values.data();
   while (items.Next()) {
     int position = 0;
     const NUVXmlCountedListReader::Position at = items.GetPosition(count, position);
     if (at == NUVXmlCountedListReader::Position::kNone) continue;
-    if (at == NUVXmlCountedListReader::Position::kOutside) return VORN_NO_DATA;
+    if (at == NUVXmlCountedListReader::Position::kOutside) {
+      return Report(items.Current(), VORN_NO_DATA, "Index lies outside the list's count");
+    }
     int value = kUnsetIndex;
     GetNodeAttribute(items.Current(), valueName, value);
     data[position] = value;
@@ -378,7 +419,10 @@ VORNResult NUVXmlRestoratorVisuXML::GetIndexArray(const MOLIDOMElement_var& indi
   // the model a wild index.
   for (int i = 0; i < count; ++i) {
     const int value = data[i];
-    if (value < 0 || value == kUnsetIndex || (limit >= 0 && value >= limit)) return VORN_NO_DATA;
+    if (value < 0 || value == kUnsetIndex || (limit >= 0 && value >= limit)) {
+      if (GetDiagnostics()) ReportIndex(indices, valueName, i, value);
+      return VORN_NO_DATA;
+    }
   }
   return VORN_SUCCESS;
 }

@@ -2,9 +2,11 @@
 #include <cstdio>
 #include <cstring>
 #include <pugixml.hpp>
+#include <vector>
 
 #include <kvoxml/platform/xml/NUVNumberText.h>
 #include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
+#include <kvoxml/platform/xml/NUVXmlDiagnostics.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/platform/xml/NUVXmlHeaderText.h>
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
@@ -30,7 +32,98 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// The line and column of offset in text of size bytes, both from 1.
+void PositionInBytes(const unsigned char* text, std::size_t size, std::size_t offset,
+                     std::size_t& line, std::size_t& column) {
+  if (offset > size) offset = size;
+  line = 1;
+  std::size_t lineStart = 0;
+  for (const unsigned char* p = text;
+       (p = static_cast<const unsigned char*>(std::memchr(p, '\n', offset - (p - text)))); ++p) {
+    ++line;
+    lineStart = static_cast<std::size_t>(p - text) + 1;
+  }
+  column = offset - lineStart + 1;
+}
+
+std::string PositionText(std::size_t line, std::size_t column) {
+  char number[NUVNumberText::kBufferSize];
+  NUVNumberText::Format(number, static_cast<unsigned long long>(line));
+  std::string text = number;
+  NUVNumberText::Format(number, static_cast<unsigned long long>(column));
+  return text + ":" + number;
+}
+
 }  // namespace
+
+// The parser changes the text it loads in place (it ends names and values there and
+// replaces references), so lines are counted in the file itself, read again: a
+// count of the line breaks before each block, and the block asked about.
+struct NUVXmlDocReader::LineIndex {
+  static constexpr std::size_t kBlock = std::size_t{1} << 16;
+
+  std::string path;
+  std::size_t size = 0;
+  bool built = false;
+  bool usable = false;
+  std::vector<std::size_t> linesBefore;
+  std::vector<unsigned char> block;
+  std::size_t blockNumber = static_cast<std::size_t>(-1);
+  std::size_t blockSize = 0;
+
+  bool Build() {
+    built = true;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return false;
+    std::vector<unsigned char> buffer(kBlock);
+    std::size_t total = 0, lines = 0;
+    for (;;) {
+      const std::size_t got = std::fread(buffer.data(), 1, kBlock, file.get());
+      if (got == 0) break;
+      linesBefore.push_back(lines);
+      for (std::size_t i = 0; i < got; ++i) lines += buffer[i] == '\n';
+      total += got;
+      if (got < kBlock) break;
+    }
+    usable = total == size;
+    return usable;
+  }
+
+  bool Read(std::size_t number) {
+    if (number == blockNumber) return true;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file || std::fseek(file.get(), static_cast<long>(number * kBlock), SEEK_SET) != 0) {
+      return false;
+    }
+    block.resize(kBlock);
+    blockSize = std::fread(block.data(), 1, kBlock, file.get());
+    blockNumber = number;
+    return true;
+  }
+
+  bool Find(std::size_t offset, std::size_t& line, std::size_t& column) {
+    if (!built) Build();
+    if (!usable || offset >= size) return false;
+    std::size_t number = offset / kBlock;
+    if (!Read(number)) return false;
+    const std::size_t within = offset - number * kBlock;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < within && i < blockSize; ++i) count += block[i] == '\n';
+    line = linesBefore[number] + count + 1;
+    // The column counts back to the line break before offset, which may lie in an
+    // earlier block.
+    std::size_t back = within;
+    for (;;) {
+      while (back > 0 && block[back - 1] != '\n') --back;
+      if (back > 0 || number == 0) break;
+      --number;
+      if (!Read(number)) return false;
+      back = blockSize;
+    }
+    column = offset - (number * kBlock + back) + 1;
+    return true;
+  }
+};
 
 struct NUVXmlDocReader::Document {
   pugi::xml_document xml;
@@ -48,6 +141,8 @@ VORNResult NUVXmlDocReader::Load(const MOLUnicodeString& path) {
   document_->xml.reset();
   document_->loaded = false;
   lastError_.clear();
+  lastErrorLine_ = lastErrorColumn_ = 0;
+  lines_ = std::make_unique<LineIndex>();
   const std::string name = path.GetText();
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
   if (!file) {
@@ -64,6 +159,8 @@ VORNResult NUVXmlDocReader::Load(const MOLUnicodeString& path) {
     return VORN_IO_ERROR;
   }
   const auto size = static_cast<std::size_t>(length);
+  lines_->path = name;
+  lines_->size = size;
   if (size == 0) {
     lastError_ = name + ": empty file, not an XML document";
     return VORN_NOT_XML;
@@ -79,7 +176,7 @@ VORNResult NUVXmlDocReader::Load(const MOLUnicodeString& path) {
     lastError_ = name + ": cannot read: " + std::strerror(errno);
     return VORN_IO_ERROR;
   }
-  return Parse(buffer, size, name);
+  return Parse(buffer, size, name, nullptr);
 }
 
 VORNResult NUVXmlDocReader::InitializeFromMemory(const void* data, std::size_t size) {
@@ -90,6 +187,8 @@ VORNResult NUVXmlDocReader::LoadFromMemory(const void* data, std::size_t size) {
   document_->xml.reset();
   document_->loaded = false;
   lastError_.clear();
+  lastErrorLine_ = lastErrorColumn_ = 0;
+  lines_ = std::make_unique<LineIndex>();
   if (!data || size == 0) {
     lastError_ = "empty input, not an XML document";
     return VORN_NOT_XML;
@@ -100,18 +199,22 @@ VORNResult NUVXmlDocReader::LoadFromMemory(const void* data, std::size_t size) {
     return VORN_NO_MEMORY;
   }
   std::memcpy(buffer, data, size);
-  return Parse(buffer, size, "input");
+  return Parse(buffer, size, "input", data);
 }
 
-VORNResult NUVXmlDocReader::Parse(void* buffer, std::size_t size, const std::string& source) {
+VORNResult NUVXmlDocReader::Parse(void* buffer, std::size_t size, const std::string& source,
+                                  const void* original) {
   const auto* bytes = static_cast<const unsigned char*>(buffer);
   if (!IsWideEncoding(bytes, size)) {
     if (const void* nul = std::memchr(bytes, 0, size)) {
+      std::size_t line = 0, column = 0;
+      PositionInBytes(bytes, size,
+                      static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - bytes),
+                      line, column);
       pugi::get_memory_deallocation_function()(buffer);
-      char offset[NUVNumberText::kBufferSize];
-      NUVNumberText::Format(
-          offset, static_cast<unsigned long long>(static_cast<const unsigned char*>(nul) - bytes));
-      lastError_ = source + ": not an XML document: NUL byte at offset " + offset;
+      lastErrorLine_ = line;
+      lastErrorColumn_ = column;
+      lastError_ = source + ":" + PositionText(line, column) + ": not an XML document: NUL byte";
       return VORN_NOT_XML;
     }
   }
@@ -123,11 +226,23 @@ VORNResult NUVXmlDocReader::Parse(void* buffer, std::size_t size, const std::str
     return VORN_NO_MEMORY;
   }
   if (parsed.status != pugi::status_ok || !document_->xml.document_element()) {
-    char offset[NUVNumberText::kBufferSize];
-    NUVNumberText::Format(offset, static_cast<long long>(parsed.offset));
-    lastError_ = source + ": not a complete XML document: " +
-                 (parsed.status == pugi::status_ok ? "no root element" : parsed.description()) +
-                 " at offset " + offset;
+    // The parsed text is changed in place; the place is found in what was loaded.
+    const auto at = static_cast<std::size_t>(parsed.offset < 0 ? 0 : parsed.offset);
+    std::size_t line = 0, column = 0;
+    bool known = true;
+    if (original) {
+      PositionInBytes(static_cast<const unsigned char*>(original), size, at, line, column);
+    } else {
+      known = lines_->Find(at < size ? at : size - 1, line, column);
+      if (known && at >= size) ++column;
+    }
+    if (known) {
+      lastErrorLine_ = line;
+      lastErrorColumn_ = column;
+    }
+    lastError_ = source + (known ? ":" + PositionText(line, column) : std::string()) +
+                 ": not a complete XML document: " +
+                 (parsed.status == pugi::status_ok ? "no root element" : parsed.description());
     document_->xml.reset();
     return VORN_NOT_XML;
   }
@@ -141,7 +256,10 @@ VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator) {
     const MOLUnicodeString name = restorator.GetMainNodeName();
     const pugi::xml_node main = document_->xml.document_element().child(name.c_str());
     if (!main) return VORN_NO_DATA;
-    return restorator.Restore(MOLIDOMElement_var(main.internal_object()));
+    if (NUVXmlDiagnostics* diagnostics = restorator.GetDiagnostics()) diagnostics->StartRead();
+    const VORNResult result = restorator.Restore(MOLIDOMElement_var(main.internal_object()));
+    if (NUVXmlDiagnostics* diagnostics = restorator.GetDiagnostics()) Locate(*diagnostics);
+    return result;
   });
 }
 
@@ -151,6 +269,29 @@ VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator, const char* r
     return VORN_NO_DATA;
   }
   return Restore(restorator);
+}
+
+bool NUVXmlDocReader::GetPosition(std::size_t offset, std::size_t& line,
+                                  std::size_t& column) const {
+  if (!document_->loaded || !lines_ || lines_->path.empty()) return false;
+  return lines_->Find(offset, line, column);
+}
+
+bool NUVXmlDocReader::GetPosition(const MOLIDOMElement_var& element, std::size_t& line,
+                                  std::size_t& column) const {
+  const std::size_t offset = NUVXmlElementPath::OffsetOf(element);
+  return offset != static_cast<std::size_t>(-1) && GetPosition(offset, line, column);
+}
+
+void NUVXmlDocReader::Locate(NUVXmlDiagnostics& diagnostics) const {
+  for (NUVXmlDiagnostics::Entry& entry : diagnostics.Entries()) {
+    if (entry.line != 0 || entry.offset == static_cast<std::size_t>(-1)) continue;
+    std::size_t line = 0, column = 0;
+    if (GetPosition(entry.offset, line, column)) {
+      entry.line = line;
+      entry.column = column;
+    }
+  }
 }
 
 bool NUVXmlDocReader::IsLoaded() const { return document_->loaded; }

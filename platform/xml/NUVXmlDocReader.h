@@ -10,6 +10,7 @@
 #include <kvoxml/platform/xml/MOLIDOMElement_var.h>
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
 
+class NUVXmlDiagnostics;
 class NUVXmlRestoratorA;
 
 // One document loaded from a file (or from memory), for restorators to read. A
@@ -29,14 +30,16 @@ class KVOXML_EXPORT NUVXmlDocReader {
   NUVXmlDocReader& operator=(const NUVXmlDocReader&) = delete;
 
   // VORN_SUCCESS, VORN_IO_ERROR (cannot read the file), VORN_NOT_XML or
-  // VORN_NO_MEMORY (the document does not fit; nothing is loaded).
+  // VORN_NO_MEMORY (the document does not fit; nothing is loaded). A document that
+  // is not well-formed names the place in GetLastError as "LINE:COLUMN: what".
   VORNResult Initialize(const MOLUnicodeString& path);
   VORNResult InitializeFromMemory(const void* data, std::size_t size);
 
   // Finds the main element named by restorator.GetMainNodeName under the root and
   // lets the restorator read it; VORN_NO_DATA when there is no such element or no
   // document. Running out of memory while the restorator reads gives
-  // VORN_NO_MEMORY: what it filled is then incomplete.
+  // VORN_NO_MEMORY: what it filled is then incomplete. When the restorator has
+  // diagnostics attached, the entries it recorded get their line and column.
   VORNResult Restore(NUVXmlRestoratorA& restorator);
   // As Restore, for a document whose root element is named rootName; a document
   // with another root (of another kind) gives VORN_NO_DATA and nothing is read.
@@ -49,13 +52,35 @@ class KVOXML_EXPORT NUVXmlDocReader {
   bool GetDocumentInfo(NUVXmlDocumentInfo& info) const;
   // Why the last Initialize failed, for messages; empty after a success.
   const std::string& GetLastError() const { return lastError_; }
+  // Where in the input the last Initialize failed, when it can tell (a document
+  // that is not well-formed); false otherwise.
+  bool GetLastErrorPosition(std::size_t& line, std::size_t& column) const {
+    if (lastErrorLine_ == 0) return false;
+    line = lastErrorLine_;
+    column = lastErrorColumn_;
+    return true;
+  }
+
+  // The 1-based line and column (in bytes) of offset in the text loaded
+  // (NUVXmlElementPath::OffsetOf). Known for a document loaded from a file: the
+  // file is read again for it, so false when it has changed size since, and for a
+  // document loaded from memory, whose text is not kept. Nothing of this is built
+  // or paid for until asked.
+  bool GetPosition(std::size_t offset, std::size_t& line, std::size_t& column) const;
+  bool GetPosition(const MOLIDOMElement_var& element, std::size_t& line, std::size_t& column) const;
+  // Fills in the line and column of every entry of diagnostics that has none.
+  void Locate(NUVXmlDiagnostics& diagnostics) const;
 
  private:
   VORNResult Load(const MOLUnicodeString& path);
   VORNResult LoadFromMemory(const void* data, std::size_t size);
-  VORNResult Parse(void* buffer, std::size_t size, const std::string& source);
+  VORNResult Parse(void* buffer, std::size_t size, const std::string& source, const void* original);
 
   struct Document;
   std::unique_ptr<Document> document_;
+  struct LineIndex;
+  mutable std::unique_ptr<LineIndex> lines_;
   std::string lastError_;
+  std::size_t lastErrorLine_ = 0;
+  std::size_t lastErrorColumn_ = 0;
 };

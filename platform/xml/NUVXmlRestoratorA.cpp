@@ -1,7 +1,9 @@
 #include <cstring>
 #include <pugixml.hpp>
+#include <string>
 
 #include <kvoxml/platform/xml/NUVNumberText.h>
+#include <kvoxml/platform/xml/NUVXmlDiagnostics.h>
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 namespace {
@@ -139,4 +141,23 @@ VORNResult NUVXmlRestoratorA::ColorFromString(const MOLUnicodeString& text, int&
     }
   }
   return VORN_SUCCESS;
+}
+
+void NUVXmlRestoratorA::Record(const MOLIDOMElement_var& element, VORNResult code,
+                               std::string_view reason, const char* attribute) const {
+  if (!attribute) {
+    diagnostics_->Record(element, code.GetCode(), reason);
+    return;
+  }
+  std::string text = element.GetName();
+  std::string_view value;
+  if (AttributeText(element, attribute, value)) {
+    // A hostile value may be long; the start of it tells enough.
+    constexpr std::size_t kShown = 40;
+    text += std::string(" has ") + attribute + " \"" + std::string(value.substr(0, kShown)) +
+            (value.size() > kShown ? "...\"" : "\"") + ", which is not a valid value";
+  } else {
+    text += std::string(" has no ") + attribute;
+  }
+  diagnostics_->Record(element, code.GetCode(), text);
 }

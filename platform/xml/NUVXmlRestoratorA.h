@@ -9,6 +9,8 @@
 #include <kvoxml/platform/base/VORNString.h>
 #include <kvoxml/platform/xml/MOLIDOMElement_var.h>
 
+class NUVXmlDiagnostics;
+
 // Abstract base of every restorator: a restorator reads one main element of a
 // document back into the objects it was made over. A restorator, its document and
 // the objects it fills are used by one thread at a time; restorators of separate
@@ -77,6 +79,35 @@ class KVOXML_EXPORT NUVXmlRestoratorA {
     return VORNString::FromUtf8(text.GetText());
   }
 
+  // Where the failures met while reading are recorded; null (the default) records
+  // nothing. The sink is not owned and must outlive the reading. Copies of a
+  // restorator, as the readers of sub-elements are, record into the same sink.
+  void SetDiagnostics(NUVXmlDiagnostics* diagnostics) { diagnostics_ = diagnostics; }
+  NUVXmlDiagnostics* GetDiagnostics() const { return diagnostics_; }
+
+  // Records a failure code met for element with a short reason ("vertex has no Z")
+  // into the attached sink, and returns code, so that a failure is recorded where it
+  // is returned: `return Report(vertex, VORN_NO_DATA, "vertex has no Z");`. A success,
+  // or no sink, records nothing.
+  VORNResult Report(const MOLIDOMElement_var& element, VORNResult code,
+                    std::string_view reason) const {
+    if (diagnostics_ && code.IsFailure()) Record(element, code, reason, nullptr);
+    return code;
+  }
+  // As Report, with the reason an attribute gives: "Vertex has no Z" when it is
+  // absent, "Vertex has Z \"abc\", which is not a valid value" otherwise.
+  VORNResult ReportAttribute(const MOLIDOMElement_var& element, VORNResult code,
+                             const char* attribute) const {
+    if (diagnostics_ && code.IsFailure()) Record(element, code, {}, attribute);
+    return code;
+  }
+
  protected:
   NUVXmlRestoratorA() = default;
+
+ private:
+  void Record(const MOLIDOMElement_var& element, VORNResult code, std::string_view reason,
+              const char* attribute) const;
+
+  NUVXmlDiagnostics* diagnostics_ = nullptr;
 };

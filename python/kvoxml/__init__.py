@@ -4,7 +4,7 @@
     document = kvoxml.open("part-visualization.xml")
     document.kind                 # "part-visualization"
     document.info()               # the summary of `kvoxml info --json`
-    document.check()              # [Finding(code, meaning, path, line), ...]
+    document.check()              # [Finding(code, meaning, path, line, column, reason), ...]
     for mesh in document.meshes():
         mesh.vertices, mesh.normals, mesh.triangles   # numpy arrays
     data = kvoxml.open("part.xmlData")
@@ -27,9 +27,10 @@ from . import _native
 __all__ = ["Error", "Finding", "Mesh", "Document", "open", "diff", "kinds",
            "write_visualization"]
 
-Finding = _namedtuple("Finding", "code meaning path line")
+Finding = _namedtuple("Finding", "code meaning path line column reason", defaults=(0, ""))
 Finding.__doc__ = """A failure a check found: the result code and its meaning, the
-element (path) and line where it arose (line 0 when unknown)."""
+element where it arose as a path ("/Visu/VisuData/SceneNode[1]/Mesh[1]/Faces[1]/Face[2]"),
+its line and column (0 when unknown) and the reason in words."""
 
 
 class Mesh:
@@ -93,12 +94,14 @@ class Document:
     def findings(self):
         """The failures met while open() read the document's data, as a list of
         Finding; empty unless it was opened with strict=False."""
-        return [Finding(f.code, f.meaning, f.path, f.line) for f in self._native._findings()]
+        return [Finding(f.code, f.meaning, f.path, f.line, f.column, f.reason)
+                for f in self._native._findings()]
 
     def check(self):
         """Every failure the kind's readers report, as a list of Finding (empty when
         the document reads cleanly)."""
-        return [Finding(f.code, f.meaning, f.path, f.line) for f in self._native._check()]
+        return [Finding(f.code, f.meaning, f.path, f.line, f.column, f.reason)
+                for f in self._native._check()]
 
     def roundtrip(self, out):
         """Reads the document through the library and writes it to out (replaced only

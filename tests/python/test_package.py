@@ -250,9 +250,9 @@ def damage_mapping(text):
 
 
 @pytest.mark.parametrize("name, damage, element, kept", [
-    ("part-visualization.xml", damage_scene, "VisuData",
+    ("part-visualization.xml", damage_scene, "/Visu/VisuData",
      lambda d: len(list(d.meshes()))),
-    ("part.xmlData", damage_mapping, "MappingData/MappingToOriginal/Mapping[1]",
+    ("part.xmlData", damage_mapping, "/Data/MappingData/MappingToOriginal[1]/Mapping[1]",
      lambda d: len(d.annotations())),
 ])
 def test_a_failing_reader_raises_unless_asked_for_what_was_read(samples, tmp_path, name, damage,
@@ -267,6 +267,11 @@ def test_a_failing_reader_raises_unless_asked_for_what_was_read(samples, tmp_pat
     assert raised.value.code == 0x1000001 and raised.value.element == element
     assert "strict=False" in raised.value.message
     partial = kvoxml.open(path, strict=False)
-    assert partial.findings == [kvoxml.Finding(0x1000001, "no data", element, 0)]
+    first = partial.findings[0]
+    assert (first.code, first.meaning, first.path) == (0x1000001, "no data", element)
+    # The line named is the one that holds the element's start tag.
+    lines = path.read_text(encoding="utf-8").split("\n")
+    tag = "<" + element.rsplit("/", 1)[1].split("[")[0]
+    assert lines[first.line - 1][first.column - 1:].startswith(tag)
     assert partial.findings == partial.check()
     assert kept(partial) == kept(clean) > 0

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -302,8 +303,8 @@ TEST_F(KvoxmlCommandTest, EveryVerbAnswersUnusableInputWithItsOneLine) {
   } cases[] = {
       {"missing.xml", ": cannot open: No such file or directory", false},
       {"empty.xml", ": empty file, not an XML document", false},
-      {"text.xml", ": not a complete XML document: ", true},
-      {"cut.xml", ": not a complete XML document: ", true},
+      {"text.xml", ":1:14: not a complete XML document: ", true},
+      {"cut.xml", ":1:19: not a complete XML document: ", true},
       {"other.xml", ": not a document kvoxml knows (root element \"Unknown\")", false},
       {"folder.xml", ": is a folder, not a document", false},
   };
@@ -556,10 +557,12 @@ TEST_F(KvoxmlCommandTest, CheckReportsNumbersThatAreNotFinite) {
     std::string from, to, finding;
   } cases[] = {
       {"assembly-visualization.xml", "<T X=\"0\"", "<T X=\"nan\"",
-       "VisuPSData/PSInstances/PSInstance[1]/T: X is not a finite number (nan)"},
+       "/Visu/VisuPSData/PSInstances[1]/PSInstance[1]/T[1]: 0x1000001 (no data): X is not a "
+       "finite number (nan)"},
       {"part-visualization.xml", "<Vertex Index=\"0\" X=\"0\"", "<Vertex Index=\"0\" X=\"inf\"",
-       "/Vertex[1]: X is not a finite number (inf)"},
-      {"part-visualization.xml", "NZ=\"1\"", "NZ=\"-inf\"", ": NZ is not a finite number (-inf)"},
+       "/Vertex[1]: 0x1000001 (no data): X is not a finite number (inf)"},
+      {"part-visualization.xml", "NZ=\"1\"", "NZ=\"-inf\"",
+       "/Normal[1]: 0x1000001 (no data): NZ is not a finite number (-inf)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
@@ -571,7 +574,14 @@ TEST_F(KvoxmlCommandTest, CheckReportsNumbersThatAreNotFinite) {
     kvoxml_test::WriteFile(file, text);
     const CommandRun run = Kvoxml("check " + Q(file), dir_);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find(c.finding + ": 0x1000001"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(c.finding), std::string::npos) << run.out;
+    // The line named holds the element.
+    const std::size_t place = run.out.find(file + ":") + file.size() + 1;
+    const std::size_t line = std::stoul(run.out.substr(place));
+    std::istringstream lines(text);
+    std::string held;
+    for (std::size_t i = 0; i < line; ++i) std::getline(lines, held);
+    EXPECT_NE(held.find(c.to), std::string::npos) << held;
   }
 }
 
@@ -618,7 +628,11 @@ TEST_F(KvoxmlCommandTest, CheckIsStrictAboutWhatIsNotXml) {
     kvoxml_test::WriteFile(file, c.text);
     const CommandRun check = Kvoxml("check " + Q(file), dir_);
     EXPECT_EQ(check.status, 1) << check.out << check.err;
-    EXPECT_NE(check.out.find(file + ": " + c.finding), std::string::npos) << check.out;
+    // check names the place as a compiler does: "FILE:LINE:COLUMN: what".
+    std::string place = c.finding;
+    place.replace(0, 5, "");
+    place.replace(place.find(", column "), 9, ":");
+    EXPECT_NE(check.out.find(file + ":" + place), std::string::npos) << check.out;
     EXPECT_NE(check.err.find("not well-formed XML"), std::string::npos) << check.err;
     const CommandRun roundtrip = Kvoxml("roundtrip " + Q(file) + " " + Q(dir_ / "out.xml"), dir_);
     EXPECT_EQ(roundtrip.status, 0) << roundtrip.err;
@@ -723,6 +737,92 @@ TEST_F(KvoxmlCommandTest, RoundtripReportsTheReadersCodesAsWarnings) {
   EXPECT_TRUE(std::filesystem::exists(out));
 }
 
+// One fault placed deep inside a sample: check names the element by its path, on the
+// line that holds its start tag, with the code and the reason, innermost first.
+TEST_F(KvoxmlCommandTest, CheckPlacesEachFailureAtItsElement) {
+  ASSERT_EQ(Kvoxml("sample " + Q(dir_ / "s"), dir_).status, 0);
+  const struct {
+    const char* sample;
+    std::string from, to;  // the fault: the first from becomes to
+    std::string path;      // the end of the path named first
+    std::string reason;
+  } cases[] = {
+      {"part-visualization.xml", "<Vertex Index=\"3\" X=\"0\" Y=\"50\" Z=\"0\" />",
+       "<Vertex Index=\"3\" X=\"0\" Y=\"50\" />", "/Faces[1]/Face[1]/Vertices[1]/Vertex[4]",
+       "Vertex has no Z"},
+      {"part-visualization.xml", "<Vertex Index=\"3\" X=\"0\" Y=\"50\" Z=\"0\" />",
+       "<Vertex Index=\"3\" X=\"0\" Y=\"50\" Z=\"zero\" />", "/Face[1]/Vertices[1]/Vertex[4]",
+       "Vertex has Z \"zero\", which is not a valid value"},
+      {"part.xmlData", "ID=\"pmi-datum-a\">A</Datum>\n\t\t\t\t\t\t\t</DatumReference>",
+       "ID=\"nowhere\">A</Datum>\n\t\t\t\t\t\t\t</DatumReference>",
+       "/Data/PMIData/AnnotationSet[1]/AnnotationView[1]/GDT[1]/GDTRow[1]/GDTRefFrame[1]/"
+       "DatumReference[1]/Datum[1]",
+       "datum reference names no datum"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = kvoxml_test::ReadFile(dir_ / (std::string("s/") + c.sample));
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, c.from.size(), c.to);
+    const std::string file = dir_ / (std::string("fault-") + c.sample);
+    kvoxml_test::WriteFile(file, text);
+    const CommandRun run = Kvoxml("check " + Q(file), dir_);
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_FALSE(lines.empty());
+    // "FILE:LINE:COLUMN: PATH: CODE (meaning): reason"
+    std::istringstream first(lines[0].substr(file.size() + 1));
+    std::size_t line = 0, column = 0;
+    char colon = 0;
+    first >> line >> colon >> column;
+    std::string rest;
+    std::getline(first, rest);
+    const std::string tail = c.path + ": 0x1000001 (no data): " + c.reason;
+    EXPECT_NE(rest.find(tail), std::string::npos) << lines[0];
+    // The place is that of the element's start tag in the file as written.
+    std::istringstream held(text);
+    std::string source;
+    for (std::size_t i = 0; i < line; ++i) std::getline(held, source);
+    ASSERT_GE(source.size(), column) << lines[0];
+    const std::string name =
+        c.path.substr(c.path.rfind('/') + 1, c.path.rfind('[') - c.path.rfind('/') - 1);
+    EXPECT_EQ(source.substr(column - 1, name.size() + 1), "<" + name) << lines[0];
+
+    // The same findings as JSON, in the same order.
+    const CommandRun json = Kvoxml("check --json " + Q(file), dir_);
+    EXPECT_EQ(json.status, 1);
+    const nlohmann::json report = nlohmann::json::parse(json.out);
+    EXPECT_EQ(report["ok"], false);
+    ASSERT_EQ(report["findings"].size(), lines.size());
+    EXPECT_EQ(report["findings"][0]["line"], line);
+    EXPECT_EQ(report["findings"][0]["column"], column);
+    EXPECT_EQ(report["findings"][0]["reason"], c.reason);
+    EXPECT_EQ(report["findings"][0]["code"], "0x1000001");
+  }
+}
+
+// A document that is not well-formed is told at its place, as a compiler does.
+TEST_F(KvoxmlCommandTest, AnXmlErrorNamesItsLineAndColumn) {
+  const struct {
+    std::string text, place;
+  } cases[] = {
+      // Where the parser stopped: after the attribute without a value, at the end of
+      // the text, at the name of the end tag that closes the wrong element.
+      {"<Visu>\n  <VisuData a=\"1\" a>\n</Visu>\n", ":2:21: "},
+      {"<Visu>\r\n\t<VisuData>\r\n", ":2:13: "},
+      {"<Data>\n<PMIData Count=\"1\"></Data>", ":2:22: "},
+  };
+  for (const auto& c : cases) {
+    const std::string file = dir_ / "broken.xml";
+    kvoxml_test::WriteFile(file, c.text);
+    const CommandRun run = Kvoxml("check " + Q(file), dir_);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("kvoxml: " + file + c.place + "not a complete XML document: ", 0), 0u)
+        << run.err;
+  }
+}
+
 TEST_F(KvoxmlCommandTest, CheckNamesEachFailureAndItsCode) {
   kvoxml_test::WriteFile(dir_ / "mapping.xmlData", kMappingDocument);
   kvoxml_test::WriteFile(dir_ / "complete.xmlData", kCompleteMappingDocument);
@@ -731,20 +831,27 @@ TEST_F(KvoxmlCommandTest, CheckNamesEachFailureAndItsCode) {
   const struct {
     const char* file;
     int status;
-    std::string out;  // lines after "PATH: "
+    std::string out;  // lines after "PATH", the innermost element first
     std::string err;  // after "kvoxml: PATH: "
   } cases[] = {
-      {"mapping.xmlData", 1, "MappingData/MappingToOriginal/Mapping[3]: 0x1000001 (no data)\n",
-       "1 failure code from the readers\n"},
-      {"complete.xmlData", 0, "ok\n", ""},
-      {"no-policy.xml", 1, "Policy: 0x1000001 (no data)\n", "1 failure code from the readers\n"},
-      {"empty-data.xml", 0, "ok\n", ""},
+      {"mapping.xmlData", 1,
+       ":1:391: /Data/MappingData/MappingToOriginal[1]/Mapping[3]: 0x1000001 (no data): Mapping "
+       "has no readable PersistentID\n" +
+           std::string("{path}:1:7: /Data/MappingData: 0x1000001 (no data)\n"),
+       "2 failure codes from the readers\n"},
+      {"complete.xmlData", 0, ": ok\n", ""},
+      {"no-policy.xml", 1, ": Policy: 0x1000001 (no data)\n", "1 failure code from the readers\n"},
+      {"empty-data.xml", 0, ": ok\n", ""},
   };
   for (const auto& c : cases) {
     const std::string path = dir_ / c.file;
     const CommandRun run = Kvoxml("check " + Q(path), dir_);
     EXPECT_EQ(run.status, c.status) << c.file;
-    EXPECT_EQ(run.out, path + ": " + c.out) << c.file;
+    std::string out = c.out;
+    if (const std::size_t at = out.find("{path}"); at != std::string::npos) {
+      out.replace(at, 6, path);
+    }
+    EXPECT_EQ(run.out, path + out) << c.file;
     EXPECT_EQ(run.err, c.err.empty() ? "" : "kvoxml: " + path + ": " + c.err) << c.file;
   }
 }
@@ -873,7 +980,7 @@ TEST_F(KvoxmlCommandTest, SampleIntoAFileFails) {
 TEST_F(KvoxmlCommandTest, EveryUsageErrorGivesStatusTwoAndNoData) {
   for (const char* arguments :
        {"", "frobnicate", "info", "info a b", "info --bogus a", "roundtrip a", "roundtrip a b c",
-        "check", "check --json a", "sample"}) {
+        "check", "check --bogus a", "sample"}) {
     const CommandRun run = Kvoxml(arguments, dir_);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.out, "") << arguments;

@@ -241,7 +241,7 @@ TEST_F(KvoxmlDiffTest, DocumentsThatCannotBeComparedGiveStatusTwoWithTheReason) 
     std::string a, b, message;
   } cases[] = {
       {part, dir_ / "missing.xml", dir_ / "missing.xml: cannot open"},
-      {dir_ / "text.xml", part, dir_ / "text.xml: not a complete XML document"},
+      {dir_ / "text.xml", part, dir_ / "text.xml:1:14: not a complete XML document"},
       {part, dir_.path().string(), dir_.path().string() + ": is a folder"},
       {dir_ / "other.xml", dir_ / "other.xml", "not a document kvoxml knows"},
       {part, Sample("policy.xml"), "only documents of one kind are compared"},
