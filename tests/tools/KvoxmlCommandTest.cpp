@@ -777,6 +777,16 @@ TEST_F(KvoxmlCommandTest, CheckPlacesEachFailureAtItsElement) {
       {"part.xmlData", "TolValue=\"0.1\" RefineTol=\"0\"", "TolValue=\"tight\" RefineTol=\"0\"",
        "/AnnotationView[1]/GDT[1]/GDTRow[2]",
        "GDTRow has TolValue \"tight\", which is not a valid value", "0x1 (incomplete)"},
+      // Visualization views and scene graph: a camera's eye, an annotation named by no
+      // identifier, a PMI group of no known type.
+      {"part-visualization.xml", "<Eye X=\"40\" Y=\"25\" Z=\"200\" />", "<Eye X=\"40\" Y=\"25\" />",
+       "/Captures[1]/Capture[2]/Camera[1]/Orientation[1]/Eye[1]", "Eye has no Z"},
+      {"part-visualization.xml", "<AnnotationID Index=\"2\" ID=\"PMI.GDT.1\" />",
+       "<AnnotationID Index=\"2\" />", "/View[2]/AnnotationIDs[1]/AnnotationID[3]",
+       "AnnotationID has no ID"},
+      {"part-visualization.xml", "<SceneNode Level=\"2\" Type=\"Datums\"",
+       "<SceneNode Level=\"2\" Type=\"Data\"", "/SceneNode[1]/SceneNode[2]/SceneNode[2]",
+       "SceneNode has Type \"Data\", which is not a valid value"},
       // Policy: parameters nested past the reader's bound.
       {"policy.xml", "<ClassParameter Type=\"Bool\" TypeName=\"KeepWires\" Value=\"false\" />",
        nested, "/ClassParameter[1]/ClassParameter[1]", "parameters nested too deep"},
