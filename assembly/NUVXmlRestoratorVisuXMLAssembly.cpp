@@ -102,16 +102,14 @@ VORNResult NUVXmlRestoratorVisuXMLAssembly::RestoreAsmInstances(
     VORNString referenceName;
     const bool listed = GetNodeAttribute(element, S::IsAnInstanceOf, referenceName) &&
                         known.count(referenceName) > 0;
+    // An instance of a reference that this document does not hold (one read from
+    // elsewhere) is no failure; one without a name or a placement is.
     if (!named || placement.IsFailure() || !listed) {
-      if (!named) {
-        ReportAttribute(element, VORN_NO_DATA, S::PSInstanceName);
-      } else if (!listed && placement.IsSuccess()) {
-        Report(element, VORN_NO_DATA,
-               referenceName.IsEmpty() ? "instance names no reference"
-                                       : "instance names a reference the document lacks");
+      if (!named) ReportAttribute(element, VORN_NO_DATA, S::PSInstanceName);
+      if (!named || placement.IsFailure()) {
+        Report(element, placement.IsFailure() ? placement : VORNResult(VORN_NO_DATA),
+               "instance left out");
       }
-      Report(element, placement.IsFailure() ? placement : VORNResult(VORN_NO_DATA),
-             "instance left out");
       continue;
     }
 

@@ -787,12 +787,10 @@ TEST_F(KvoxmlCommandTest, CheckPlacesEachFailureAtItsElement) {
       {"part-visualization.xml", "<SceneNode Level=\"2\" Type=\"Datums\"",
        "<SceneNode Level=\"2\" Type=\"Data\"", "/SceneNode[1]/SceneNode[2]/SceneNode[2]",
        "SceneNode has Type \"Data\", which is not a valid value"},
-      // Assembly: a placement's translation, an instance of a reference not in the document.
+      // Assembly: a placement's translation.
       {"assembly-visualization.xml", "<T X=\"40\" Y=\"25\" Z=\"5\" />",
        "<T X=\"40\" Y=\"25\" Z=\"5mm\" />", "/PSInstance[2]/T[1]",
        "T has Z \"5mm\", which is not a valid value"},
-      {"assembly-visualization.xml", "IsAnInstanceOf=\"Bracket\"", "IsAnInstanceOf=\"Brace\"",
-       "/PSInstance[1]", "instance names a reference the document lacks"},
       // Policy: parameters nested past the reader's bound.
       {"policy.xml", "<ClassParameter Type=\"Bool\" TypeName=\"KeepWires\" Value=\"false\" />",
        nested, "/ClassParameter[1]/ClassParameter[1]", "parameters nested too deep"},
