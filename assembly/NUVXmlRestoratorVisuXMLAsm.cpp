@@ -87,6 +87,7 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReference(
 VORNResult NUVXmlRestoratorVisuXMLAsm::RestorePartVisualization(
     const MOLIDOMElement_var& reference, VORNDefaultVisualizationExporter& visualization) {
   NUVXmlRestoratorVisuXML part(&visualization);
+  part.SetDiagnostics(GetDiagnostics());
   return part.Restore(reference);
 }
 

@@ -787,10 +787,15 @@ TEST_F(KvoxmlCommandTest, CheckPlacesEachFailureAtItsElement) {
       {"part-visualization.xml", "<SceneNode Level=\"2\" Type=\"Datums\"",
        "<SceneNode Level=\"2\" Type=\"Data\"", "/SceneNode[1]/SceneNode[2]/SceneNode[2]",
        "SceneNode has Type \"Data\", which is not a valid value"},
-      // Assembly: a placement's translation.
+      // Assembly: a placement's translation, a vertex inside a reference's part.
       {"assembly-visualization.xml", "<T X=\"40\" Y=\"25\" Z=\"5\" />",
        "<T X=\"40\" Y=\"25\" Z=\"5mm\" />", "/PSInstance[2]/T[1]",
        "T has Z \"5mm\", which is not a valid value"},
+      {"assembly-visualization.xml", "<Vertex Index=\"3\" X=\"0\" Y=\"50\" Z=\"0\" />",
+       "<Vertex Index=\"3\" X=\"0\" Y=\"50\" />",
+       "/PSReference[1]/SceneGraph[1]/SceneNode[1]/SceneNode[1]/SceneNode[1]/SceneNode[1]/Mesh[1]/"
+       "Faces[1]/Face[1]/Vertices[1]/Vertex[4]",
+       "Vertex has no Z"},
       // Policy: parameters nested past the reader's bound.
       {"policy.xml", "<ClassParameter Type=\"Bool\" TypeName=\"KeepWires\" Value=\"false\" />",
        nested, "/ClassParameter[1]/ClassParameter[1]", "parameters nested too deep"},
