@@ -44,8 +44,11 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReferences(const MOLIDOMElement
   array->Reserve(children.GetPresize());
   while (children.Next()) {
     VORNVisualizationAsmReferenceHandle reference;
-    if (RestoreAsmReference(children.Current(), reference).IsSuccess()) {
+    const VORNResult read = RestoreAsmReference(children.Current(), reference);
+    if (read.IsSuccess()) {
       result |= array->AddAsmReference(reference.GetImpl());
+    } else {
+      Report(children.Current(), read, "reference left out");
     }
   }
   result &= exporter_->SetAsmReferences(array.GetImpl());
@@ -84,6 +87,7 @@ VORNResult NUVXmlRestoratorVisuXMLAsm::RestoreAsmReference(
 VORNResult NUVXmlRestoratorVisuXMLAsm::RestorePartVisualization(
     const MOLIDOMElement_var& reference, VORNDefaultVisualizationExporter& visualization) {
   NUVXmlRestoratorVisuXML part(&visualization);
+  part.SetDiagnostics(GetDiagnostics());
   return part.Restore(reference);
 }
 

@@ -87,6 +87,10 @@ VORNResult NUVXmlRestoratorVisuXMLAssembly::RestoreAsmInstances(
       if (GetNode(element, kColumns[c], column)) {
         read = GetTransformNode(column, columns[c][0], columns[c][1], columns[c][2]);
       }
+      if (read.IsFailure() && placement.IsSuccess()) {
+        ReportChild(element, read, kColumns[c], NUVXmlEncodings::kXYZ, 3,
+                    NUVXmlRestoratorA::Holds::kSingle, "incomplete placement");
+      }
       placement |= read;
     }
     result |= placement;
@@ -98,7 +102,16 @@ VORNResult NUVXmlRestoratorVisuXMLAssembly::RestoreAsmInstances(
     VORNString referenceName;
     const bool listed = GetNodeAttribute(element, S::IsAnInstanceOf, referenceName) &&
                         known.count(referenceName) > 0;
-    if (!named || placement.IsFailure() || !listed) continue;
+    // An instance of a reference that this document does not hold (one read from
+    // elsewhere) is no failure; one without a name or a placement is.
+    if (!named || placement.IsFailure() || !listed) {
+      if (!named) ReportAttribute(element, VORN_NO_DATA, S::PSInstanceName);
+      if (!named || placement.IsFailure()) {
+        Report(element, placement.IsFailure() ? placement : VORNResult(VORN_NO_DATA),
+               "instance left out");
+      }
+      continue;
+    }
 
     VORN4x4Matrix matrix;
     matrix.SetComponents(VORNVectorf(columns[0][0], columns[0][1], columns[0][2]),

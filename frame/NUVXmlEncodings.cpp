@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/frame/NUVXmlLimits.h>
@@ -139,6 +140,31 @@ VORNResult NUVXmlEncodings::GetOrientationComplete(const NUVXmlRestoratorA& r,
                                                    float* up) {
   float* const parts[] = {eye, target, up};
   return ReadPartsComplete(r, parent, name, kOrientationParts, parts, 3);
+}
+
+VORNResult NUVXmlEncodings::ReportFrame(const NUVXmlRestoratorA& r,
+                                        const MOLIDOMElement_var& parent, const char* name,
+                                        const char* const* partNames, int n,
+                                        NUVXmlRestoratorA::Holds holds, VORNResult code) {
+  if (!r.GetDiagnostics() || !code.IsFailure()) return code;
+  MOLIDOMElement_var element;
+  if (!r.GetNode(parent, name, element)) {
+    return r.Report(parent, code, std::string(parent.GetName()) + " has no " + name);
+  }
+  for (int i = 0; i < n; ++i) {
+    MOLIDOMElement_var part;
+    bool reads = r.GetNode(element, partNames[i], part);
+    for (int k = 0; reads && k < 3; ++k) {
+      double value = 0;
+      float single = 0;
+      reads = holds == NUVXmlRestoratorA::Holds::kSingle ? r.GetNodeAttribute(part, kXYZ[k], single)
+                                                         : r.GetNodeAttribute(part, kXYZ[k], value);
+    }
+    if (!reads) {
+      return r.ReportChild(element, code, partNames[i], kXYZ, 3, holds, "incomplete coordinate");
+    }
+  }
+  return r.Report(element, code, "incomplete frame");
 }
 
 bool NUVXmlEncodings::GetColor(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element,

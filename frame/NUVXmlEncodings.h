@@ -155,6 +155,14 @@ class KVOXML_EXPORT NUVXmlEncodings {
   static VORNResult GetTransformNode(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element,
                                      float& x, float& y, float& z);
 
+  // For the failure of a plane, axis or orientation read under parent: records the
+  // innermost place, the parent when it has no element name, else the first part
+  // that is missing or has a component that does not read as holds. For failure
+  // branches only: it reads the element again.
+  static VORNResult ReportFrame(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& parent,
+                                const char* name, const char* const* partNames, int n,
+                                NUVXmlRestoratorA::Holds holds, VORNResult code);
+
   // The one presize rule of counted lists: a list read from a file holds at most
   // as many items as the file has elements for it. The size is the number of
   // children named childName, whatever the count attribute countName says: a

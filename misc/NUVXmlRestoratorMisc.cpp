@@ -15,6 +15,7 @@
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
 
 using S = VORNKvoMiscStrings;
+using Holds = NUVXmlRestoratorA::Holds;
 
 NUVXmlRestoratorMisc::NUVXmlRestoratorMisc(VORNKvoMiscDataImpl& misc) : misc_(&misc) {}
 NUVXmlRestoratorMisc::NUVXmlRestoratorMisc(const NUVXmlRestoratorMisc& other) = default;
@@ -87,7 +88,10 @@ VORNResult NUVXmlRestoratorMisc::RestoreLayers(const MOLIDOMElement_var& section
   int index = 0;
   while (items.Next()) {
     int number = 0;
-    if (!GetNodeAttribute(items.Current(), S::LayerId, number)) continue;
+    if (!GetNodeAttribute(items.Current(), S::LayerId, number)) {
+      ReportAttribute(items.Current(), VORN_NO_DATA, S::LayerId);
+      continue;
+    }
     VORNKvoMiscLayerData* layer = misc_->GetOrCreateLayer(index++, number, true);
     if (layer) result |= RestoreLayer(items.Current(), *layer);
   }
@@ -174,7 +178,17 @@ VORNResult NUVXmlRestoratorMisc::RestoreWCS(const MOLIDOMElement_var& element,
   complete &= GetNodeAttribute(element, S::Name, name);
   complete &= GetNodeAttribute(element, S::HasColor, hasColor);
   complete &= GetNodeAttribute(element, S::Color, color);
-  if (!complete) result = VORN_NO_DATA;
+  if (!complete) {
+    result = ReportAttributes(element, VORN_NO_DATA,
+                              {{S::IsActive, Holds::kFlag},
+                               {S::IsShow, Holds::kFlag},
+                               {S::Layer, Holds::kInteger},
+                               {S::Identifier, Holds::kText},
+                               {S::Name, Holds::kText},
+                               {S::HasColor, Holds::kFlag},
+                               {S::Color, Holds::kText}},
+                              "incomplete coordinate system");
+  }
 
   double origin[3] = {0, 0, 0}, x[3] = {0, 0, 0}, y[3] = {0, 0, 0}, z[3] = {0, 0, 0};
   result &= GetAxis(element, origin, x, y, z);
@@ -183,7 +197,8 @@ VORNResult NUVXmlRestoratorMisc::RestoreWCS(const MOLIDOMElement_var& element,
   wcs.SetAttributes(identifier, name, shown, layer);
   if (hasColor) {
     int r = 0, g = 0, b = 0, a = 0;
-    result &= ColorFromString(color, r, g, b, a);
+    const VORNResult read = ColorFromString(color, r, g, b, a);
+    if (read.IsFailure()) result &= ReportAttribute(element, read, S::Color);
     wcs.SetColor(static_cast<unsigned int>(r), static_cast<unsigned int>(g),
                  static_cast<unsigned int>(b), static_cast<unsigned int>(a));
   }
@@ -215,7 +230,12 @@ VORNResult NUVXmlRestoratorMisc::RestoreLayerFilter(const MOLIDOMElement_var& el
   bool complete = GetNodeAttribute(element, S::Name, name);
   complete &= GetNodeAttribute(element, S::Type, typeText);
   complete &= GetNodeAttribute(element, S::IsActive, active);
-  if (!complete) result = VORN_NO_DATA;
+  if (!complete) {
+    result = ReportAttributes(
+        element, VORN_NO_DATA,
+        {{S::Name, Holds::kText}, {S::Type, Holds::kText}, {S::IsActive, Holds::kFlag}},
+        "incomplete layer filter");
+  }
   VORNKvoMiscLayerFilterType type = VORNKvoMiscLayerFilterType::kUnknown;
   VORNKvoMiscTypesUtil::FromString(typeText.c_str(), type);
   filter.SetAttributes(name, type, active);
@@ -229,7 +249,7 @@ VORNResult NUVXmlRestoratorMisc::RestoreLayerFilter(const MOLIDOMElement_var& el
       if (GetValueNode(ids.Current(), number)) {
         filter.AddLayer(number);
       } else {
-        listResult = VORN_NO_DATA;
+        listResult = Report(ids.Current(), VORN_NO_DATA, "layer number is not an integer");
       }
     }
     result &= listResult;
@@ -244,7 +264,11 @@ VORNResult NUVXmlRestoratorMisc::RestoreSelectionSet(const MOLIDOMElement_var& e
   bool active = false;
   bool complete = GetNodeAttribute(element, S::Name, name);
   complete &= GetNodeAttribute(element, S::IsActive, active);
-  if (!complete) result = VORN_NO_DATA;
+  if (!complete) {
+    result = ReportAttributes(element, VORN_NO_DATA,
+                              {{S::Name, Holds::kText}, {S::IsActive, Holds::kFlag}},
+                              "incomplete selection set");
+  }
   set.SetName(name);
   set.SetActive(active);
   VORNDynamicArray<VORNPersistentID> ids;
@@ -285,14 +309,14 @@ VORNResult NUVXmlRestoratorMisc::RestoreIds(const MOLIDOMElement_var& element,
       } else if (NUVNumberText::Parse(text.GetText(), signedTag)) {
         ids.Add(VORNPersistentID(new VORNPersistentIDNuv(static_cast<unsigned int>(signedTag))));
       } else {
-        listResult = VORN_NO_DATA;
+        listResult = Report(child, VORN_NO_DATA, "tag is not a number");
       }
     } else if (std::strcmp(name, S::PersistentID) == 0) {
       VORNPersistentID id;
       if (NUVXmlRestoratorMapping::GetModelerPersistentIDElement(*this, child, id)) {
         ids.Add(id);
       } else {
-        listResult = VORN_NO_DATA;
+        listResult = Report(child, VORN_NO_DATA, "identifier element does not read");
       }
     }
   }
@@ -311,7 +335,11 @@ VORNResult NUVXmlRestoratorMisc::RestorePropertyList(const MOLIDOMElement_var& e
   int count = -1;
   const bool hasName = GetNodeAttribute(element, S::Name, name);
   const bool hasCount = GetNodeAttribute(element, S::Count, count);
-  if (!hasName || !hasCount) result = VORN_NO_DATA;
+  if (!hasName || !hasCount) {
+    result = ReportAttributes(element, VORN_NO_DATA,
+                              {{S::Name, Holds::kText}, {S::Count, Holds::kInteger}},
+                              "incomplete property set");
+  }
   set.SetName(name);
   NUVXmlCountedListReader properties(*this, element, S::Count, propertyName);
   setCount(set, properties.GetPresize());
@@ -322,7 +350,12 @@ VORNResult NUVXmlRestoratorMisc::RestorePropertyList(const MOLIDOMElement_var& e
     bool complete = GetNodeAttribute(properties.Current(), S::Name, propertyNameText);
     complete &= GetNodeAttribute(properties.Current(), S::Type, typeText);
     complete &= GetNodeAttribute(properties.Current(), S::Value, value);
-    if (!complete) result |= VORNResult(VORN_NO_DATA);
+    if (!complete) {
+      result |= ReportAttributes(
+          properties.Current(), VORN_NO_DATA,
+          {{S::Name, Holds::kText}, {S::Type, Holds::kText}, {S::Value, Holds::kText}},
+          "incomplete property");
+    }
     VORNKvoMiscPropertyType type = VORNKvoMiscPropertyType::kUnknown;
     VORNKvoMiscTypesUtil::FromString(typeText.c_str(), type);
     VORNKvoMiscProperty property;
@@ -426,10 +459,21 @@ VORNResult NUVXmlRestoratorMisc::RestoreMaterialProperty(const MOLIDOMElement_va
 
 VORNResult NUVXmlRestoratorMisc::GetCoord3D(const MOLIDOMElement_var& parent, MOLUnicodeString name,
                                             double* xyz) {
-  return NUVXmlEncodings::GetCoord3DFilled(*this, parent, name.c_str(), xyz);
+  const VORNResult result = NUVXmlEncodings::GetCoord3DFilled(*this, parent, name.c_str(), xyz);
+  if (result.IsFailure()) {
+    return ReportChild(parent, result, name.c_str(), NUVXmlEncodings::kXYZ, 3, Holds::kNumber,
+                       "incomplete coordinate");
+  }
+  return result;
 }
 
 VORNResult NUVXmlRestoratorMisc::GetAxis(const MOLIDOMElement_var& element, double* origin,
                                          double* x, double* y, double* z) {
-  return NUVXmlEncodings::GetAxisFilled(*this, element, S::Axis, origin, x, y, z);
+  const VORNResult result =
+      NUVXmlEncodings::GetAxisFilled(*this, element, S::Axis, origin, x, y, z);
+  if (result.IsFailure()) {
+    return NUVXmlEncodings::ReportFrame(*this, element, S::Axis, NUVXmlEncodings::kAxisParts, 4,
+                                        Holds::kNumber, result);
+  }
+  return result;
 }

@@ -21,6 +21,7 @@
 
 using S = VORNKvoPMIStrings;
 using Types = VORNKvoPMITypesUtil;
+using Holds = NUVXmlRestoratorA::Holds;
 
 namespace {
 
@@ -120,7 +121,12 @@ VORNResult NUVXmlRestoratorPMI::RestoreAnnotationView(const MOLIDOMElement_var& 
   bool complete = GetNodeAttribute(element, S::Name, name);
   complete = GetNodeAttribute(element, S::ID, id) && complete;
   complete = GetNodeAttribute(element, S::IsHidden, hidden) && complete;
-  if (!complete) result &= VORN_NO_DATA;
+  if (!complete) {
+    result &= ReportAttributes(
+        element, VORN_NO_DATA,
+        {{S::Name, Holds::kText}, {S::ID, Holds::kText}, {S::IsHidden, Holds::kFlag}},
+        "incomplete annotation view");
+  }
   SetAttributes(view, name, hidden, id);
 
   bool hasPlane = false;
@@ -178,7 +184,20 @@ VORNResult NUVXmlRestoratorPMI::RestoreCapture(const MOLIDOMElement_var& element
   result &= GetCoord3D(element, S::CamUpDirection, up);
   result &= GetCoord3D(element, S::ClipOrigin, clipOrigin);
   result &= GetCoord3D(element, S::ClipNormal, clipNormal);
-  if (!complete) result &= VORN_NO_DATA;
+  if (!complete) {
+    result &= ReportAttributes(element, VORN_NO_DATA,
+                               {{S::Name, Holds::kText},
+                                {S::ID, Holds::kText},
+                                {S::Text, Holds::kText},
+                                {S::CamName, Holds::kText},
+                                {S::IsHidden, Holds::kFlag},
+                                {S::IsCurrent, Holds::kFlag},
+                                {S::HasClippingPlane, Holds::kFlag},
+                                {S::CamType, Holds::kText},
+                                {S::CamViewAngle, Holds::kSingle},
+                                {S::CamZoom, Holds::kSingle}},
+                               "incomplete capture");
+  }
 
   capture.SetAttributes(current, text);
   capture.SetCamera(cameraName, cameraType, origin, target, direction, up, viewAngle, zoom);
@@ -195,11 +214,13 @@ VORNResult NUVXmlRestoratorPMI::RestoreCapture(const MOLIDOMElement_var& element
     while (ids.Next()) {
       VORNString annotationId;
       if (!GetValueNode(ids.Current(), annotationId)) {
-        linksResult &= VORN_NO_DATA;
+        linksResult &= Report(ids.Current(), VORN_NO_DATA, "linked annotation has no ID");
         continue;
       }
       VORNKvoPMIAnnotationData* annotation = Find(annotationId);
-      if (!annotation) linksResult &= VORN_NO_DATA;
+      if (!annotation) {
+        linksResult &= Report(ids.Current(), VORN_NO_DATA, "ID names no annotation read before");
+      }
       capture.SetAnnotation(index++, annotation);
     }
     result &= linksResult;
@@ -286,14 +307,14 @@ VORNResult NUVXmlRestoratorPMI::RestoreAnnotationLinks(const MOLIDOMElement_var&
       } else if (NUVNumberText::Parse(tagText.GetText(), signedTag)) {
         owner = VORNPersistentID(new VORNPersistentIDNuv(static_cast<unsigned int>(signedTag)));
       } else {
-        result &= VORN_NO_DATA;
+        result &= Report(tag, VORN_NO_DATA, "tag is not a number");
       }
       MOLIDOMElement_var sourceElement;
       VORNString sourceText;
       if (GetNode(id, S::SourceID, sourceElement) && GetValueNode(sourceElement, sourceText)) {
         source = VORNPersistentID(new VORNPersistentIDSource("Source ID", sourceText));
       } else {
-        result &= VORN_NO_DATA;
+        result &= Report(id, VORN_NO_DATA, "ID has no SourceID text");
       }
       if (mapping_) mapping_->AddIdMapping(source, owner);
     } else {
@@ -337,12 +358,20 @@ VORNResult NUVXmlRestoratorPMI::RestoreRoughness(const MOLIDOMElement_var& eleme
   bool complete = GetEnum(*this, element, S::ObtentionType, obtention);
   complete = GetEnum(*this, element, S::Applicability, applicability) && complete;
   complete = GetNodeAttribute(element, S::FieldsCount, fieldCount) && complete;
-  if (!complete) result = VORN_NO_DATA;
+  if (!complete) {
+    result = ReportAttributes(element, VORN_NO_DATA,
+                              {{S::ObtentionType, Holds::kText},
+                               {S::Applicability, Holds::kText},
+                               {S::FieldsCount, Holds::kInteger}},
+                              "incomplete roughness");
+  }
   roughness.SetSpecs(obtention, applicability);
   NUVXmlChildIterator fields(element, S::Field);
   while (fields.Next()) {
     VORNString text;
-    if (!GetValueNode(fields.Current(), text)) result |= VORN_NO_DATA;
+    if (!GetValueNode(fields.Current(), text)) {
+      result |= Report(fields.Current(), VORN_NO_DATA, "field has no text");
+    }
     roughness.AppendField(text);
   }
   result &= RestoreAnnotationData(element, roughness);
@@ -377,7 +406,14 @@ VORNResult NUVXmlRestoratorPMI::RestoreDatumTarget(const MOLIDOMElement_var& ele
   complete = GetNodeAttribute(element, S::HasDiameter, hasDiameter) && complete;
   complete = GetNodeAttribute(element, S::UpperText, upperText) && complete;
   complete = GetNodeAttribute(element, S::LowerText, lowerText) && complete;
-  if (!complete) result = VORN_INCOMPLETE;
+  if (!complete) {
+    result = ReportAttributes(element, VORN_INCOMPLETE,
+                              {{S::Type, Holds::kText},
+                               {S::HasDiameter, Holds::kFlag},
+                               {S::UpperText, Holds::kText},
+                               {S::LowerText, Holds::kText}},
+                              "incomplete datum target");
+  }
   float position1[3], position2[3];
   result &= GetCoord3D(element, S::Position1, position1);
   result &= GetCoord3D(element, S::Position2, position2);
@@ -397,11 +433,29 @@ VORNResult NUVXmlRestoratorPMI::RestoreDimension(const MOLIDOMElement_var& eleme
   dimension.SetType(mainType, subType);
   complete = GetNodeAttribute(element, S::IsDriving, driving) && complete;
   dimension.SetDrivingFlag(driving);
-  if (complete) result = VORN_SUCCESS;
+  if (complete) {
+    result = VORN_SUCCESS;
+  } else {
+    ReportAttributes(
+        element, result,
+        {{S::MainType, Holds::kText}, {S::SubType, Holds::kText}, {S::IsDriving, Holds::kFlag}},
+        "incomplete dimension");
+  }
 
   MOLIDOMElement_var value;
   if (GetNode(element, S::Value, value) && !RestoreDimensionValue(value, dimension)) {
     result = VORN_NO_DATA;
+    bool coordinates = false;
+    if (GetNodeAttribute(value, S::Coordinates, coordinates) && coordinates) {
+      ReportAttributes(value, result,
+                       {{S::X, Holds::kNumber}, {S::Y, Holds::kNumber}, {S::Z, Holds::kNumber}},
+                       "incomplete dimension value");
+    } else {
+      ReportAttributes(
+          value, result,
+          {{S::Value, Holds::kNumber}, {S::Unit, Holds::kText}, {S::Precision, Holds::kNumber}},
+          "incomplete dimension value");
+    }
   }
   RestoreDimensionTexts(element, dimension);
   RestoreDimensionLine(element, dimension);
@@ -505,6 +559,11 @@ VORNResult NUVXmlRestoratorPMI::RestoreGDT(const MOLIDOMElement_var& element,
   bool allAround = false;
   complete = GetEnum(*this, element, S::TolType, type) && complete;
   complete = GetNodeAttribute(element, S::AllAround, allAround) && complete;
+  if (!complete) {
+    ReportAttributes(element, VORN_INCOMPLETE,
+                     {{S::TolType, Holds::kText}, {S::AllAround, Holds::kFlag}},
+                     "incomplete tolerance");
+  }
 
   VORNString note;
   MOLIDOMElement_var textsElement;
@@ -517,8 +576,9 @@ VORNResult NUVXmlRestoratorPMI::RestoreGDT(const MOLIDOMElement_var& element,
       }
     }
     gdt.SetPMITexts(texts);
-  } else {
-    complete = GetNodeAttribute(element, S::Note, note) && complete;
+  } else if (!GetNodeAttribute(element, S::Note, note)) {
+    if (complete) ReportAttribute(element, VORN_INCOMPLETE, S::Note);
+    complete = false;
   }
   gdt.SetToleranceInfo(type, allAround, note);
 
@@ -541,11 +601,21 @@ VORNResult NUVXmlRestoratorPMI::RestoreGDTRows(const MOLIDOMElement_var& element
     const MOLIDOMElement_var& row = rowIter.Current();
     NUVPMIToleranceValueType valueType = kPMIToleranceValueNone;
     double value = 0, refinement = 0, rateUnit1 = 0, rateUnit2 = 0;
-    complete = GetEnum(*this, row, S::ValType, valueType) && complete;
-    complete = GetNodeAttribute(row, S::TolValue, value) && complete;
-    complete = GetNodeAttribute(row, S::RefineTol, refinement) && complete;
-    complete = GetNodeAttribute(row, S::RateUnit1, rateUnit1) && complete;
-    complete = GetNodeAttribute(row, S::RateUnit2, rateUnit2) && complete;
+    bool rowComplete = GetEnum(*this, row, S::ValType, valueType);
+    rowComplete = GetNodeAttribute(row, S::TolValue, value) && rowComplete;
+    rowComplete = GetNodeAttribute(row, S::RefineTol, refinement) && rowComplete;
+    rowComplete = GetNodeAttribute(row, S::RateUnit1, rateUnit1) && rowComplete;
+    rowComplete = GetNodeAttribute(row, S::RateUnit2, rateUnit2) && rowComplete;
+    if (!rowComplete) {
+      complete = false;
+      ReportAttributes(row, VORN_INCOMPLETE,
+                       {{S::ValType, Holds::kText},
+                        {S::TolValue, Holds::kNumber},
+                        {S::RefineTol, Holds::kNumber},
+                        {S::RateUnit1, Holds::kNumber},
+                        {S::RateUnit2, Holds::kNumber}},
+                       "incomplete tolerance row");
+    }
 
     std::vector<std::unique_ptr<VORNKvoPMIZoneModifier>> modifiers;
     for (int k = 1;; ++k) {
@@ -558,6 +628,7 @@ VORNResult NUVXmlRestoratorPMI::RestoreGDTRows(const MOLIDOMElement_var& element
       }
       if (k > kMaxZoneModifiersPerRow) {
         complete = false;
+        Report(row, VORN_INCOMPLETE, "too many zone modifiers");
         break;
       }
       double magnitude = 0;
@@ -613,11 +684,26 @@ VORNResult NUVXmlRestoratorPMI::RestoreEarlierGDT(const MOLIDOMElement_var& elem
         *this, element, NUVXmlPMIAttributeNames::ZoneModifierName(name, k, ""), modifiers[k - 1]);
   }
   bool any = modifierPresent[0] || modifierPresent[1];
+  bool earlierComplete = modifierPresent[0] && modifierPresent[1];
   for (bool p : present) {
-    complete = p && complete;
+    earlierComplete = p && earlierComplete;
     any = any || p;
   }
-  complete = modifierPresent[0] && modifierPresent[1] && complete;
+  if (!earlierComplete) {
+    char first[NUVXmlPMIAttributeNames::kBufferSize], second[NUVXmlPMIAttributeNames::kBufferSize];
+    ReportAttributes(element, VORN_INCOMPLETE,
+                     {{S::ValType, Holds::kText},
+                      {S::TolValue, Holds::kNumber},
+                      {S::RefineTol, Holds::kNumber},
+                      {S::RateUnit1, Holds::kNumber},
+                      {S::RateUnit2, Holds::kNumber},
+                      {S::ProjTolZoneLength, Holds::kNumber},
+                      {S::ShiftValue, Holds::kNumber},
+                      {NUVXmlPMIAttributeNames::ZoneModifierName(first, 1, ""), Holds::kText},
+                      {NUVXmlPMIAttributeNames::ZoneModifierName(second, 2, ""), Holds::kText}},
+                     "incomplete tolerance");
+  }
+  complete = earlierComplete && complete;
   // A tolerance that carries nothing of the single-row form (a current-form tolerance
   // without rows) gains no made-up row; it still reports itself incomplete.
   if (any) {
@@ -635,13 +721,27 @@ VORNResult NUVXmlRestoratorPMI::RestoreEarlierGDT(const MOLIDOMElement_var& elem
     gdt.SetComposite(true);
     NUVPMIToleranceValueType compositeType = kPMIToleranceValueNone;
     double compositeValue = 0, compositeRate1 = 0, compositeRate2 = 0;
-    complete = GetEnum(*this, element, S::CompValType, compositeType) && complete;
-    complete = GetNodeAttribute(element, S::CompTolValue, compositeValue) && complete;
-    complete = GetNodeAttribute(element, S::CompRateUnit1, compositeRate1) && complete;
-    complete = GetNodeAttribute(element, S::CompRateUnit2, compositeRate2) && complete;
+    bool compositeComplete = GetEnum(*this, element, S::CompValType, compositeType);
+    compositeComplete =
+        GetNodeAttribute(element, S::CompTolValue, compositeValue) && compositeComplete;
+    compositeComplete =
+        GetNodeAttribute(element, S::CompRateUnit1, compositeRate1) && compositeComplete;
+    compositeComplete =
+        GetNodeAttribute(element, S::CompRateUnit2, compositeRate2) && compositeComplete;
     gdt.SetCompositeToleranceInfo(compositeType, compositeValue, compositeRate1, compositeRate2);
     NUVPMIToleranceModifier compositeModifier = kPMIModifierNone;
-    complete = GetEnum(*this, element, S::CompZoneModifier, compositeModifier) && complete;
+    compositeComplete =
+        GetEnum(*this, element, S::CompZoneModifier, compositeModifier) && compositeComplete;
+    if (!compositeComplete) {
+      complete = false;
+      ReportAttributes(element, VORN_INCOMPLETE,
+                       {{S::CompValType, Holds::kText},
+                        {S::CompTolValue, Holds::kNumber},
+                        {S::CompRateUnit1, Holds::kNumber},
+                        {S::CompRateUnit2, Holds::kNumber},
+                        {S::CompZoneModifier, Holds::kText}},
+                       "incomplete composite tolerance");
+    }
     gdt.SetCompositeModifier(compositeModifier);
   }
   MOLIDOMElement_var compositeFrame;
@@ -685,8 +785,9 @@ VORNResult NUVXmlRestoratorPMI::RestoreDatumRef(const MOLIDOMElement_var& elemen
     // annotation of another kind names no datum.
     const auto* datum = dynamic_cast<const VORNKvoPMIDatumData*>(Find(id));
     if (!datum) {
-      result = Report(datums.Current(), VORN_NO_DATA,
-                      id.IsEmpty() ? "datum reference has no ID" : "datum reference names no datum");
+      result =
+          Report(datums.Current(), VORN_NO_DATA,
+                 id.IsEmpty() ? "datum reference has no ID" : "datum reference names no datum");
     }
     reference.SetDatumAt(index++, modifier, datum);
   }
@@ -700,7 +801,12 @@ VORNResult NUVXmlRestoratorPMI::GetCoord2D(const MOLIDOMElement_var& parent, con
 
 VORNResult NUVXmlRestoratorPMI::GetCoord3D(const MOLIDOMElement_var& parent, const char* name,
                                            float* components) const {
-  return NUVXmlEncodings::GetCoord3DFilled(*this, parent, name, components);
+  const VORNResult result = NUVXmlEncodings::GetCoord3DFilled(*this, parent, name, components);
+  if (result.IsFailure()) {
+    return ReportChild(parent, result, name, NUVXmlEncodings::kXYZ, 3, Holds::kSingle,
+                       "incomplete coordinate");
+  }
+  return result;
 }
 
 VORNResult NUVXmlRestoratorPMI::GetPlane(const MOLIDOMElement_var& parent, float* origin, float* u,

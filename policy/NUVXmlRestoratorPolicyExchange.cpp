@@ -18,7 +18,16 @@ VORNResult SetTextIfPresent(const NUVXmlRestoratorA& restorator, const MOLIDOMEl
                             const char* name, Object& object, Setter setter) {
   VORNString text;
   if (!restorator.GetNodeAttribute(element, name, text)) return VORN_SUCCESS;
-  return (object.*setter)(text);
+  const VORNResult set = (object.*setter)(text);
+  if (set.IsFailure()) return restorator.ReportAttribute(element, set, name);
+  return set;
+}
+
+// An item whose read failed is left out of its parent; the inner cause is recorded
+// first. Nothing more is said while a nesting refusal unwinds.
+void LeftOut(const NUVXmlRestoratorA& restorator, const MOLIDOMElement_var& element,
+             VORNResult read, bool tooDeep, const char* what) {
+  if (!tooDeep) restorator.Report(element, read, what);
 }
 
 }  // namespace
@@ -48,8 +57,11 @@ VORNResult NUVXmlRestoratorPolicyExchange::RestoreOptionExchanges(
   NUVXmlChildIterator options(element, S::Option);
   while (options.Next()) {
     VORNKvoOptionExchange option;
-    if (RestoreOptionExchange(options.Current(), option).IsSuccess()) {
+    const VORNResult optionRead = RestoreOptionExchange(options.Current(), option);
+    if (optionRead.IsSuccess()) {
       read.push_back(std::move(option));
+    } else {
+      LeftOut(*this, options.Current(), optionRead, tooDeep_, "option left out");
     }
     if (tooDeep_) return VORN_NO_DATA;
   }
@@ -69,16 +81,22 @@ VORNResult NUVXmlRestoratorPolicyExchange::RestoreOptionExchange(const MOLIDOMEl
   NUVXmlChildIterator parameters(element, S::OptionParameter);
   while (parameters.Next()) {
     VORNKvoParameterExchange parameter;
-    if (RestoreParameterExchange(parameters.Current(), parameter).IsSuccess()) {
+    const VORNResult read = RestoreParameterExchange(parameters.Current(), parameter);
+    if (read.IsSuccess()) {
       result |= option.AddOptionParameterExchange(std::move(parameter));
+    } else {
+      LeftOut(*this, parameters.Current(), read, tooDeep_, "parameter left out");
     }
   }
 
   MOLIDOMElement_var statusElement;
   if (GetNode(element, S::Status, statusElement)) {
     VORNKvoStatusExchange status;
-    if (RestoreStatusExchange(statusElement, status).IsSuccess()) {
+    const VORNResult read = RestoreStatusExchange(statusElement, status);
+    if (read.IsSuccess()) {
       result &= option.SetStatus(status);
+    } else {
+      LeftOut(*this, statusElement, read, tooDeep_, "status left out");
     }
   }
   return result;
@@ -90,12 +108,13 @@ VORNResult NUVXmlRestoratorPolicyExchange::RestoreParameterExchange(
   // would.
   if (depth >= NUVXmlLimits::kMaxNestingDepth) {
     tooDeep_ = true;
-    return VORN_NO_DATA;
+    return Report(element, VORN_NO_DATA, "parameters nested too deep");
   }
   VORNResult result;
   int ordinality = 0;
   if (GetNodeAttribute(element, S::Ordinality, ordinality)) {
-    result &= parameter.SetOrdinality(ordinality);
+    const VORNResult set = parameter.SetOrdinality(ordinality);
+    if (set.IsFailure()) result &= ReportAttribute(element, set, S::Ordinality);
   }
   for (const auto& text : NUVXmlPolicyFields::kParameter) {
     result &= SetTextIfPresent(*this, element, text.name, parameter, text.set);
@@ -104,17 +123,23 @@ VORNResult NUVXmlRestoratorPolicyExchange::RestoreParameterExchange(
   NUVXmlChildIterator classParameters(element, S::ClassParameter);
   while (classParameters.Next() && !tooDeep_) {
     VORNKvoParameterExchange classParameter;
-    if (RestoreParameterExchange(classParameters.Current(), classParameter, depth + 1)
-            .IsSuccess()) {
+    const VORNResult read =
+        RestoreParameterExchange(classParameters.Current(), classParameter, depth + 1);
+    if (read.IsSuccess()) {
       result |= parameter.AddClassParameterExchange(std::move(classParameter));
+    } else {
+      LeftOut(*this, classParameters.Current(), read, tooDeep_, "class parameter left out");
     }
   }
   NUVXmlChildIterator classFunctions(element, S::ClassFunction);
   while (classFunctions.Next() && !tooDeep_) {
     VORNKvoFunctionExchange classFunction;
-    if (RestoreClassFunctionExchange(classFunctions.Current(), classFunction, depth + 1)
-            .IsSuccess()) {
+    const VORNResult read =
+        RestoreClassFunctionExchange(classFunctions.Current(), classFunction, depth + 1);
+    if (read.IsSuccess()) {
       result |= parameter.AddClassFunctionExchange(std::move(classFunction));
+    } else {
+      LeftOut(*this, classFunctions.Current(), read, tooDeep_, "class function left out");
     }
   }
   return result;
@@ -129,8 +154,11 @@ VORNResult NUVXmlRestoratorPolicyExchange::RestoreClassFunctionExchange(
   NUVXmlChildIterator parameters(element, S::FunctionParameter);
   while (parameters.Next() && !tooDeep_) {
     VORNKvoParameterExchange parameter;
-    if (RestoreParameterExchange(parameters.Current(), parameter, depth + 1).IsSuccess()) {
+    const VORNResult read = RestoreParameterExchange(parameters.Current(), parameter, depth + 1);
+    if (read.IsSuccess()) {
       result |= function.AddFunctionParameterExchange(std::move(parameter));
+    } else {
+      LeftOut(*this, parameters.Current(), read, tooDeep_, "function parameter left out");
     }
   }
   return result;

@@ -48,8 +48,9 @@ struct Failure {
   int line = 0;
 };
 
-[[noreturn]] void Fail(std::string message, int code, std::string file, std::string element = "") {
-  throw Failure{std::move(message), code, std::move(file), std::move(element), 0};
+[[noreturn]] void Fail(std::string message, int code, std::string file, std::string element = "",
+                       int line = 0) {
+  throw Failure{std::move(message), code, std::move(file), std::move(element), line};
 }
 
 std::string Meaning(int code) {
@@ -189,10 +190,16 @@ class Document {
         document->ReadPartData();
       }
       if (strict && !document->findings_.empty()) {
+        // Told as the command's check tells it: FILE:LINE:COLUMN: PATH: CODE: reason.
         const DocumentFinding& first = document->findings_.front();
-        Fail(path + ": " + first.path + ": " + DescribeCode(first.code) +
-                 " (open with strict=False to keep what was read)",
-             first.code, path, first.path);
+        std::string place = path;
+        if (first.line > 0) {
+          place += ":" + std::to_string(first.line) + ":" + std::to_string(first.column);
+        }
+        std::string told = place + ": " + first.path + ": " + DescribeCode(first.code);
+        if (!first.reason.empty()) told += ": " + first.reason;
+        Fail(told + " (open with strict=False to keep what was read)", first.code, path, first.path,
+             first.line);
       }
     }
     return document;

@@ -85,7 +85,10 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreSceneGraph(const MOLIDOMElement_var& 
   NUVXmlChildIterator children(rootElement, S::SceneNode);
   while (children.Next()) {
     const MOLIDOMElement_var& element = children.Current();
-    if (!GetNodeName(element, name)) continue;
+    if (!GetNodeName(element, name)) {
+      ReportAttribute(element, VORN_NO_DATA, S::Type);
+      continue;
+    }
     NodeHandle child;
     VORNResult childResult;
     if (name == VORNString(SceneNode::VORN_VIS_NODE_GEOMETRY)) {
@@ -93,10 +96,14 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreSceneGraph(const MOLIDOMElement_var& 
     } else if (name == VORNString(SceneNode::VORN_VIS_NODE_PMI)) {
       childResult = RestorePMI(element, child);
     } else {
-      result &= VORN_NO_DATA;
+      result &= ReportAttribute(element, VORN_NO_DATA, S::Type);
       continue;
     }
-    if (childResult.IsSuccess() && child) result |= root->AddChild(child);
+    if (childResult.IsSuccess() && child) {
+      result |= root->AddChild(child);
+    } else {
+      Report(element, childResult, "scene node left out");
+    }
   }
   return result;
 }
@@ -110,18 +117,24 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreLevel(const MOLIDOMElement_var& scene
   VORNString name;
   while (children.Next()) {
     const MOLIDOMElement_var& element = children.Current();
-    if (!GetNodeName(element, name)) continue;
+    if (!GetNodeName(element, name)) {
+      ReportAttribute(element, VORN_NO_DATA, S::Type);
+      continue;
+    }
     const LevelChild* match = nullptr;
     for (int i = 0; i < acceptedCount && !match; ++i) {
       if (name == VORNString(accepted[i].name)) match = &accepted[i];
     }
     if (!match) {
-      result &= VORN_NO_DATA;
+      result &= ReportAttribute(element, VORN_NO_DATA, S::Type);
       continue;
     }
     NodeHandle child;
-    if ((this->*match->read)(element, child).IsSuccess() && child) {
+    const VORNResult read = (this->*match->read)(element, child);
+    if (read.IsSuccess() && child) {
       result |= level->AddChild(child);
+    } else {
+      Report(element, read, "scene node left out");
     }
   }
   if (result.IsSuccess()) node = NodeHandle(level.GetImpl());

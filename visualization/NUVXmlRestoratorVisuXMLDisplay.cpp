@@ -1,3 +1,4 @@
+#include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationMaterial.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationTexture.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
@@ -6,6 +7,7 @@
 
 using S = VORNKvoVizStrings;
 using Material = VORNDefaultVisualizationMaterial;
+using Holds = NUVXmlRestoratorA::Holds;
 
 namespace {
 
@@ -59,6 +61,15 @@ void NUVXmlRestoratorVisuXMLDisplay::OnSceneNode(const MOLIDOMElement_var& scene
       node.SetTransform(matrix, translation);
     } else {
       ++unread_;
+      // The first row that does not read names the place.
+      for (int i = 0; GetDiagnostics() && i < 4; ++i) {
+        float scratch[3];
+        if (GetCoord3D(sceneNode, MOLUnicodeString(rows[i]), scratch).IsFailure()) {
+          ReportChild(sceneNode, read, rows[i], NUVXmlEncodings::kXYZ, 3, Holds::kSingle,
+                      "incomplete transform row");
+          break;
+        }
+      }
     }
   }
 
@@ -68,6 +79,7 @@ void NUVXmlRestoratorVisuXMLDisplay::OnSceneNode(const MOLIDOMElement_var& scene
     VORNVisualizationMaterialHandle material;
     if (!RestoreMaterial(materials.Current(), material)) {
       ++unread_;
+      Report(materials.Current(), VORN_NO_DATA, "material left out");
       continue;
     }
     VORNVisualizationAttributesHandle attributes = node.GetAttributes();
@@ -91,6 +103,10 @@ bool NUVXmlRestoratorVisuXMLDisplay::RestoreMaterial(const MOLIDOMElement_var& e
       unsigned short rgb[3];
       if (!GetNodeAttribute(child, S::Red, rgb[0]) || !GetNodeAttribute(child, S::Green, rgb[1]) ||
           !GetNodeAttribute(child, S::Blue, rgb[2])) {
+        ReportAttributes(
+            child, VORN_NO_DATA,
+            {{S::Red, Holds::kInteger}, {S::Green, Holds::kInteger}, {S::Blue, Holds::kInteger}},
+            "colour component out of range");
         return false;
       }
       if (rgb[0] != kUnsetComponent || rgb[1] != kUnsetComponent || rgb[2] != kUnsetComponent) {
@@ -99,13 +115,19 @@ bool NUVXmlRestoratorVisuXMLDisplay::RestoreMaterial(const MOLIDOMElement_var& e
     }
     if (GetNode(element, kChannels[channel].coefficient, child)) {
       float value = 0;
-      if (!GetNodeAttribute(child, S::Coeff, value)) return false;
+      if (!GetNodeAttribute(child, S::Coeff, value)) {
+        ReportAttribute(child, VORN_NO_DATA, S::Coeff);
+        return false;
+      }
       if (value >= 0) material->SetCoefficient(channel, value);
     }
   }
   if (GetNode(element, S::Shininess, child)) {
     float value = 0;
-    if (!GetNodeAttribute(child, S::Shininess, value)) return false;
+    if (!GetNodeAttribute(child, S::Shininess, value)) {
+      ReportAttribute(child, VORN_NO_DATA, S::Shininess);
+      return false;
+    }
     if (value >= 0) material->SetShininess(value);
   }
   for (int list = 0; list < Material::kTextureListCount; ++list) {
@@ -137,6 +159,7 @@ void NUVXmlRestoratorVisuXMLDisplay::OnFace(const MOLIDOMElement_var& face, Defa
       mesh.GetTessellation()->AddPolygonLoops(std::move(loops));
     } else {
       ++unread_;
+      Report(items.Current(), VORN_NO_DATA, "polygon left out");
     }
   }
 }
@@ -176,5 +199,6 @@ void NUVXmlRestoratorVisuXMLDisplay::OnPMIBody(const MOLIDOMElement_var& pmi, De
     body.SetMesh(area);
   } else {
     ++unread_;
+    Report(mesh, VORN_NO_DATA, "PMI mesh left out");
   }
 }

@@ -36,17 +36,23 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePMI(const MOLIDOMElement_var& sceneNo
   VORNString name;
   while (children.Next()) {
     const MOLIDOMElement_var& element = children.Current();
-    if (!GetNodeName(element, name)) continue;
+    if (!GetNodeName(element, name)) {
+      ReportAttribute(element, VORN_NO_DATA, S::Type);
+      continue;
+    }
     if (!IsGroupName(name)) {
-      result &= VORN_NO_DATA;
+      result &= ReportAttribute(element, VORN_NO_DATA, S::Type);
       continue;
     }
     // The group keeps the "Type" text as the document writes it.
     VORNString type;
     GetNodeAttribute(element, S::Type, type);
     NodeHandle group;
-    if (RestorePMIGroup(element, type, group).IsSuccess() && group) {
+    const VORNResult read = RestorePMIGroup(element, type, group);
+    if (read.IsSuccess() && group) {
       result |= pmi->AddChild(group);
+    } else {
+      Report(element, read, "PMI group left out");
     }
   }
   if (result.IsSuccess()) node = NodeHandle(pmi.GetImpl());
@@ -61,10 +67,16 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePMIGroup(const MOLIDOMElement_var& sc
   VORNString childName;
   while (children.Next()) {
     const MOLIDOMElement_var& element = children.Current();
-    if (!GetNodeName(element, childName)) continue;
+    if (!GetNodeName(element, childName)) {
+      ReportAttribute(element, VORN_NO_DATA, S::Type);
+      continue;
+    }
     NodeHandle annotation;
-    if (RestorePMIAnnotation(element, childName, annotation).IsSuccess() && annotation) {
+    const VORNResult read = RestorePMIAnnotation(element, childName, annotation);
+    if (read.IsSuccess() && annotation) {
       result |= group->AddChild(annotation);
+    } else {
+      Report(element, read, "annotation left out");
     }
   }
   if (result.IsSuccess()) node = NodeHandle(group.GetImpl());
@@ -103,8 +115,11 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePMIBody(const MOLIDOMElement_var& sce
     NUVXmlChildIterator edges(list, S::Edge);
     while (edges.Next()) {
       VORNVisualizationPolylineHandle wire;
-      if (RestoreEdge(edges.Current(), &node, wire).IsSuccess() && wire) {
+      const VORNResult read = RestoreEdge(edges.Current(), &node, wire);
+      if (read.IsSuccess() && wire) {
         result &= made->AddWire(wire);
+      } else {
+        Report(edges.Current(), read, "edge left out");
       }
     }
   }
@@ -112,7 +127,12 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePMIBody(const MOLIDOMElement_var& sce
     NUVXmlChildIterator texts(list, S::Text);
     while (texts.Next()) {
       VORNVisualizationTextHandle item;
-      if (RestoreText(texts.Current(), item).IsSuccess() && item) result &= made->AddText(item);
+      const VORNResult read = RestoreText(texts.Current(), item);
+      if (read.IsSuccess() && item) {
+        result &= made->AddText(item);
+      } else {
+        Report(texts.Current(), read, "text left out");
+      }
     }
   }
   if (result.IsSuccess()) {

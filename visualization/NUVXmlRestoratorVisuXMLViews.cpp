@@ -13,6 +13,7 @@
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
 
 using S = VORNKvoVizStrings;
+using Holds = NUVXmlRestoratorA::Holds;
 
 namespace {
 
@@ -55,7 +56,12 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreViews(const MOLIDOMElement_var& views
   NUVXmlChildIterator items(views, S::View);
   while (items.Next()) {
     VORNVisualizationViewHandle view;
-    if (RestoreView(items.Current(), view).IsSuccess() && view) result |= list->AddView(view);
+    const VORNResult read = RestoreView(items.Current(), view);
+    if (read.IsSuccess() && view) {
+      result |= list->AddView(view);
+    } else {
+      Report(items.Current(), read, "view left out");
+    }
   }
   result &= exporter_->SetViews(list);
   return result;
@@ -96,7 +102,7 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreAnnotationIDList(const MOLIDOMElement
     if (GetNodeAttribute(items.Current(), S::ID, id)) {
       result |= made->AddPID(id);
     } else {
-      result |= VORN_NO_DATA;
+      result |= ReportAttribute(items.Current(), VORN_NO_DATA, S::ID);
     }
   }
   if (result.IsSuccess()) ids = made;
@@ -113,8 +119,11 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreCaptures(const MOLIDOMElement_var& ca
   NUVXmlChildIterator items(captures, S::Capture);
   while (items.Next()) {
     VORNVisualizationCaptureHandle capture;
-    if (RestoreCapture(items.Current(), capture).IsSuccess() && capture) {
+    const VORNResult read = RestoreCapture(items.Current(), capture);
+    if (read.IsSuccess() && capture) {
       result |= list->AddCapture(capture);
+    } else {
+      Report(items.Current(), read, "capture left out");
     }
   }
   result &= exporter_->SetCaptures(list);
@@ -187,14 +196,27 @@ VORNResult NUVXmlRestoratorVisuXML::GetPlane(const MOLIDOMElement_var& element,
                                              float uVector[3], float vVector[3]) const {
   MOLIDOMElement_var plane;
   if (!GetNode(element, name, plane)) return VORN_SUCCESS;
-  return NUVXmlEncodings::GetPlaneComplete(*this, element, name.c_str(), origin, uVector, vVector);
+  const VORNResult result =
+      NUVXmlEncodings::GetPlaneComplete(*this, element, name.c_str(), origin, uVector, vVector);
+  if (result.IsFailure()) {
+    return NUVXmlEncodings::ReportFrame(*this, element, name.c_str(), NUVXmlEncodings::kPlaneParts,
+                                        3, Holds::kSingle, result);
+  }
+  return result;
 }
 
 VORNResult NUVXmlRestoratorVisuXML::GetOrientation(const MOLIDOMElement_var& element, float eye[3],
                                                    float target[3], float up[3]) const {
   MOLIDOMElement_var orientation;
   if (!GetNode(element, S::Orientation, orientation)) return VORN_SUCCESS;
-  return NUVXmlEncodings::GetOrientationComplete(*this, element, S::Orientation, eye, target, up);
+  const VORNResult result =
+      NUVXmlEncodings::GetOrientationComplete(*this, element, S::Orientation, eye, target, up);
+  if (result.IsFailure()) {
+    return NUVXmlEncodings::ReportFrame(*this, element, S::Orientation,
+                                        NUVXmlEncodings::kOrientationParts, 3, Holds::kSingle,
+                                        result);
+  }
+  return result;
 }
 
 VORNResult NUVXmlRestoratorVisuXML::GetTextProperties(const MOLIDOMElement_var& text,

@@ -161,3 +161,58 @@ void NUVXmlRestoratorA::Record(const MOLIDOMElement_var& element, VORNResult cod
   }
   diagnostics_->Record(element, code.GetCode(), text);
 }
+
+namespace {
+
+bool Reads(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element, const char* name,
+           NUVXmlRestoratorA::Holds holds) {
+  using H = NUVXmlRestoratorA::Holds;
+  switch (holds) {
+    case H::kInteger: {
+      int value = 0;
+      return r.GetNodeAttribute(element, name, value);
+    }
+    case H::kFlag: {
+      bool value = false;
+      return r.GetNodeAttribute(element, name, value);
+    }
+    case H::kNumber: {
+      double value = 0;
+      return r.GetNodeAttribute(element, name, value);
+    }
+    case H::kSingle: {
+      float value = 0;
+      return r.GetNodeAttribute(element, name, value);
+    }
+    case H::kText:
+      break;
+  }
+  Gk_ROString value;
+  return r.GetNodeAttribute(element, name, value);
+}
+
+}  // namespace
+
+VORNResult NUVXmlRestoratorA::ReportAttributes(const MOLIDOMElement_var& element, VORNResult code,
+                                               std::initializer_list<Expected> expected,
+                                               std::string_view reason) const {
+  if (!diagnostics_ || !code.IsFailure()) return code;
+  for (const Expected& e : expected) {
+    if (!Reads(*this, element, e.name, e.holds)) return ReportAttribute(element, code, e.name);
+  }
+  return Report(element, code, reason);
+}
+
+VORNResult NUVXmlRestoratorA::ReportChild(const MOLIDOMElement_var& parent, VORNResult code,
+                                          const char* name, const char* const* names, int n,
+                                          Holds holds, std::string_view reason) const {
+  if (!diagnostics_ || !code.IsFailure()) return code;
+  MOLIDOMElement_var child;
+  if (!GetNode(parent, name, child)) {
+    return Report(parent, code, std::string(parent.GetName()) + " has no " + name);
+  }
+  for (int i = 0; i < n; ++i) {
+    if (!Reads(*this, child, names[i], holds)) return ReportAttribute(child, code, names[i]);
+  }
+  return Report(child, code, reason);
+}

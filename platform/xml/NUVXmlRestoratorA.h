@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include <kvoxml/platform/base/Gk_ROString.h>
@@ -101,6 +102,26 @@ class KVOXML_EXPORT NUVXmlRestoratorA {
     if (diagnostics_ && code.IsFailure()) Record(element, code, {}, attribute);
     return code;
   }
+
+  // What an attribute must hold to read, for ReportAttributes.
+  enum class Holds { kText, kInteger, kFlag, kNumber, kSingle };
+  struct Expected {
+    const char* name;
+    Holds holds;
+  };
+  // For the failure of a group of attributes read together: records, as
+  // ReportAttribute, the first of them that element lacks or that does not read as
+  // what it must hold, or reason when each of them reads. It reads them again, so it
+  // belongs on failure branches only.
+  VORNResult ReportAttributes(const MOLIDOMElement_var& element, VORNResult code,
+                              std::initializer_list<Expected> expected,
+                              std::string_view reason) const;
+  // For the failure of a child read as numbers (a coordinate): the parent "has no
+  // NAME" when it has no such child, else the child's first attribute of names that
+  // does not read as holds, or reason.
+  VORNResult ReportChild(const MOLIDOMElement_var& parent, VORNResult code, const char* name,
+                         const char* const* names, int n, Holds holds,
+                         std::string_view reason) const;
 
  protected:
   NUVXmlRestoratorA() = default;

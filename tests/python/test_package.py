@@ -250,7 +250,8 @@ def damage_mapping(text):
 
 
 @pytest.mark.parametrize("name, damage, element, kept", [
-    ("part-visualization.xml", damage_scene, "/Visu/VisuData",
+    ("part-visualization.xml", damage_scene,
+     "/Visu/VisuData/SceneGraph[1]/SceneNode[1]/SceneNode[1]",
      lambda d: len(list(d.meshes()))),
     ("part.xmlData", damage_mapping, "/Data/MappingData/MappingToOriginal[1]/Mapping[1]",
      lambda d: len(d.annotations())),
@@ -269,6 +270,10 @@ def test_a_failing_reader_raises_unless_asked_for_what_was_read(samples, tmp_pat
     partial = kvoxml.open(path, strict=False)
     first = partial.findings[0]
     assert (first.code, first.meaning, first.path) == (0x1000001, "no data", element)
+    # The error raised names the same place, line included, and why.
+    assert raised.value.line == first.line > 0
+    assert raised.value.message.startswith(f"{path}:{first.line}:{first.column}: {element}: ")
+    assert first.reason in raised.value.message
     # The line named is the one that holds the element's start tag.
     lines = path.read_text(encoding="utf-8").split("\n")
     tag = "<" + element.rsplit("/", 1)[1].split("[")[0]

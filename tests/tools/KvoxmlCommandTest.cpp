@@ -741,11 +741,16 @@ TEST_F(KvoxmlCommandTest, RoundtripReportsTheReadersCodesAsWarnings) {
 // line that holds its start tag, with the code and the reason, innermost first.
 TEST_F(KvoxmlCommandTest, CheckPlacesEachFailureAtItsElement) {
   ASSERT_EQ(Kvoxml("sample " + Q(dir_ / "s"), dir_).status, 0);
+  // Class parameters nested deeper than a reader follows, on one line.
+  std::string nested;
+  for (int i = 0; i < 300; ++i) nested += "<ClassParameter Type=\"Class\">";
+  for (int i = 0; i < 300; ++i) nested += "</ClassParameter>";
   const struct {
     const char* sample;
     std::string from, to;  // the fault: the first from becomes to
     std::string path;      // the end of the path named first
     std::string reason;
+    std::string code = "0x1000001 (no data)";
   } cases[] = {
       {"part-visualization.xml", "<Vertex Index=\"3\" X=\"0\" Y=\"50\" Z=\"0\" />",
        "<Vertex Index=\"3\" X=\"0\" Y=\"50\" />", "/Faces[1]/Face[1]/Vertices[1]/Vertex[4]",
@@ -758,6 +763,42 @@ TEST_F(KvoxmlCommandTest, CheckPlacesEachFailureAtItsElement) {
        "/Data/PMIData/AnnotationSet[1]/AnnotationView[1]/GDT[1]/GDTRow[1]/GDTRefFrame[1]/"
        "DatumReference[1]/Datum[1]",
        "datum reference names no datum"},
+      // Misc: a component of a coordinate system's axis, a property's value.
+      {"part.xmlData", "<YVector X=\"0\" Y=\"0.6\" Z=\"0.8\" />", "<YVector X=\"0\" Y=\"0.6\" />",
+       "/Data/MiscData/WCSs[1]/WCS[1]/Axis[1]/YVector[1]", "YVector has no Z"},
+      {"part.xmlData", "<Property Name=\"Revision\" Type=\"Integer\" Value=\"7\" />",
+       "<Property Name=\"Revision\" Type=\"Integer\" />",
+       "/UserProperties[1]/Properties[1]/Property[2]", "Property has no Value"},
+      // PMI: a datum target's position, a tolerance row's value.
+      {"part.xmlData", "<Position2 X=\"0\" Y=\"0\" Z=\"0\" />",
+       "<Position2 X=\"0\" Y=\"0\" Z=\"\" />",
+       "/AnnotationView[1]/Datum[1]/DatumTarget[1]/Position2[1]",
+       "Position2 has Z \"\", which is not a valid value"},
+      {"part.xmlData", "TolValue=\"0.1\" RefineTol=\"0\"", "TolValue=\"tight\" RefineTol=\"0\"",
+       "/AnnotationView[1]/GDT[1]/GDTRow[2]",
+       "GDTRow has TolValue \"tight\", which is not a valid value", "0x1 (incomplete)"},
+      // Visualization views and scene graph: a camera's eye, an annotation named by no
+      // identifier, a PMI group of no known type.
+      {"part-visualization.xml", "<Eye X=\"40\" Y=\"25\" Z=\"200\" />", "<Eye X=\"40\" Y=\"25\" />",
+       "/Captures[1]/Capture[2]/Camera[1]/Orientation[1]/Eye[1]", "Eye has no Z"},
+      {"part-visualization.xml", "<AnnotationID Index=\"2\" ID=\"PMI.GDT.1\" />",
+       "<AnnotationID Index=\"2\" />", "/View[2]/AnnotationIDs[1]/AnnotationID[3]",
+       "AnnotationID has no ID"},
+      {"part-visualization.xml", "<SceneNode Level=\"2\" Type=\"Datums\"",
+       "<SceneNode Level=\"2\" Type=\"Data\"", "/SceneNode[1]/SceneNode[2]/SceneNode[2]",
+       "SceneNode has Type \"Data\", which is not a valid value"},
+      // Assembly: a placement's translation, a vertex inside a reference's part.
+      {"assembly-visualization.xml", "<T X=\"40\" Y=\"25\" Z=\"5\" />",
+       "<T X=\"40\" Y=\"25\" Z=\"5mm\" />", "/PSInstance[2]/T[1]",
+       "T has Z \"5mm\", which is not a valid value"},
+      {"assembly-visualization.xml", "<Vertex Index=\"3\" X=\"0\" Y=\"50\" Z=\"0\" />",
+       "<Vertex Index=\"3\" X=\"0\" Y=\"50\" />",
+       "/PSReference[1]/SceneGraph[1]/SceneNode[1]/SceneNode[1]/SceneNode[1]/SceneNode[1]/Mesh[1]/"
+       "Faces[1]/Face[1]/Vertices[1]/Vertex[4]",
+       "Vertex has no Z"},
+      // Policy: parameters nested past the reader's bound.
+      {"policy.xml", "<ClassParameter Type=\"Bool\" TypeName=\"KeepWires\" Value=\"false\" />",
+       nested, "/ClassParameter[1]/ClassParameter[1]", "parameters nested too deep"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
@@ -778,7 +819,7 @@ TEST_F(KvoxmlCommandTest, CheckPlacesEachFailureAtItsElement) {
     first >> line >> colon >> column;
     std::string rest;
     std::getline(first, rest);
-    const std::string tail = c.path + ": 0x1000001 (no data): " + c.reason;
+    const std::string tail = c.path + ": " + c.code + ": " + c.reason;
     EXPECT_NE(rest.find(tail), std::string::npos) << lines[0];
     // The place is that of the element's start tag in the file as written.
     std::istringstream held(text);
@@ -798,7 +839,7 @@ TEST_F(KvoxmlCommandTest, CheckPlacesEachFailureAtItsElement) {
     EXPECT_EQ(report["findings"][0]["line"], line);
     EXPECT_EQ(report["findings"][0]["column"], column);
     EXPECT_EQ(report["findings"][0]["reason"], c.reason);
-    EXPECT_EQ(report["findings"][0]["code"], "0x1000001");
+    EXPECT_EQ(report["findings"][0]["code"], c.code.substr(0, c.code.find(' ')));
   }
 }
 
