@@ -9,7 +9,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVOXML_BUILD_
   -DKVOXML_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j4 >/dev/null
 status=0
-for program in CompareMeshWrite CompareMeshRead ComparePartData CompareSceneGraph CompareDiff \
+for program in CompareMeshWrite CompareMeshRead CompareRoundtrip ComparePartData CompareSceneGraph CompareDiff \
                CompareHostileText; do
   echo "== $program"
   "$build/bench/$program" || status=1

@@ -39,8 +39,8 @@ class NUVXmlItemRun {
     record[0] = kind;
     const std::uint16_t id = NameId(name);
     std::memcpy(record + 1, &id, sizeof id);
-    // A start record carries no value (and a null one).
-    if (size > 0) std::memcpy(record + 1 + sizeof id, value, size);
+    // A begin record carries no value (and no pointer to one).
+    if (size != 0) std::memcpy(record + 1 + sizeof id, value, size);
     records_.Append(record, 1 + sizeof id + size, 1);
   }
 
