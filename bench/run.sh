@@ -10,7 +10,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVOXML_BUILD_
 cmake --build "$build" -j4 >/dev/null
 status=0
 for program in CompareMeshWrite CompareMeshRead ComparePartData CompareSceneGraph CompareDiff \
-               CompareHostileText; do
+               CompareHostileText CompareCheckJobs; do
   echo "== $program"
   "$build/bench/$program" || status=1
 done
