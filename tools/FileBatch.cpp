@@ -35,6 +35,10 @@ bool ExpandBatch(const std::vector<std::string>& names, std::vector<BatchFile>& 
       error = "cannot read the folder " + name + ": " + ec.message();
       return false;
     }
+    if (below.empty()) {
+      error = name + ": is a folder with no files below it";
+      return false;
+    }
     std::sort(below.begin(), below.end(),
               [](const BatchFile& a, const BatchFile& b) { return a.relative < b.relative; });
     files.insert(files.end(), below.begin(), below.end());

@@ -711,7 +711,7 @@ bool IsFolder(const std::string& name) {
   return name != kStandardStream && std::filesystem::is_directory(name, ec);
 }
 
-// True when names are worked on as a batch rather than as the one file of today's form.
+// True when names are worked on as a batch rather than as one file alone.
 bool Many(const std::vector<std::string>& names, bool json) {
   return json || names.size() > 1 || std::any_of(names.begin(), names.end(), IsFolder);
 }
@@ -803,28 +803,28 @@ int RunMany(const std::vector<std::string>& names, unsigned jobs, bool json, boo
 }
 
 // The batch of ins and, for each file, where it is written below the folder out
-// (extension, when given, replacing the file's); the folders are made first. False
-// with a message when the files cannot be written so.
-bool PrepareOutputs(const std::vector<std::string>& ins, const std::string& out,
-                    const char* extension, std::vector<BatchFile>& batch,
-                    std::vector<std::string>& outs) {
+// (extension, when given, replacing the file's); the folders are made first. Another
+// status than success, with a message, when the files cannot be written so.
+int PrepareOutputs(const std::vector<std::string>& ins, const std::string& out,
+                   const char* extension, std::vector<BatchFile>& batch,
+                   std::vector<std::string>& outs) {
   if (std::find(ins.begin(), ins.end(), kStandardStream) != ins.end()) {
     Fail("standard input (-) cannot be one of several documents; name the files");
-    return false;
+    return kExitUsage;
   }
   if (out == kStandardStream) {
     Fail("several documents cannot be written to standard output: OUT must be a folder");
-    return false;
-  }
-  std::error_code ec;
-  if (std::filesystem::exists(out, ec) && !IsFolder(out)) {
-    Fail(out + ": is not a folder, and several documents are written into a folder");
-    return false;
+    return kExitUsage;
   }
   std::string error;
   if (!ExpandBatch(ins, batch, error)) {
     Fail(error);
-    return false;
+    return kExitBadInput;
+  }
+  std::error_code ec;
+  if (std::filesystem::exists(out, ec) && !IsFolder(out)) {
+    Fail(out + ": is not a folder, and several documents are written into a folder");
+    return kExitUsage;
   }
   std::map<std::string, std::size_t> taken;
   std::set<std::filesystem::path> folders;
@@ -835,7 +835,7 @@ bool PrepareOutputs(const std::vector<std::string>& ins, const std::string& out,
     if (!fresh) {
       Fail(batch[at->second].path + " and " + batch[i].path + " would both be written to " +
            target.string());
-      return false;
+      return kExitUsage;
     }
     outs.push_back(target.string());
     folders.insert(target.parent_path());
@@ -844,10 +844,10 @@ bool PrepareOutputs(const std::vector<std::string>& ins, const std::string& out,
     std::filesystem::create_directories(folder, ec);
     if (ec) {
       Fail("cannot create " + folder.string() + ": " + ec.message());
-      return false;
+      return kExitBadInput;
     }
   }
-  return true;
+  return kExitSuccess;
 }
 
 // The name of names nearest to given, within two edits (insertions, deletions,
@@ -1073,19 +1073,22 @@ int Run(int argc, char** argv) {
     return RunMany(files, jobs, json, false,
                    [&](const BatchFile& file, Sink& sink) { return Check(file.path, sink); });
   }
+  if (*diff) return Diff(diffOld, diffNew, diffOptions, diffJson);
+  if (inOut.size() < 2) return kExitUsage;
+  // roundtrip and export: the inputs, then where they go.
   const std::vector<std::string> ins(inOut.begin(), inOut.end() - 1);
   const std::string out = inOut.back();
-  const bool many = Many(ins, json) || IsFolder(out);
+  const bool many = Many(ins, json);
   if (*roundtrip) {
     if (!many) return Roundtrip(ins[0], out, options, standard);
     std::vector<BatchFile> batch;
     std::vector<std::string> outs;
-    if (!PrepareOutputs(ins, out, nullptr, batch, outs)) return kExitUsage;
+    const int prepared = PrepareOutputs(ins, out, nullptr, batch, outs);
+    if (prepared != kExitSuccess) return prepared;
     return RunMany(batch, jobs, json, false, [&](const BatchFile& file, Sink& sink) {
       return Roundtrip(file.path, outs[&file - batch.data()], options, sink);
     });
   }
-  if (*diff) return Diff(diffOld, diffNew, diffOptions, diffJson);
   if (*exporter) {
     exportOptions.zUp = !yUp;
     if (many) {
@@ -1095,7 +1098,8 @@ int Run(int argc, char** argv) {
       }
       std::vector<BatchFile> batch;
       std::vector<std::string> outs;
-      if (!PrepareOutputs(ins, out, ".glb", batch, outs)) return kExitUsage;
+      const int prepared = PrepareOutputs(ins, out, ".glb", batch, outs);
+      if (prepared != kExitSuccess) return prepared;
       exportOptions.format = GltfFileFormat::kBinary;
       return RunMany(batch, jobs, json, false, [&](const BatchFile& file, Sink& sink) {
         if (file.found && !IsVisualization(file.path)) {
