@@ -759,6 +759,7 @@ std::string JsonLine(const BatchFile& file, const BatchResult& result, bool summ
 // order; one reads nothing but its file and the read-only kinds and options.
 int RunMany(const std::vector<BatchFile>& batch, unsigned jobs, bool json, bool summary,
             const std::function<int(const BatchFile&, Sink&)>& one) {
+  PrepareStrictXml();
   const std::size_t failed = RunBatch(
       batch, jobs,
       [&](const BatchFile& file) {
