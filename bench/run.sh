@@ -9,8 +9,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKVOXML_BUILD_
   -DKVOXML_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j4 >/dev/null
 status=0
-for program in CompareMeshWrite CompareMeshRead CompareRoundtrip ComparePartData CompareSceneGraph CompareDiff \
-               CompareHostileText; do
+for program in CompareMeshWrite CompareMeshRead CompareRoundtrip ComparePartData CompareSceneGraph \
+               CompareDiff CompareHostileText CompareCheckJobs; do
   echo "== $program"
   "$build/bench/$program" || status=1
 done

@@ -170,3 +170,5 @@ std::string DescribeFinding(const StrictXmlFinding& finding) {
   }
   return text + finding.message;
 }
+
+void PrepareStrictXml() { xmlInitParser(); }

@@ -20,5 +20,10 @@ struct StrictXmlFinding {
 // entity is expanded.
 std::vector<StrictXmlFinding> StrictXmlFindings(const std::string& path, std::size_t limit = 20);
 
+// Sets up the strict parser's own global state. It does so by itself on first use,
+// but not safely on several threads at once: a program that checks files on many
+// threads calls this once before they start.
+void PrepareStrictXml();
+
 // "line 3, column 7: Attribute x redefined".
 std::string DescribeFinding(const StrictXmlFinding& finding);

@@ -17,9 +17,13 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <new>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,7 @@
 #include "tools/DiffReport.h"
 #include "tools/DocumentKind.h"
 #include "tools/DocumentSummary.h"
+#include "tools/FileBatch.h"
 #include "tools/GltfExportDocument.h"
 #include "tools/RoundtripLoss.h"
 #include "tools/StrictXml.h"
@@ -62,24 +67,41 @@ constexpr std::uintmax_t kProgressBytes = 4u << 20;
 
 // Messages may carry text of a document (an element name, a root name): shown
 // escaped, as everything the command prints from a document.
-void Fail(const std::string& message) { std::cerr << "kvoxml: " << TerminalText(message) << '\n'; }
+void Fail(std::ostream& err, const std::string& message) {
+  err << "kvoxml: " << TerminalText(message) << '\n';
+}
+void Fail(const std::string& message) { Fail(std::cerr, message); }
 
-void Report(const ToolWarnings& warnings) {
+void Report(std::ostream& err, const ToolWarnings& warnings) {
   for (const auto& item : warnings.items) {
-    std::cerr << "kvoxml: warning: " << TerminalText(item.operation) << " returned "
-              << DescribeCode(item.code) << '\n';
+    err << "kvoxml: warning: " << TerminalText(item.operation) << " returned "
+        << DescribeCode(item.code) << '\n';
   }
 }
+void Report(const ToolWarnings& warnings) { Report(std::cerr, warnings); }
+
+// Where the work on one file prints: the standard streams for a file named alone,
+// buffers printed in the order of the inputs when there are many.
+struct Sink {
+  std::ostream& out;
+  std::ostream& err;
+  bool progress = true;      // the file's own progress line on a terminal
+  bool passUnknown = false;  // found below a folder: what is not a document is passed over
+  bool passed = false;       // set when it was
+  bool many = false;         // one of many files: messages that do not name it do
+  // Where check leaves its findings as JSON for a batch's JSON line, when set.
+  nlohmann::ordered_json* report = nullptr;
+};
 
 // The stage of long work on one line of a terminal, rewritten as the work goes on
 // and cleared when it ends. Silent for small documents and when stderr is not a
 // terminal, so that scripts and logs see only messages.
 class Progress {
  public:
-  explicit Progress(const std::string& path) : path_(path) {
+  explicit Progress(const std::string& path, bool allowed = true) : path_(path) {
     std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    enabled_ = !ec && size > kProgressBytes && ::isatty(STDERR_FILENO) == 1;
+    const std::uintmax_t size = allowed ? std::filesystem::file_size(path, ec) : 0;
+    enabled_ = allowed && !ec && size > kProgressBytes && ::isatty(STDERR_FILENO) == 1;
     if (enabled_) {
       char megabytes[32];
       std::snprintf(megabytes, sizeof megabytes, " (%.1f MB)", static_cast<double>(size) / 1e6);
@@ -139,28 +161,32 @@ int Sample(const std::string& folder) {
 // cannot be used.
 template <typename Names>
 bool Load(const std::string& path, NUVXmlDocReader& reader, const DocumentKind*& kind,
-          Progress& progress, const Names& names) {
+          Progress& progress, const Names& names, Sink& sink) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
-    Fail(path + ": is a folder, not a document");
+    Fail(sink.err, path + ": is a folder, not a document");
     return false;
   }
   progress.Stage("loading");
   if (reader.Initialize(path).IsFailure()) {
     progress.Clear();
-    Fail(names.Shown(reader.GetLastError()));
+    Fail(sink.err, names.Shown(reader.GetLastError()));
     std::size_t line = 0, column = 0;
-    if (reader.GetLastErrorPosition(line, column) && ::isatty(STDERR_FILENO) == 1) {
+    if (!sink.many && reader.GetLastErrorPosition(line, column) && ::isatty(STDERR_FILENO) == 1) {
       const std::string excerpt = SourceExcerpt(path, line, column);
-      if (!excerpt.empty()) std::cerr << TerminalText(excerpt) << '\n';
+      if (!excerpt.empty()) sink.err << TerminalText(excerpt) << '\n';
     }
     return false;
   }
   kind = FindDocumentKind(reader);
+  if (!kind && sink.passUnknown) {
+    sink.passed = true;
+    return false;
+  }
   if (!kind) {
     progress.Clear();
-    Fail(names.Shown(path) + ": not a document kvoxml knows (root element \"" + RootName(reader) +
-         "\")");
+    Fail(sink.err, names.Shown(path) + ": not a document kvoxml knows (root element \"" +
+                       RootName(reader) + "\")");
     return false;
   }
   return true;
@@ -173,7 +199,8 @@ struct GivenNames {
 
 bool Load(const std::string& path, NUVXmlDocReader& reader, const DocumentKind*& kind,
           Progress& progress) {
-  return Load(path, reader, kind, progress, GivenNames());
+  Sink sink{std::cout, std::cerr};
+  return Load(path, reader, kind, progress, GivenNames(), sink);
 }
 
 // Replaces every occurrence of from in text by to.
@@ -333,20 +360,26 @@ std::string LossNote(const std::string& in, const std::string& out) {
 // written through, a pipe or device written into; "-" is standard output, written
 // once the document is complete. What did not come back is one note; strict makes
 // it a failure.
-int Roundtrip(const std::string& inName, const std::string& out, const Options& options) {
+int Roundtrip(const std::string& inName, const std::string& out, const Options& options,
+              Sink& sink) {
   Input input(inName);
   std::string error;
   if (!input.Take(error)) {
-    Fail(error);
+    Fail(sink.err, error);
     return kExitBadInput;
   }
   const std::string& in = input.Path();
-  Progress progress(in);
+  Progress progress(in, sink.progress);
   const DocumentKind* kind = nullptr;
   {
     // Only to know the kind: the kind loads the file through its own readers.
     NUVXmlDocReader reader;
-    if (!Load(in, reader, kind, progress, input)) return kExitBadInput;
+    if (!Load(in, reader, kind, progress, input, sink)) return kExitBadInput;
+  }
+  // A folder's document that cannot be read back is not one to rewrite.
+  if (sink.passUnknown && !kind->HasReader()) {
+    sink.passed = true;
+    return kExitSuccess;
   }
 
   progress.Stage("reading and writing");
@@ -376,40 +409,40 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
   }
   progress.Clear();
   input.Show(warnings);
-  if (!options.quiet) Report(warnings);
+  if (!options.quiet) Report(sink.err, warnings);
   if (!ok) {
-    Fail(input.Shown(error));
+    Fail(sink.err, input.Shown(error));
     return kExitBadInput;
   }
   // What a strict parser refuses was read tolerantly; the rewrite is well-formed.
   if (!options.quiet) {
     for (const StrictXmlFinding& finding : StrictXmlFindings(in)) {
-      std::cerr << "kvoxml: warning: " << TerminalText(inName) << ": "
-                << TerminalText(DescribeFinding(finding))
-                << ": not well-formed XML, read tolerantly\n";
+      sink.err << "kvoxml: warning: " << TerminalText(inName) << ": "
+               << TerminalText(DescribeFinding(finding))
+               << ": not well-formed XML, read tolerantly\n";
     }
   }
   if (loss.empty()) return kExitSuccess;
   if (options.strict) {
-    Fail(inName + ": not carried back: " + loss);
+    Fail(sink.err, inName + ": not carried back: " + loss);
     return kExitBadInput;
   }
-  if (!options.quiet) Fail("note: " + inName + ": not carried back: " + loss);
+  if (!options.quiet) Fail(sink.err, "note: " + inName + ": not carried back: " + loss);
   return kExitSuccess;
 }
 
-int Info(const std::string& name, bool json) {
+int Info(const std::string& name, bool json, Sink& sink) {
   Input input(name);
   std::string error;
   if (!input.Take(error)) {
-    Fail(error);
+    Fail(sink.err, error);
     return kExitBadInput;
   }
   const std::string& path = input.Path();
-  Progress progress(path);
+  Progress progress(path, sink.progress);
   NUVXmlDocReader reader;
   const DocumentKind* kind = nullptr;
-  if (!Load(path, reader, kind, progress, input)) return kExitBadInput;
+  if (!Load(path, reader, kind, progress, input, sink)) return kExitBadInput;
   progress.Stage("summarising");
   nlohmann::ordered_json summary;
   summary["file"] = name;
@@ -419,24 +452,24 @@ int Info(const std::string& name, bool json) {
   const std::string text =
       json ? TerminalJson(SummaryJson(summary)) : SummaryText(TerminalTexts(summary));
   progress.Clear();
-  std::cout << text;
+  sink.out << text;
   return kExitSuccess;
 }
 
-int Check(const std::string& name, bool json) {
+int Check(const std::string& name, bool json, Sink& sink) {
   Input input(name);
   std::string error;
   if (!input.Take(error)) {
-    Fail(error);
+    Fail(sink.err, error);
     return kExitBadInput;
   }
   const std::string& file = input.Path();
-  Progress progress(file);
+  Progress progress(file, sink.progress);
   const DocumentKind* kind = nullptr;
   ToolWarnings findings;
   {
     NUVXmlDocReader reader;
-    if (!Load(file, reader, kind, progress, input)) return kExitBadInput;
+    if (!Load(file, reader, kind, progress, input, sink)) return kExitBadInput;
     progress.Stage("checking");
     AddNonFiniteNumbers(reader, findings);
   }
@@ -447,28 +480,31 @@ int Check(const std::string& name, bool json) {
   progress.Clear();
   if (!ok) {
     for (const std::string& line : CheckReportLines(path, ToolWarnings(), strict)) {
-      std::cout << TerminalText(line) << '\n';
+      sink.out << TerminalText(line) << '\n';
     }
-    Fail(input.Shown(error));
+    if (sink.report) *sink.report = CheckReportJson(path, ToolWarnings(), strict);
+    Fail(sink.err, input.Shown(error));
     return kExitBadInput;
   }
+  if (sink.report) *sink.report = CheckReportJson(path, findings, strict);
   if (json) {
-    std::cout << TerminalJson(CheckReportJson(path, findings, strict).dump(2)) << '\n';
+    sink.out << TerminalJson(CheckReportJson(path, findings, strict).dump(2)) << '\n';
   } else {
     for (const std::string& line : CheckReportLines(path, findings, strict)) {
-      std::cout << TerminalText(line) << '\n';
+      sink.out << TerminalText(line) << '\n';
     }
   }
   if (!strict.empty()) {
-    Fail(path + ": not well-formed XML (" + std::to_string(strict.size()) +
-         (strict.size() == 1 ? " place" : " places") + "), read tolerantly");
+    Fail(sink.err, path + ": not well-formed XML (" + std::to_string(strict.size()) +
+                       (strict.size() == 1 ? " place" : " places") + "), read tolerantly");
   }
   if (!findings.items.empty()) {
-    Fail(path + ": " + std::to_string(findings.items.size()) +
-         (findings.items.size() == 1 ? " failure code" : " failure codes") + " from the readers");
+    Fail(sink.err, path + ": " + std::to_string(findings.items.size()) +
+                       (findings.items.size() == 1 ? " failure code" : " failure codes") +
+                       " from the readers");
   }
   if (!strict.empty() || !findings.items.empty()) return kExitBadInput;
-  if (!json) std::cout << TerminalText(path) << ": ok\n";
+  if (!json) sink.out << TerminalText(path) << ": ok\n";
   return kExitSuccess;
 }
 
@@ -583,23 +619,25 @@ bool ExportThrough(const Input& input, const std::string& out, const GltfExportO
   return true;
 }
 
-int Export(const std::string& inName, const std::string& out, const GltfExportOptions& options) {
+int Export(const std::string& inName, const std::string& out, const GltfExportOptions& options,
+           Sink& sink) {
   Input input(inName);
   ToolWarnings warnings;
   GltfExportFigures figures;
   std::string error;
   const bool ok = input.Take(error) && ExportThrough(input, out, options, figures, warnings, error);
   input.Show(warnings);
-  Report(warnings);
+  Report(sink.err, warnings);
   if (!ok) {
-    Fail(input.Shown(error));
+    Fail(sink.err, input.Shown(error));
     return kExitBadInput;
   }
   for (const std::string& line : GltfLeftOut(figures)) {
-    std::cerr << "kvoxml: warning: " << line << '\n';
+    sink.err << "kvoxml: warning: " << (sink.many ? TerminalText(inName) + ": " : "") << line
+             << '\n';
   }
   // Standard output carries the file itself then; the figures are a message.
-  std::ostream& report = out == kStandardStream ? std::cerr : std::cout;
+  std::ostream& report = out == kStandardStream ? sink.err : sink.out;
   report << (out == kStandardStream ? "kvoxml: standard output" : TerminalText(out)) << ": "
          << figures.vertices << " vertices, " << figures.triangles << " triangles, "
          << figures.segments << " line segments, " << figures.points << " points, "
@@ -672,6 +710,162 @@ int Diff(const std::string& a, const std::string& b, const NUVXmlDocDiffOptions&
   return result.IsEqual() ? kExitSuccess : kExitBadInput;
 }
 
+constexpr const char* kManyFiles =
+    "Several files, or folders (every document below them, told by its content, in sorted\n"
+    "order), are worked on --jobs at a time and reported in the order given, each as it\n"
+    "would be alone; exit 1 when any failed. A terminal shows one progress line on stderr\n"
+    "(files done, failures, rate). --json prints one JSON object per line and file:\n"
+    "{\"file\", \"status\", \"output\": [lines] (\"summary\" for info), \"report\" (check's\n"
+    "findings, as check --json gives them for one file), \"messages\": [lines]}.\n\n";
+
+bool IsFolder(const std::string& name) {
+  std::error_code ec;
+  return name != kStandardStream && std::filesystem::is_directory(name, ec);
+}
+
+// True when names are worked on as a batch rather than as one file alone.
+bool Many(const std::vector<std::string>& names, bool json) {
+  return json || names.size() > 1 || std::any_of(names.begin(), names.end(), IsFolder);
+}
+
+// True unless the file is a document of another kind than visualization (one that
+// cannot be loaded is left to the export, which says why).
+bool IsVisualization(const std::string& path) {
+  NUVXmlDocReader reader;
+  if (reader.Initialize(path).IsFailure()) return true;
+  const DocumentKind* kind = FindDocumentKind(reader);
+  if (!kind) return true;
+  const std::string name = kind->Name();
+  return name == "part-visualization" || name == "assembly-visualization";
+}
+
+std::vector<std::string> Lines(const std::string& text, const std::string& prefix = std::string()) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    if (!prefix.empty() && line.compare(0, prefix.size(), prefix) == 0)
+      line.erase(0, prefix.size());
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// One file's result as one JSON line; info's summary is kept as the object it is.
+std::string JsonLine(const BatchFile& file, const BatchResult& result, bool summary,
+                     const nlohmann::ordered_json& report) {
+  nlohmann::ordered_json line;
+  line["file"] = file.path;
+  line["status"] = result.status;
+  nlohmann::ordered_json parsed = summary && result.status == 0
+                                      ? nlohmann::ordered_json::parse(result.out, nullptr, false)
+                                      : nlohmann::ordered_json();
+  if (parsed.is_object()) {
+    line["summary"] = std::move(parsed);
+  } else {
+    line["output"] = Lines(result.out);
+  }
+  if (!report.is_null()) line["report"] = report;
+  line["messages"] = Lines(result.err, "kvoxml: ");
+  return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+}
+
+// Runs one on every file of the batch, each into its own buffers, and prints them in
+// order; one reads nothing but its file and the read-only kinds and options.
+int RunMany(const std::vector<BatchFile>& batch, unsigned jobs, bool json, bool summary,
+            const std::function<int(const BatchFile&, Sink&)>& one) {
+  PrepareStrictXml();
+  const std::size_t failed = RunBatch(
+      batch, jobs,
+      [&](const BatchFile& file) {
+        BatchResult result;
+        if (file.found && !LooksLikeXml(file.path)) {
+          result.skipped = true;
+          return result;
+        }
+        std::ostringstream out, err;
+        nlohmann::ordered_json report;
+        Sink sink{out, err, false, file.found, false, true, json ? &report : nullptr};
+        result.status = one(file, sink);
+        if (sink.passed) {
+          result.status = kExitSuccess;
+          result.skipped = true;
+          return result;
+        }
+        result.out = out.str();
+        result.err = err.str();
+        if (json) {
+          result.out = JsonLine(file, result, summary, report);
+          result.err.clear();
+        }
+        return result;
+      },
+      true);
+  return failed == 0 ? kExitSuccess : kExitBadInput;
+}
+
+int RunMany(const std::vector<std::string>& names, unsigned jobs, bool json, bool summary,
+            const std::function<int(const BatchFile&, Sink&)>& one) {
+  std::vector<BatchFile> batch;
+  std::string error;
+  if (!ExpandBatch(names, batch, error)) {
+    Fail(error);
+    return kExitBadInput;
+  }
+  if (std::count(names.begin(), names.end(), kStandardStream) > 1) {
+    Fail("standard input (-) can be read once only");
+    return kExitUsage;
+  }
+  return RunMany(batch, jobs, json, summary, one);
+}
+
+// The batch of ins and, for each file, where it is written below the folder out
+// (extension, when given, replacing the file's); the folders are made first. Another
+// status than success, with a message, when the files cannot be written so.
+int PrepareOutputs(const std::vector<std::string>& ins, const std::string& out,
+                   const char* extension, std::vector<BatchFile>& batch,
+                   std::vector<std::string>& outs) {
+  if (std::find(ins.begin(), ins.end(), kStandardStream) != ins.end()) {
+    Fail("standard input (-) cannot be one of several documents; name the files");
+    return kExitUsage;
+  }
+  if (out == kStandardStream) {
+    Fail("several documents cannot be written to standard output: OUT must be a folder");
+    return kExitUsage;
+  }
+  std::string error;
+  if (!ExpandBatch(ins, batch, error)) {
+    Fail(error);
+    return kExitBadInput;
+  }
+  std::error_code ec;
+  if (std::filesystem::exists(out, ec) && !IsFolder(out)) {
+    Fail(out + ": is not a folder, and several documents are written into a folder");
+    return kExitUsage;
+  }
+  std::map<std::string, std::size_t> taken;
+  std::set<std::filesystem::path> folders;
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    std::filesystem::path target = std::filesystem::path(out) / batch[i].relative;
+    if (extension) target.replace_extension(extension);
+    const auto [at, fresh] = taken.emplace(target.lexically_normal().string(), i);
+    if (!fresh) {
+      Fail(batch[at->second].path + " and " + batch[i].path + " would both be written to " +
+           target.string());
+      return kExitUsage;
+    }
+    outs.push_back(target.string());
+    folders.insert(target.parent_path());
+  }
+  for (const std::filesystem::path& folder : folders) {
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+      Fail("cannot create " + folder.string() + ": " + ec.message());
+      return kExitBadInput;
+    }
+  }
+  return kExitSuccess;
+}
+
 // The name of names nearest to given, within two edits (insertions, deletions,
 // substitutions); empty when none is that near.
 std::string NearestName(const std::string& given, const std::vector<std::string>& names) {
@@ -730,22 +924,37 @@ int Run(int argc, char** argv) {
   sample->footer("Prints the path of every document written, one per line.\n" + sampleNotes + "\n" +
                  kExitCodes);
 
-  std::string file;
+  std::vector<std::string> files;
   bool json = false;
-  CLI::App* info = app.add_subcommand("info", "Summarise a document: its kind and counts.");
-  info->add_option("FILE", file, "Document to summarise (- for standard input)")->required();
-  info->add_flag("--json", json, "Print the summary as one JSON object");
+  unsigned jobs = DefaultJobs();
+  const std::string jobsHelp =
+      "Work on N files at a time (default: the number of cores, " + std::to_string(jobs) + ")";
+  const auto addJobs = [&](CLI::App* verb) {
+    verb->add_option("-j,--jobs", jobs, jobsHelp)->type_name("N")->check(CLI::PositiveNumber);
+  };
+  CLI::App* info = app.add_subcommand("info", "Summarise documents: their kind and counts.");
+  info->add_option("FILE", files, "Documents or folders to summarise (- for standard input)")
+      ->required();
+  info->add_flag("--json", json,
+                 "Print the summary as one JSON object (several files: one JSON line per file)");
+  addJobs(info);
   info->footer(
       "Prints the kind, the header, the elements by name, the identifiers and the figures of\n"
       "the kind (scene nodes by type, vertices, triangles and the bounding box of the\n"
       "geometry for visualization documents).\n\n" +
-      std::string(kExitCodes));
+      std::string(kManyFiles) + std::string(kExitCodes));
 
-  std::string in, out;
+  std::vector<std::string> inOut;
   CLI::App* roundtrip =
-      app.add_subcommand("roundtrip", "Read a document through the library and write it back.");
-  roundtrip->add_option("IN", in, "Document to read (- for standard input)")->required();
-  roundtrip->add_option("OUT", out, "File to write (- for standard output)")->required();
+      app.add_subcommand("roundtrip", "Read documents through the library and write them back.");
+  roundtrip
+      ->add_option("IN... OUT", inOut,
+                   "Documents or folders to read (- for standard input), then the file to write "
+                   "(- for standard output) or, for several, the folder to write into")
+      ->required()
+      ->expected(2, -1);
+  roundtrip->add_flag("--json", json, "Print one JSON line per file");
+  addJobs(roundtrip);
   roundtrip->add_flag("--strict", options.strict,
                       "Fail (exit 1) when something of IN did not come back in OUT");
   std::string roundtripFooter;
@@ -762,13 +971,19 @@ int Run(int argc, char** argv) {
       "element name that is gone altogether). The readers leave these out by design; the\n"
       "table in docs/roundtrip.md says, per kind, what they leave out and why. With\n"
       "--strict the note is a failure (exit 1). OUT that is a pipe or device is not compared.\n\n" +
-      (roundtripFooter.empty() ? std::string() : roundtripFooter + "\n") + std::string(kExitCodes));
+      (roundtripFooter.empty() ? std::string() : roundtripFooter + "\n") +
+      "Several documents, or a folder, are written into the folder OUT (made when missing)\n"
+      "under their path below the folder given (their file name when named); documents of a\n"
+      "folder that cannot be read back are passed over.\n\n" +
+      std::string(kManyFiles) + std::string(kExitCodes));
 
   CLI::App* check =
       app.add_subcommand("check", "Read a document and report every failure code of its readers.");
-  check->add_option("FILE", file, "Document to check (- for standard input)")->required();
-  bool checkJson = false;
-  check->add_flag("--json", checkJson, "Print the findings as one JSON document");
+  check->add_option("FILE", files, "Documents or folders to check (- for standard input)")
+      ->required();
+  check->add_flag("--json", json,
+                  "Print the findings as one JSON document (one JSON line per file for several)");
+  addJobs(check);
   check->footer(
       "Prints one line per failure the readers met, innermost element first\n"
       "(\"FILE:LINE:COLUMN: PATH: CODE (meaning): reason\", PATH as\n"
@@ -782,7 +997,7 @@ int Run(int argc, char** argv) {
       "names its vocabulary knows, and every list's count attribute against the elements the\n"
       "list holds, one line \"FILE: PATH: WHAT\" per place.\n"
       "A file that is not XML is told as \"FILE:LINE:COLUMN: what\".\n\n" +
-      std::string(kExitCodes));
+      std::string(kManyFiles) + std::string(kExitCodes));
 
   GltfExportOptions exportOptions;
   bool yUp = false;
@@ -790,13 +1005,14 @@ int Run(int argc, char** argv) {
   CLI::App* exporter = app.add_subcommand(
       "export", "Read a part or assembly visualization document and write it as glTF 2.0.");
   exporter
-      ->add_option("IN", in,
-                   "Part or assembly visualization document to read (- for standard input)")
-      ->required();
-  exporter
-      ->add_option("OUT", out,
-                   "glTF file to write: OUT.glb or OUT.gltf (- for binary glTF on standard output)")
-      ->required();
+      ->add_option("IN... OUT", inOut,
+                   "Part or assembly visualization documents or folders to read (- for standard "
+                   "input), then the glTF file to write: OUT.glb or OUT.gltf (- for binary glTF "
+                   "on standard output) or, for several, the folder to write into")
+      ->required()
+      ->expected(2, -1);
+  exporter->add_flag("--json", json, "Print one JSON line per file");
+  addJobs(exporter);
   exporter->add_flag("--y-up", yUp, "The document is Y-up already: do not turn Z up into Y up");
   exporter->add_flag("--hidden", exportOptions.includeHidden,
                      "Write the geometry of hidden nodes, faces and edges too");
@@ -807,8 +1023,11 @@ int Run(int argc, char** argv) {
       "OUT.glb is written as binary glTF; OUT.gltf as JSON glTF with its buffer embedded as a\n"
       "base64 data URI (one file, nothing beside it). glTF is in metres: the top node scales\n"
       "the document's unit. Prints one warning per kind of thing glTF cannot carry, with its\n"
-      "count (textures without image data, clipping planes, ...).\n\n" +
-      std::string(kExitCodes));
+      "count (textures without image data, clipping planes, ...).\n\n"
+      "Several documents, or a folder, are written into the folder OUT (made when missing) as\n"
+      "binary glTF, under their path below the folder given with .glb for their extension;\n"
+      "documents of a folder that are not visualization documents are passed over.\n\n" +
+      std::string(kManyFiles) + std::string(kExitCodes));
 
   std::string diffOld, diffNew;
   NUVXmlDocDiffOptions diffOptions;
@@ -863,12 +1082,54 @@ int Run(int argc, char** argv) {
   }
 
   if (*sample) return Sample(folder);
-  if (*info) return Info(file, json);
-  if (*roundtrip) return Roundtrip(in, out, options);
-  if (*check) return Check(file, checkJson);
+  Sink standard{std::cout, std::cerr};
+  if (*info) {
+    if (!Many(files, false)) return Info(files[0], json, standard);
+    return RunMany(files, jobs, json, json,
+                   [&](const BatchFile& file, Sink& sink) { return Info(file.path, json, sink); });
+  }
+  if (*check) {
+    if (!Many(files, false)) return Check(files[0], json, standard);
+    return RunMany(files, jobs, json, false, [&](const BatchFile& file, Sink& sink) {
+      return Check(file.path, false, sink);
+    });
+  }
   if (*diff) return Diff(diffOld, diffNew, diffOptions, diffJson);
+  if (inOut.size() < 2) return kExitUsage;
+  // roundtrip and export: the inputs, then where they go.
+  const std::vector<std::string> ins(inOut.begin(), inOut.end() - 1);
+  const std::string out = inOut.back();
+  const bool many = Many(ins, json);
+  if (*roundtrip) {
+    if (!many) return Roundtrip(ins[0], out, options, standard);
+    std::vector<BatchFile> batch;
+    std::vector<std::string> outs;
+    const int prepared = PrepareOutputs(ins, out, nullptr, batch, outs);
+    if (prepared != kExitSuccess) return prepared;
+    return RunMany(batch, jobs, json, false, [&](const BatchFile& file, Sink& sink) {
+      return Roundtrip(file.path, outs[&file - batch.data()], options, sink);
+    });
+  }
   if (*exporter) {
     exportOptions.zUp = !yUp;
+    if (many) {
+      if (!unit.empty() && !MetresPerUnit(unit, exportOptions.metresPerUnit)) {
+        Fail("unknown unit '" + unit + "' for --unit: um, mm, cm, m, km, in, ft, yd or mi");
+        return kExitUsage;
+      }
+      std::vector<BatchFile> batch;
+      std::vector<std::string> outs;
+      const int prepared = PrepareOutputs(ins, out, ".glb", batch, outs);
+      if (prepared != kExitSuccess) return prepared;
+      exportOptions.format = GltfFileFormat::kBinary;
+      return RunMany(batch, jobs, json, false, [&](const BatchFile& file, Sink& sink) {
+        if (file.found && !IsVisualization(file.path)) {
+          sink.passed = true;
+          return kExitSuccess;
+        }
+        return Export(file.path, outs[&file - batch.data()], exportOptions, sink);
+      });
+    }
     if (!GltfFormatOf(out, exportOptions.format)) {
       Fail("cannot write " + out +
            ": the file name must end in .glb (binary glTF) or .gltf "
@@ -879,7 +1140,7 @@ int Run(int argc, char** argv) {
       Fail("unknown unit '" + unit + "' for --unit: um, mm, cm, m, km, in, ft, yd or mi");
       return kExitUsage;
     }
-    return Export(in, out, exportOptions);
+    return Export(ins[0], out, exportOptions, standard);
   }
   return kExitUsage;
 }

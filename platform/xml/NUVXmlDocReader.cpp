@@ -202,10 +202,35 @@ VORNResult NUVXmlDocReader::LoadFromMemory(const void* data, std::size_t size) {
   return Parse(buffer, size, "input", data);
 }
 
+namespace {
+
+// What went wrong, in the parser's words unless the text simply stops: a document cut
+// short reads as a tag mismatch at its end, which is told as what it is. The root is
+// named, being the one element certainly left open (the parse keeps no record of which
+// inner ones were closed). Nothing after the failure was parsed, so a '>' there means
+// the text went on past it.
+std::string ParseProblem(const pugi::xml_document& partial, const pugi::xml_parse_result& parsed,
+                         const unsigned char* bytes, std::size_t size, bool wide) {
+  if (parsed.status == pugi::status_ok) return "no root element";
+  const auto at = static_cast<std::size_t>(parsed.offset);
+  const pugi::xml_node root = partial.document_element();
+  const bool endsEarly = !wide && root && at <= size &&
+                         (parsed.status == pugi::status_end_element_mismatch ||
+                          parsed.status == pugi::status_bad_end_element ||
+                          parsed.status == pugi::status_bad_attribute ||
+                          parsed.status == pugi::status_bad_start_element) &&
+                         !std::memchr(bytes + at, '>', size - at);
+  if (endsEarly) return std::string("ends before element ") + root.name() + " is closed";
+  return parsed.description();
+}
+
+}  // namespace
+
 VORNResult NUVXmlDocReader::Parse(void* buffer, std::size_t size, const std::string& source,
                                   const void* original) {
   const auto* bytes = static_cast<const unsigned char*>(buffer);
-  if (!IsWideEncoding(bytes, size)) {
+  const bool wide = IsWideEncoding(bytes, size);
+  if (!wide) {
     if (const void* nul = std::memchr(bytes, 0, size)) {
       std::size_t line = 0, column = 0;
       PositionInBytes(bytes, size,
@@ -240,9 +265,9 @@ VORNResult NUVXmlDocReader::Parse(void* buffer, std::size_t size, const std::str
       lastErrorLine_ = line;
       lastErrorColumn_ = column;
     }
-    lastError_ = source + (known ? ":" + PositionText(line, column) : std::string()) +
-                 ": not a complete XML document: " +
-                 (parsed.status == pugi::status_ok ? "no root element" : parsed.description());
+    lastError_ =
+        source + (known ? ":" + PositionText(line, column) : std::string()) +
+        ": not a complete XML document: " + ParseProblem(document_->xml, parsed, bytes, size, wide);
     document_->xml.reset();
     return VORN_NOT_XML;
   }

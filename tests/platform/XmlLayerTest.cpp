@@ -146,6 +146,7 @@ TEST(XmlLayerTest, GenerateBeforeInitializeFailsAndRunsNothing) {
 struct BadInput {
   const char* name;
   std::string text;
+  const char* says = "";  // part of the message
 };
 
 TEST(XmlLayerTest, ReaderAcceptsOnlyCompleteDocuments) {
@@ -153,8 +154,10 @@ TEST(XmlLayerTest, ReaderAcceptsOnlyCompleteDocuments) {
       {"empty", ""},
       {"white space", "  \n"},
       {"not xml", "hello world"},
-      {"truncated", "<Root><Main><Child X=\"1\"/></Main>"},
-      {"tag mismatch", "<Root><Main></Root></Main>"},
+      {"truncated", "<Root><Main><Child X=\"1\"/></Main>", "ends before element Root is closed"},
+      {"cut in a tag", "<Root><Main><Child X=\"1", "ends before element Root is closed"},
+      {"cut in an end tag", "<Root><Main></Ma", "ends before element Root is closed"},
+      {"tag mismatch", "<Root><Main></Root></Main>", "Start-end tags mismatch"},
       {"NUL byte", std::string("<Root><Main/>\0</Root>", 21)},
       {"NUL after root", std::string("<Root><Main/></Root>\0junk", 25)},
       {"two roots then junk", "<Root/><"},
@@ -165,6 +168,7 @@ TEST(XmlLayerTest, ReaderAcceptsOnlyCompleteDocuments) {
     const VORNResult result = reader.InitializeFromMemory(c.text.data(), c.text.size());
     EXPECT_EQ(result, VORN_NOT_XML) << c.name;
     EXPECT_FALSE(reader.GetLastError().empty()) << c.name;
+    EXPECT_NE(reader.GetLastError().find(c.says), std::string::npos) << reader.GetLastError();
     EXPECT_TRUE(reader.GetRootElement().IsNull()) << c.name;
     Restorator r;
     EXPECT_EQ(reader.Restore(r), VORN_NO_DATA) << c.name;

@@ -223,7 +223,7 @@ TEST_F(KvoxmlCommandTest, WrongUsageGivesStatusTwo) {
   EXPECT_EQ(Kvoxml("", dir_).status, 2);
   EXPECT_EQ(Kvoxml("frobnicate", dir_).status, 2);
   EXPECT_EQ(Kvoxml("info", dir_).status, 2);
-  EXPECT_EQ(Kvoxml("info a b", dir_).status, 2);
+  EXPECT_EQ(Kvoxml("info --jobs 0 a", dir_).status, 2);
   const CommandRun help = Kvoxml("--help", dir_);
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("Exit status"), std::string::npos);
@@ -306,7 +306,7 @@ TEST_F(KvoxmlCommandTest, EveryVerbAnswersUnusableInputWithItsOneLine) {
       {"text.xml", ":1:14: not a complete XML document: ", true},
       {"cut.xml", ":1:19: not a complete XML document: ", true},
       {"other.xml", ": not a document kvoxml knows (root element \"Unknown\")", false},
-      {"folder.xml", ": is a folder, not a document", false},
+      {"folder.xml", ": is a folder with no files below it", false},
   };
   const std::string out = dir_ / "out.xml";
   for (const auto& c : cases) {
@@ -1020,8 +1020,8 @@ TEST_F(KvoxmlCommandTest, SampleIntoAFileFails) {
 
 TEST_F(KvoxmlCommandTest, EveryUsageErrorGivesStatusTwoAndNoData) {
   for (const char* arguments :
-       {"", "frobnicate", "info", "info a b", "info --bogus a", "roundtrip a", "roundtrip a b c",
-        "check", "check --bogus a", "sample"}) {
+       {"", "frobnicate", "info", "info --jobs 0 a b", "info --bogus a", "roundtrip a",
+        "roundtrip a b -", "check", "check --jobs x a", "sample"}) {
     const CommandRun run = Kvoxml(arguments, dir_);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.out, "") << arguments;
