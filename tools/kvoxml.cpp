@@ -440,17 +440,29 @@ int Info(const std::string& name, bool json, Sink& sink) {
   }
   const std::string& path = input.Path();
   Progress progress(path, sink.progress);
-  NUVXmlDocReader reader;
-  const DocumentKind* kind = nullptr;
-  if (!Load(path, reader, kind, progress, input, sink)) return kExitBadInput;
-  progress.Stage("summarising");
   nlohmann::ordered_json summary;
-  summary["file"] = name;
-  summary["kind"] = kind->Name();
-  summary.update(SummarizeDocument(reader));
-  kind->Summarize(reader, summary);
-  const std::string text =
-      json ? TerminalJson(SummaryJson(summary)) : SummaryText(TerminalTexts(summary));
+  {
+    // The document goes before the text is made: a summary of a huge name holds it
+    // once as data and once as text, never beside the document as well.
+    NUVXmlDocReader reader;
+    const DocumentKind* kind = nullptr;
+    if (!Load(path, reader, kind, progress, input, sink)) return kExitBadInput;
+    progress.Stage("summarising");
+    summary["file"] = name;
+    summary["kind"] = kind->Name();
+    summary.update(SummarizeDocument(reader));
+    kind->Summarize(reader, summary);
+  }
+  std::string text;
+  if (json) {
+    text = SummaryJson(summary);
+    summary = nullptr;
+    text = TerminalJson(text);
+  } else {
+    nlohmann::ordered_json shown = TerminalTexts(summary);
+    summary = nullptr;
+    text = SummaryText(shown);
+  }
   progress.Clear();
   sink.out << text;
   return kExitSuccess;

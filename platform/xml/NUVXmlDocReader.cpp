@@ -336,12 +336,13 @@ bool NUVXmlDocReader::GetDocumentInfo(NUVXmlDocumentInfo& info) const {
   if (!NUVXmlHeaderText::Decode(pi.value(), fields)) return false;
   std::string name, key, version;
   unsigned int id = 0;
-  for (const auto& field : fields) {
-    if (field.first == "DocumentName") name = field.second;
-    if (field.first == "VersionKey") key = field.second;
-    if (field.first == "Version") version = field.second;
+  // Moved, not copied: a header name may be as long as the file.
+  for (auto& field : fields) {
+    if (field.first == "DocumentName") name = std::move(field.second);
+    if (field.first == "VersionKey") key = std::move(field.second);
+    if (field.first == "Version") version = std::move(field.second);
     if (field.first == "VersionID") NUVNumberText::Parse(field.second, id);
   }
-  info = NUVXmlDocumentInfo(name, key, version, id);
+  info = NUVXmlDocumentInfo(std::move(name), std::move(key), std::move(version), id);
   return true;
 }

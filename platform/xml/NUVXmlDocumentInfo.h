@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <kvoxml/platform/base/KvoxmlExport.h>
 #include <kvoxml/platform/base/MOLUnicodeString.h>
 
@@ -10,11 +12,11 @@
 class KVOXML_EXPORT NUVXmlDocumentInfo {
  public:
   NUVXmlDocumentInfo() = default;
-  NUVXmlDocumentInfo(const MOLUnicodeString& documentName, const MOLUnicodeString& versionKey,
-                     const MOLUnicodeString& versionText, unsigned int versionId)
-      : documentName_(documentName),
-        versionKey_(versionKey),
-        versionText_(versionText),
+  NUVXmlDocumentInfo(MOLUnicodeString documentName, MOLUnicodeString versionKey,
+                     MOLUnicodeString versionText, unsigned int versionId)
+      : documentName_(std::move(documentName)),
+        versionKey_(std::move(versionKey)),
+        versionText_(std::move(versionText)),
         versionId_(versionId) {}
 
   // A header for a document a translation process writes, named documentName,
