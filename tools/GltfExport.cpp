@@ -10,7 +10,9 @@
 #include <exception>
 #include <limits>
 #include <map>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <unordered_map>
 #include <vector>
 
@@ -1175,6 +1177,28 @@ const GltfExportFigures& GltfExport::GetFigures() const { return impl_->figures;
 
 namespace {
 
+// The serialised file grows in one string that is then saved as it is (an
+// ostringstream would hand out a second copy). A failed append sets the stream's
+// badbit, as an ostringstream's does.
+class StringOut : public std::streambuf {
+ public:
+  const std::string& Text() const { return text_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    text_.push_back(traits_type::to_char_type(c));
+    return c;
+  }
+  std::streamsize xsputn(const char* data, std::streamsize size) override {
+    text_.append(data, static_cast<std::size_t>(size));
+    return size;
+  }
+
+ private:
+  std::string text_;
+};
+
 // Writes the bytes of the file through the library's save; false with its message
 // (the path and the system's reason) when they cannot be written. A failed save
 // leaves an existing file as it was and no half file beside it.
@@ -1217,7 +1241,8 @@ bool GltfExport::Write(const std::string& path, std::string& error) {
   // glTF refuses an empty buffer; a file without geometry has none.
   if (!model.buffers.empty() && model.buffers[0].data.empty()) model.buffers.clear();
   const bool binary = impl.options.format == GltfFileFormat::kBinary;
-  std::ostringstream bytes;
+  StringOut text;
+  std::ostream bytes(&text);
   bool serialised = false;
   try {
     serialised = writer.WriteGltfSceneToStream(&model, bytes, false, binary);
@@ -1236,7 +1261,7 @@ bool GltfExport::Write(const std::string& path, std::string& error) {
     error = "out of memory: " + path + " was not written";
     return false;
   }
-  return SaveBytes(path, bytes.str(), error);
+  return SaveBytes(path, text.Text(), error);
 }
 
 bool ExportPartVisualizationToGltf(const VORNVisualizationExporter& part, const std::string& name,

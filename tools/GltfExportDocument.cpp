@@ -1,6 +1,8 @@
 #include "tools/GltfExportDocument.h"
 
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAsmDisplay.h>
 #include <kvoxml/assembly/NUVXmlRestoratorVisuXMLAssembly.h>
@@ -21,12 +23,15 @@ bool IsAssemblyVisualization(const NUVXmlDocReader& document) {
   return RootName(document) == "Visu" && HasMainElement(document, "VisuPSData");
 }
 
-bool ExportPart(NUVXmlDocReader& document, const std::string& in, const std::string& out,
-                const GltfExportOptions& options, GltfExportFigures& figures,
-                ToolWarnings& warnings, std::string& error) {
+// The document is let go once read: only the read data and the glTF model are held
+// while the file is serialised.
+bool ExportPart(std::unique_ptr<NUVXmlDocReader> document, const std::string& in,
+                const std::string& out, const GltfExportOptions& options,
+                GltfExportFigures& figures, ToolWarnings& warnings, std::string& error) {
   VORNDefaultVisualizationExporter part;
   NUVXmlRestoratorVisuXMLDisplay restorator(&part);
-  warnings.Add("reading " + in, document.Restore(restorator));
+  warnings.Add("reading " + in, document->Restore(restorator));
+  document.reset();
   GltfExport gltf(options);
   gltf.SetName(std::filesystem::path(in).stem().string());
   gltf.AddPart(part);
@@ -39,15 +44,16 @@ bool ExportPart(NUVXmlDocReader& document, const std::string& in, const std::str
 // The references (with their part visualizations) and the instances (with their
 // placements), read by the two assembly visualization readers from the one loaded
 // document; each reference becomes one mesh, each instance a node using it.
-bool ExportAssembly(NUVXmlDocReader& document, const std::string& in, const std::string& out,
-                    const GltfExportOptions& options, GltfExportFigures& figures,
-                    ToolWarnings& warnings, std::string& error) {
+bool ExportAssembly(std::unique_ptr<NUVXmlDocReader> document, const std::string& in,
+                    const std::string& out, const GltfExportOptions& options,
+                    GltfExportFigures& figures, ToolWarnings& warnings, std::string& error) {
   VORNDefaultVisualizationAsmExporter restored;
   NUVXmlRestoratorVisuXMLAsmDisplay referenceReader(&restored);
-  warnings.Add("reading the references of " + in, document.Restore(referenceReader));
-  VORNDefaultReferenceNameAssemblyExporter placements;
-  NUVXmlRestoratorVisuXMLAssembly instanceReader(&placements);
-  warnings.Add("reading the instances of " + in, document.Restore(instanceReader));
+  warnings.Add("reading the references of " + in, document->Restore(referenceReader));
+  auto placements = std::make_unique<VORNDefaultReferenceNameAssemblyExporter>();
+  NUVXmlRestoratorVisuXMLAssembly instanceReader(placements.get());
+  warnings.Add("reading the instances of " + in, document->Restore(instanceReader));
+  document.reset();
 
   GltfExport gltf(options);
   gltf.SetName(std::filesystem::path(in).stem().string());
@@ -63,7 +69,7 @@ bool ExportAssembly(NUVXmlDocReader& document, const std::string& in, const std:
     }
   }
   // Groups come in document order, each a run of instances of one reference.
-  for (const auto& group : placements.GetAsmReferenceInstances()) {
+  for (const auto& group : placements->GetAsmReferenceInstances()) {
     const auto found = numbers.find(group.first.GetText());
     for (const auto& entry : group.second) {
       double matrix[9], translation[3];
@@ -77,6 +83,8 @@ bool ExportAssembly(NUVXmlDocReader& document, const std::string& in, const std:
                        translation);
     }
   }
+  // The instances are in the model now (the references' parts are still needed).
+  placements.reset();
   const bool written = gltf.Write(out, error);
   figures = gltf.GetFigures();
   figures.unreadDisplay += referenceReader.GetUnreadCount();
@@ -88,19 +96,19 @@ bool ExportAssembly(NUVXmlDocReader& document, const std::string& in, const std:
 bool ExportDocumentToGltf(const std::string& in, const std::string& out,
                           const GltfExportOptions& options, GltfExportFigures* figures,
                           ToolWarnings& warnings, std::string& error) {
-  NUVXmlDocReader reader;
-  if (reader.Initialize(in).IsFailure()) {
-    error = reader.GetLastError();
+  auto reader = std::make_unique<NUVXmlDocReader>();
+  if (reader->Initialize(in).IsFailure()) {
+    error = reader->GetLastError();
     return false;
   }
   GltfExportFigures made;
   bool written = false;
-  if (IsPartVisualization(reader)) {
-    written = ExportPart(reader, in, out, options, made, warnings, error);
-  } else if (IsAssemblyVisualization(reader)) {
-    written = ExportAssembly(reader, in, out, options, made, warnings, error);
+  if (IsPartVisualization(*reader)) {
+    written = ExportPart(std::move(reader), in, out, options, made, warnings, error);
+  } else if (IsAssemblyVisualization(*reader)) {
+    written = ExportAssembly(std::move(reader), in, out, options, made, warnings, error);
   } else {
-    error = in + ": not a visualization document (root element \"" + RootName(reader) + "\")";
+    error = in + ": not a visualization document (root element \"" + RootName(*reader) + "\")";
     return false;
   }
   if (figures) *figures = made;
