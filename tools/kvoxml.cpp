@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <libxml/xmlversion.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -23,6 +24,8 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -941,6 +944,22 @@ std::string NearestName(const std::string& given, const std::vector<std::string>
   return best;
 }
 
+// The command's version, then one line per library it was built with, as the
+// headers (or, for tinygltf, which has no version macro, its package) state it.
+std::string VersionText() {
+  const auto dotted = [](int major, int minor, int patch) {
+    return std::to_string(major) + "." + std::to_string(minor) +
+           (patch < 0 ? std::string() : "." + std::to_string(patch));
+  };
+  return "kvoxml " + std::string(NUVXmlVersion::GetCurrentProductVersionAsString()) + "\n" +
+         "pugixml " + dotted(PUGIXML_VERSION / 1000, PUGIXML_VERSION % 1000 / 10, -1) + "\n" +
+         "libxml2 " + LIBXML_DOTTED_VERSION + "\n" + "CLI11 " + CLI11_VERSION + "\n" +
+         "nlohmann-json " +
+         dotted(NLOHMANN_JSON_VERSION_MAJOR, NLOHMANN_JSON_VERSION_MINOR,
+                NLOHMANN_JSON_VERSION_PATCH) +
+         "\n" + "tinygltf " + KVOXML_TINYGLTF_VERSION;
+}
+
 std::string KindsFooter() {
   std::string text =
       "Document kinds (kinds marked * can be read back by roundtrip; check reads those and\n"
@@ -959,7 +978,7 @@ int Run(int argc, char** argv) {
     if (kind->SampleNote()) sampleNotes += std::string(kind->SampleNote()) + "\n";
   }
   app.footer(KindsFooter() + (sampleNotes.empty() ? "" : sampleNotes + "\n") + kExitCodes);
-  app.set_version_flag("--version", std::string(NUVXmlVersion::GetCurrentProductVersionAsString()));
+  app.set_version_flag("--version", VersionText());
   app.require_subcommand(1);
   Options options;
   // Given before or after the verb.
