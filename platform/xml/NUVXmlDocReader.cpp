@@ -231,8 +231,8 @@ VORNResult NUVXmlDocReader::Load(const MOLUnicodeString& path) {
   const auto tooLarge = [&] {
     char number[NUVNumberText::kBufferSize];
     NUVNumberText::Format(number, static_cast<unsigned long long>(limit));
-    lastError_ = name + ": cannot read: longer than " + number +
-                 " bytes, the most a document may hold";
+    lastError_ =
+        name + ": cannot read: longer than " + number + " bytes, the most a document may hold";
     return VORN_NO_MEMORY;
   };
   if (sized && static_cast<std::uintmax_t>(status.st_size) > limit) return tooLarge();
@@ -250,8 +250,7 @@ VORNResult NUVXmlDocReader::Load(const MOLUnicodeString& path) {
   for (;;) {
     if (buffer.Room() == 0) {
       if (buffer.Size() > limit) return tooLarge();
-      const std::size_t capacity =
-          buffer.Size() > limit / 2 ? onePast(limit) : buffer.Size() * 2;
+      const std::size_t capacity = buffer.Size() > limit / 2 ? onePast(limit) : buffer.Size() * 2;
       if (!buffer.Reserve(capacity)) {
         lastError_ = "out of memory";
         return VORN_NO_MEMORY;
