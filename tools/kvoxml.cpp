@@ -6,11 +6,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <libxml/xmlversion.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <libxml/xmlversion.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -25,7 +25,6 @@
 #include <memory>
 #include <new>
 #include <nlohmann/json.hpp>
-#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -311,9 +310,9 @@ class Input {
   const std::string& Path() const { return path_; }
   // A message with the private file named as the user named the input.
   std::string Shown(const std::string& text) const {
-    return path_ == name_ ? text
-                          : Replaced(text, path_,
-                                     name_ == kStandardStream ? "standard input" : name_);
+    return path_ == name_
+               ? text
+               : Replaced(text, path_, name_ == kStandardStream ? "standard input" : name_);
   }
   void Show(ToolWarnings& warnings) const {
     for (auto& item : warnings.items) item.operation = Shown(item.operation);
@@ -945,14 +944,14 @@ std::string NearestName(const std::string& given, const std::vector<std::string>
 }
 
 // The command's version, then one line per library it was built with, as the
-// headers (or, for tinygltf, which has no version macro, its package) state it.
+// headers (or, for tinygltf, which has no version macro, its package) state it;
+// pugixml's is the library's.
 std::string VersionText() {
   const auto dotted = [](int major, int minor, int patch) {
-    return std::to_string(major) + "." + std::to_string(minor) +
-           (patch < 0 ? std::string() : "." + std::to_string(patch));
+    return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
   };
   return "kvoxml " + std::string(NUVXmlVersion::GetCurrentProductVersionAsString()) + "\n" +
-         "pugixml " + dotted(PUGIXML_VERSION / 1000, PUGIXML_VERSION % 1000 / 10, -1) + "\n" +
+         "pugixml " + std::string(NUVXmlVersion::GetXmlLibraryVersionAsString()) + "\n" +
          "libxml2 " + LIBXML_DOTTED_VERSION + "\n" + "CLI11 " + CLI11_VERSION + "\n" +
          "nlohmann-json " +
          dotted(NLOHMANN_JSON_VERSION_MAJOR, NLOHMANN_JSON_VERSION_MINOR,

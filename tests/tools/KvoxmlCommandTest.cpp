@@ -1,16 +1,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <libxml/xmlversion.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <CLI/Version.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <CLI/Version.hpp>
-#include <libxml/xmlversion.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <sstream>
@@ -1015,18 +1015,16 @@ TEST_F(KvoxmlCommandTest, VersionNamesEveryLibraryItIsBuiltWith) {
   const CommandRun version = Kvoxml("--version", dir_);
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.err, "");
-  const std::string pugixml = std::to_string(PUGIXML_VERSION / 1000) + "." +
-                              std::to_string(PUGIXML_VERSION % 1000 / 10);
+  const std::string pugixml =
+      std::to_string(PUGIXML_VERSION / 1000) + "." + std::to_string(PUGIXML_VERSION % 1000 / 10);
   const std::string json = std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." +
                            std::to_string(NLOHMANN_JSON_VERSION_MINOR) + "." +
                            std::to_string(NLOHMANN_JSON_VERSION_PATCH);
   const std::vector<std::string> lines = Lines(version.out);
   const std::vector<std::string> expected = {
       "kvoxml " + std::string(NUVXmlVersion::GetCurrentProductVersionAsString()),
-      "pugixml " + pugixml,
-      std::string("libxml2 ") + LIBXML_DOTTED_VERSION,
-      std::string("CLI11 ") + CLI11_VERSION,
-      "nlohmann-json " + json};
+      "pugixml " + pugixml, std::string("libxml2 ") + LIBXML_DOTTED_VERSION,
+      std::string("CLI11 ") + CLI11_VERSION, "nlohmann-json " + json};
   ASSERT_EQ(lines.size(), expected.size() + 1) << version.out;
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]);
   // tinygltf states its version in its package only.
