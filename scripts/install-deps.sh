@@ -8,7 +8,7 @@ packages=(g++ cmake ninja-build libpugixml-dev libgtest-dev libgmock-dev libbenc
           libcli11-dev nlohmann-json3-dev libtinygltf-dev locales clang libclang-rt-14-dev
           pkgconf chromium npm pybind11-dev python3-dev python3-numpy python3-pytest python3-dask
           python3-distributed
-          libxml2-utils libxml2-dev)
+          libxml2-utils libxml2-dev help2man)
 missing=()
 for p in "${packages[@]}"; do
   # A Node.js from elsewhere brings its own npm, which Debian's npm package conflicts with.

@@ -6,6 +6,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <libxml/xmlversion.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -22,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -192,17 +195,6 @@ bool Load(const std::string& path, NUVXmlDocReader& reader, const DocumentKind*&
   return true;
 }
 
-// Names shown as given, for files the user named directly.
-struct GivenNames {
-  const std::string& Shown(const std::string& text) const { return text; }
-};
-
-bool Load(const std::string& path, NUVXmlDocReader& reader, const DocumentKind*& kind,
-          Progress& progress) {
-  Sink sink{std::cout, std::cerr};
-  return Load(path, reader, kind, progress, GivenNames(), sink);
-}
-
 // Replaces every occurrence of from in text by to.
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   if (from.empty()) return text;
@@ -287,49 +279,94 @@ bool CopyToStandardOutput(const std::string& from, std::string& error) {
   return result.IsSuccess();
 }
 
-// The document a verb reads: the file named, or what standard input holds, kept in a
-// private file for the library's readers, which read files.
+// The document a verb reads: the file named, or, for standard input and for what
+// cannot be read twice (a pipe, a device, a file of /proc), what it holds, kept in a
+// private file: the verbs read their input more than once (the readers, the strict
+// parser, the excerpt of a failure). The copy ends where the library's reader would
+// stop: one byte past its most bytes of a document, or the first block with a NUL
+// byte in a text that cannot hold one. The reader then refuses the copy in its own
+// words, which name the input as the user named it.
 class Input {
  public:
   explicit Input(const std::string& name) : name_(name), path_(name) {}
-  // Reads standard input when the name is "-"; false with a message otherwise.
+  // False with a message when the input cannot be taken.
   bool Take(std::string& error) {
-    if (name_ != kStandardStream) return true;
-    staging_ = std::make_unique<Staging>();
-    if (!staging_->Ready()) {
-      error = "cannot keep standard input: no temporary folder";
-      return false;
-    }
-    path_ = *staging_ / "standard-input.xml";
-    std::string message;
-    VORNFileSave save;
-    VORNResult result = save.Open(path_);
-    std::vector<char> buffer(1 << 16);
-    while (result.IsSuccess()) {
-      const ssize_t n = ::read(STDIN_FILENO, buffer.data(), buffer.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        error = std::string("cannot read standard input: ") + std::strerror(errno);
+    const bool standard = name_ == kStandardStream;
+    if (!standard && !MustCopy(name_)) return true;
+    const std::string shown = standard ? std::string("standard input") : name_;
+    int descriptor = STDIN_FILENO;
+    if (!standard) {
+      descriptor = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+      if (descriptor < 0) {
+        error = name_ + ": cannot open: " + std::strerror(errno);
         return false;
       }
-      if (n == 0) break;
-      result = save.Write(buffer.data(), static_cast<std::size_t>(n));
     }
-    if (result.IsSuccess()) result = save.Commit();
-    if (result.IsFailure()) {
-      error = "cannot keep standard input: " + save.GetLastError();
-      return false;
-    }
-    return true;
+    const bool ok = Copy(descriptor, shown, error);
+    if (!standard) ::close(descriptor);
+    return ok;
   }
   // Where the library reads the document.
   const std::string& Path() const { return path_; }
   // A message with the private file named as the user named the input.
   std::string Shown(const std::string& text) const {
-    return path_ == name_ ? text : Replaced(text, path_, "standard input");
+    return path_ == name_
+               ? text
+               : Replaced(text, path_, name_ == kStandardStream ? "standard input" : name_);
   }
   void Show(ToolWarnings& warnings) const {
     for (auto& item : warnings.items) item.operation = Shown(item.operation);
+  }
+
+ private:
+  // Anything but a folder (told as one later) and a regular file that tells its
+  // size (one of /proc tells none, and its text may change from one read to the next).
+  static bool MustCopy(const std::string& name) {
+    struct stat status {};
+    return ::stat(name.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) &&
+           !(S_ISREG(status.st_mode) && status.st_size > 0);
+  }
+
+  bool Copy(int descriptor, const std::string& shown, std::string& error) {
+    staging_ = std::make_unique<Staging>();
+    if (!staging_->Ready()) {
+      error = "cannot keep " + shown + ": no temporary folder";
+      return false;
+    }
+    path_ = *staging_ / "standard-input.xml";
+    VORNFileSave save;
+    VORNResult result = save.Open(path_);
+    std::vector<char> buffer(1 << 16);
+    const std::size_t limit = NUVXmlDocReader::kDefaultMaxInputSize;
+    std::size_t total = 0;
+    char head[4];
+    std::size_t headSize = 0;
+    bool wideKnown = false, wide = false;
+    while (result.IsSuccess() && total <= limit) {
+      const std::size_t want = std::min(buffer.size(), limit - total + 1);
+      const ssize_t n = ::read(descriptor, buffer.data(), want);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        error = shown + ": cannot read: " + std::strerror(errno);
+        return false;
+      }
+      if (n == 0) break;
+      const auto got = static_cast<std::size_t>(n);
+      result = save.Write(buffer.data(), got);
+      total += got;
+      for (std::size_t i = 0; headSize < sizeof head && i < got; ++i) head[headSize++] = buffer[i];
+      if (!wideKnown && (headSize == sizeof head)) {
+        wideKnown = true;
+        wide = NUVXmlDocReader::IsWideText(head, headSize);
+      }
+      if (wideKnown && !wide && std::memchr(buffer.data(), 0, got)) break;
+    }
+    if (result.IsSuccess()) result = save.Commit();
+    if (result.IsFailure()) {
+      error = "cannot keep " + shown + ": " + save.GetLastError();
+      return false;
+    }
+    return true;
   }
 
  private:
@@ -689,15 +726,28 @@ constexpr const char* kDiffHelp =
 // not comparable.
 int Diff(const std::string& a, const std::string& b, const NUVXmlDocDiffOptions& options,
          bool json) {
+  if (a == kStandardStream && b == kStandardStream) {
+    Fail("diff: standard input can be only one of the two documents");
+    return kExitUsage;
+  }
+  Input inputA(a), inputB(b);
+  std::string error;
+  if (!inputA.Take(error) || !inputB.Take(error)) {
+    Fail(error);
+    return kExitUsage;
+  }
   NUVXmlDocReader oldDocument, newDocument;
   const DocumentKind* oldKind = nullptr;
   const DocumentKind* newKind = nullptr;
-  Progress progress(a), progressB(b);
-  if (!Load(a, oldDocument, oldKind, progress) || !Load(b, newDocument, newKind, progressB)) {
+  Progress progress(inputA.Path()), progressB(inputB.Path());
+  Sink sink{std::cout, std::cerr};
+  if (!Load(inputA.Path(), oldDocument, oldKind, progress, inputA, sink) ||
+      !Load(inputB.Path(), newDocument, newKind, progressB, inputB, sink)) {
     return kExitUsage;
   }
   if (oldKind != newKind) {
-    Fail(a + " is a " + oldKind->Name() + " document and " + b + " a " + newKind->Name() +
+    Fail(inputA.Shown(inputA.Path()) + " is a " + oldKind->Name() + " document and " +
+         inputB.Shown(inputB.Path()) + " a " + newKind->Name() +
          " document: only documents of one kind are compared");
     return kExitUsage;
   }
@@ -707,7 +757,8 @@ int Diff(const std::string& a, const std::string& b, const NUVXmlDocDiffOptions&
   progress.Clear();
   if (compared.IsFailure()) {
     // The reason may quote names from the documents.
-    Fail(a + " and " + b + ": " + EscapeForTerminal(result.error));
+    Fail(inputA.Shown(inputA.Path()) + " and " + inputB.Shown(inputB.Path()) + ": " +
+         EscapeForTerminal(result.error));
     return kExitUsage;
   }
   if (json) {
@@ -904,6 +955,22 @@ std::string NearestName(const std::string& given, const std::vector<std::string>
   return best;
 }
 
+// The command's version, then one line per library it was built with, as the
+// headers (or, for tinygltf, which has no version macro, its package) state it;
+// pugixml's is the library's.
+std::string VersionText() {
+  const auto dotted = [](int major, int minor, int patch) {
+    return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
+  };
+  return "kvoxml " + std::string(NUVXmlVersion::GetCurrentProductVersionAsString()) + "\n" +
+         "pugixml " + std::string(NUVXmlVersion::GetXmlLibraryVersionAsString()) + "\n" +
+         "libxml2 " + LIBXML_DOTTED_VERSION + "\n" + "CLI11 " + CLI11_VERSION + "\n" +
+         "nlohmann-json " +
+         dotted(NLOHMANN_JSON_VERSION_MAJOR, NLOHMANN_JSON_VERSION_MINOR,
+                NLOHMANN_JSON_VERSION_PATCH) +
+         "\n" + "tinygltf " + KVOXML_TINYGLTF_VERSION;
+}
+
 std::string KindsFooter() {
   std::string text =
       "Document kinds (kinds marked * can be read back by roundtrip; check reads those and\n"
@@ -922,7 +989,7 @@ int Run(int argc, char** argv) {
     if (kind->SampleNote()) sampleNotes += std::string(kind->SampleNote()) + "\n";
   }
   app.footer(KindsFooter() + (sampleNotes.empty() ? "" : sampleNotes + "\n") + kExitCodes);
-  app.set_version_flag("--version", std::string(NUVXmlVersion::GetCurrentProductVersionAsString()));
+  app.set_version_flag("--version", VersionText());
   app.require_subcommand(1);
   Options options;
   // Given before or after the verb.
@@ -1045,8 +1112,8 @@ int Run(int argc, char** argv) {
   NUVXmlDocDiffOptions diffOptions;
   bool diffJson = false;
   CLI::App* diff = app.add_subcommand("diff", "Compare two documents of one kind as data.");
-  diff->add_option("OLD", diffOld, "The first document")->required();
-  diff->add_option("NEW", diffNew, "The second document")->required();
+  diff->add_option("OLD", diffOld, "The first document (- for standard input)")->required();
+  diff->add_option("NEW", diffNew, "The second document (- for standard input)")->required();
   diff->add_option("--tolerance", diffOptions.absoluteTolerance,
                    "Floating-point values within ABS of each other are equal")
       ->type_name("ABS")

@@ -1,6 +1,10 @@
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -30,6 +34,45 @@ bool IsWideEncoding(const unsigned char* p, std::size_t size) {
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// A buffer from the parser's allocator, which the parser takes over; freed here
+// unless released to it.
+class ParseBuffer {
+ public:
+  ParseBuffer() = default;
+  ParseBuffer(const ParseBuffer&) = delete;
+  ParseBuffer& operator=(const ParseBuffer&) = delete;
+  ~ParseBuffer() {
+    if (data_) pugi::get_memory_deallocation_function()(data_);
+  }
+  // Makes room for capacity bytes, keeping what is held; false when memory is out.
+  bool Reserve(std::size_t capacity) {
+    if (capacity <= capacity_) return true;
+    void* grown = pugi::get_memory_allocation_function()(capacity);
+    if (!grown) return false;
+    if (size_ > 0) std::memcpy(grown, data_, size_);
+    if (data_) pugi::get_memory_deallocation_function()(data_);
+    data_ = static_cast<unsigned char*>(grown);
+    capacity_ = capacity;
+    return true;
+  }
+  unsigned char* End() { return data_ + size_; }
+  std::size_t Room() const { return capacity_ - size_; }
+  void Grow(std::size_t by) { size_ += by; }
+  std::size_t Size() const { return size_; }
+  const unsigned char* Data() const { return data_; }
+  void* Release() {
+    void* data = data_;
+    data_ = nullptr;
+    size_ = capacity_ = 0;
+    return data;
+  }
+
+ private:
+  unsigned char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
 
 // The line and column of offset in text of size bytes, both from 1.
@@ -66,6 +109,26 @@ struct NUVXmlDocReader::LineIndex {
   std::size_t size = 0;
   bool built = false;
   bool usable = false;
+  // For an input that cannot be read again: the offset of every line break.
+  bool kept = false;
+  std::vector<std::size_t> breaks;
+
+  bool CanFind() const { return kept || !path.empty(); }
+
+  void Keep(const unsigned char* text, std::size_t from, std::size_t to) {
+    for (const unsigned char* p = text + from;
+         (p = static_cast<const unsigned char*>(std::memchr(p, '\n', to - (p - text)))); ++p) {
+      breaks.push_back(static_cast<std::size_t>(p - text));
+    }
+  }
+
+  bool FindKept(std::size_t offset, std::size_t& line, std::size_t& column) const {
+    if (offset >= size) return false;
+    const auto before = std::lower_bound(breaks.begin(), breaks.end(), offset);
+    line = static_cast<std::size_t>(before - breaks.begin()) + 1;
+    column = offset - (before == breaks.begin() ? 0 : *(before - 1) + 1) + 1;
+    return true;
+  }
   std::vector<std::size_t> linesBefore;
   std::vector<unsigned char> block;
   std::size_t blockNumber = static_cast<std::size_t>(-1);
@@ -102,6 +165,7 @@ struct NUVXmlDocReader::LineIndex {
   }
 
   bool Find(std::size_t offset, std::size_t& line, std::size_t& column) {
+    if (kept) return FindKept(offset, line, column);
     if (!built) Build();
     if (!usable || offset >= size) return false;
     std::size_t number = offset / kBlock;
@@ -149,34 +213,86 @@ VORNResult NUVXmlDocReader::Load(const MOLUnicodeString& path) {
     lastError_ = name + ": cannot open: " + std::strerror(errno);
     return VORN_IO_ERROR;
   }
-  if (std::fseek(file.get(), 0, SEEK_END) != 0) {
+  struct stat status {};
+  if (::fstat(::fileno(file.get()), &status) != 0) {
     lastError_ = name + ": cannot read: " + std::strerror(errno);
     return VORN_IO_ERROR;
   }
-  const long length = std::ftell(file.get());
-  if (length < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
-    lastError_ = name + ": cannot read: not a regular file";
+  if (S_ISDIR(status.st_mode)) {
+    lastError_ = name + ": is a folder, not a document";
     return VORN_IO_ERROR;
   }
-  const auto size = static_cast<std::size_t>(length);
-  lines_->path = name;
+  // A regular file that tells its size is read at once into a buffer of that size
+  // (one byte more, to see its end) and can be read again for the lines; anything
+  // else is read in growing blocks, its line breaks kept on the way.
+  const bool sized = S_ISREG(status.st_mode) && status.st_size > 0;
+  const std::size_t limit = maxInputSize_;
+  constexpr std::size_t kBlock = std::size_t{1} << 16;
+  const auto tooLarge = [&] {
+    char number[NUVNumberText::kBufferSize];
+    NUVNumberText::Format(number, static_cast<unsigned long long>(limit));
+    lastError_ =
+        name + ": cannot read: longer than " + number + " bytes, the most a document may hold";
+    return VORN_NO_MEMORY;
+  };
+  if (sized && static_cast<std::uintmax_t>(status.st_size) > limit) return tooLarge();
+  // Room for one byte past the limit tells an input that goes on past it.
+  const auto onePast = [](std::size_t bytes) {
+    return bytes < (std::numeric_limits<std::size_t>::max)() ? bytes + 1 : bytes;
+  };
+  ParseBuffer buffer;
+  if (!buffer.Reserve(sized ? onePast(static_cast<std::size_t>(status.st_size)) : kBlock)) {
+    lastError_ = "out of memory";
+    return VORN_NO_MEMORY;
+  }
+  lines_->kept = !sized;
+  bool wideKnown = false, wide = false;
+  for (;;) {
+    if (buffer.Room() == 0) {
+      if (buffer.Size() > limit) return tooLarge();
+      const std::size_t capacity = buffer.Size() > limit / 2 ? onePast(limit) : buffer.Size() * 2;
+      if (!buffer.Reserve(capacity)) {
+        lastError_ = "out of memory";
+        return VORN_NO_MEMORY;
+      }
+    }
+    const std::size_t before = buffer.Size();
+    const std::size_t got = std::fread(buffer.End(), 1, buffer.Room(), file.get());
+    buffer.Grow(got);
+    if (got == 0) {
+      if (std::ferror(file.get())) {
+        lastError_ = name + ": cannot read: " + std::strerror(errno);
+        return VORN_IO_ERROR;
+      }
+      break;
+    }
+    if (buffer.Size() > limit) return tooLarge();
+    if (!sized) {
+      lines_->Keep(buffer.Data(), before, buffer.Size());
+      // A NUL byte ends the reading of a text that cannot hold one, whose end may
+      // never come (a device of zeros): what was read is refused at its place.
+      std::size_t from = before;
+      if (!wideKnown && buffer.Size() >= 4) {
+        wideKnown = true;
+        wide = IsWideText(buffer.Data(), buffer.Size());
+        from = 0;
+      }
+      if (wideKnown && !wide && std::memchr(buffer.Data() + from, 0, buffer.Size() - from)) break;
+    }
+  }
+  const std::size_t size = buffer.Size();
+  lines_->path = sized ? name : std::string();
   lines_->size = size;
   if (size == 0) {
     lastError_ = name + ": empty file, not an XML document";
     return VORN_NOT_XML;
   }
   // The parser takes the buffer over and parses it in place.
-  void* buffer = pugi::get_memory_allocation_function()(size);
-  if (!buffer) {
-    lastError_ = "out of memory";
-    return VORN_NO_MEMORY;
-  }
-  if (std::fread(buffer, 1, size, file.get()) != size) {
-    pugi::get_memory_deallocation_function()(buffer);
-    lastError_ = name + ": cannot read: " + std::strerror(errno);
-    return VORN_IO_ERROR;
-  }
-  return Parse(buffer, size, name, nullptr);
+  return Parse(buffer.Release(), size, name, nullptr);
+}
+
+bool NUVXmlDocReader::IsWideText(const void* text, std::size_t size) {
+  return text && IsWideEncoding(static_cast<const unsigned char*>(text), size);
 }
 
 VORNResult NUVXmlDocReader::InitializeFromMemory(const void* data, std::size_t size) {
@@ -298,7 +414,7 @@ VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator, const char* r
 
 bool NUVXmlDocReader::GetPosition(std::size_t offset, std::size_t& line,
                                   std::size_t& column) const {
-  if (!document_->loaded || !lines_ || lines_->path.empty()) return false;
+  if (!document_->loaded || !lines_ || !lines_->CanFind()) return false;
   return lines_->Find(offset, line, column);
 }
 

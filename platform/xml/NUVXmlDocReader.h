@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -22,16 +24,32 @@ class NUVXmlRestoratorA;
 // empty. Document type declarations are skipped, never expanded, and no entity
 // other than the five predefined ones and character references is replaced; no
 // other file is ever opened.
+//
+// A file is read until its end, not by the size it reports, so that pipes, devices
+// and files such as those of /proc load as well as regular files; an input longer
+// than GetMaxInputSize bytes is refused as it is read, so that one that never ends
+// stops.
 class KVOXML_EXPORT NUVXmlDocReader {
  public:
+  // 16 GiB (the largest size_t on a 32-bit system): several times the largest
+  // documents written (some 3 GB for ten million triangles), whose reading already
+  // takes more than three times their size in memory.
+  static constexpr std::size_t kDefaultMaxInputSize =
+      std::uint64_t{1} << 34 > (std::numeric_limits<std::size_t>::max)()
+          ? (std::numeric_limits<std::size_t>::max)()
+          : static_cast<std::size_t>(std::uint64_t{1} << 34);
+
   NUVXmlDocReader();
   ~NUVXmlDocReader();
   NUVXmlDocReader(const NUVXmlDocReader&) = delete;
   NUVXmlDocReader& operator=(const NUVXmlDocReader&) = delete;
 
-  // VORN_SUCCESS, VORN_IO_ERROR (cannot read the file), VORN_NOT_XML or
-  // VORN_NO_MEMORY (the document does not fit; nothing is loaded). A document that
-  // is not well-formed names the place in GetLastError as "LINE:COLUMN: what".
+  // VORN_SUCCESS, VORN_IO_ERROR (cannot read the file, or it is a folder),
+  // VORN_NOT_XML or VORN_NO_MEMORY (the document does not fit, or the input holds
+  // more than GetMaxInputSize bytes; nothing is loaded). A document that is not
+  // well-formed names the place in GetLastError as "LINE:COLUMN: what". An input
+  // that is not a regular file stops being read at the first NUL byte of a text
+  // that is not UTF-16 or UTF-32, which cannot be a document (IsWideText).
   VORNResult Initialize(const MOLUnicodeString& path);
   VORNResult InitializeFromMemory(const void* data, std::size_t size);
 
@@ -44,6 +62,15 @@ class KVOXML_EXPORT NUVXmlDocReader {
   // As Restore, for a document whose root element is named rootName; a document
   // with another root (of another kind) gives VORN_NO_DATA and nothing is read.
   VORNResult Restore(NUVXmlRestoratorA& restorator, const char* rootName);
+
+  // The most bytes Initialize reads from one input; kDefaultMaxInputSize until set.
+  void SetMaxInputSize(std::size_t bytes) { maxInputSize_ = bytes; }
+  std::size_t GetMaxInputSize() const { return maxInputSize_; }
+
+  // True when the size bytes at text begin with the byte order mark of a UTF-16 or
+  // UTF-32 text, whose characters hold zero bytes; any other text that holds a NUL
+  // byte is refused. Who copies an input before loading it may stop there too.
+  static bool IsWideText(const void* text, std::size_t size);
 
   bool IsLoaded() const;
   // The root element; empty when nothing is loaded.
@@ -62,10 +89,12 @@ class KVOXML_EXPORT NUVXmlDocReader {
   }
 
   // The 1-based line and column (in bytes) of offset in the text loaded
-  // (NUVXmlElementPath::OffsetOf). Known for a document loaded from a file: the
-  // file is read again for it, so false when it has changed size since, and for a
-  // document loaded from memory, whose text is not kept. Nothing of this is built
-  // or paid for until asked.
+  // (NUVXmlElementPath::OffsetOf). Known for a document loaded from a regular file:
+  // the file is read again for it, so false when it has changed size since; nothing
+  // of this is built or paid for until asked. For an input that is not a regular
+  // file (a pipe, a device, a file of /proc) the offsets of its line breaks are kept
+  // as it is read, one size_t per line. False for a document loaded from memory,
+  // whose text is not kept.
   bool GetPosition(std::size_t offset, std::size_t& line, std::size_t& column) const;
   bool GetPosition(const MOLIDOMElement_var& element, std::size_t& line, std::size_t& column) const;
   // Fills in the line and column of every entry of diagnostics that has none.
@@ -80,6 +109,7 @@ class KVOXML_EXPORT NUVXmlDocReader {
   std::unique_ptr<Document> document_;
   struct LineIndex;
   mutable std::unique_ptr<LineIndex> lines_;
+  std::size_t maxInputSize_ = kDefaultMaxInputSize;
   std::string lastError_;
   std::size_t lastErrorLine_ = 0;
   std::size_t lastErrorColumn_ = 0;

@@ -9,4 +9,6 @@ class KVOXML_EXPORT NUVXmlVersion {
   // The document version identifier written in every header.
   static constexpr unsigned int NUVXmlVersionID = 1;
   static MOLUnicodeString GetCurrentProductVersionAsString();
+  // The version of pugixml the library was built with, as "MAJOR.MINOR".
+  static MOLUnicodeString GetXmlLibraryVersionAsString();
 };

@@ -1,15 +1,18 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <libxml/xmlversion.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <CLI/Version.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1004,9 +1007,29 @@ TEST_F(KvoxmlCommandTest, HelpOfEveryVerbCarriesTheExitStatusTable) {
     EXPECT_NE(run.out.find(table), std::string::npos) << verb << run.out;
     EXPECT_NE(run.out.find("\nUsage: kvoxml " + verb + "[OPTIONS]"), std::string::npos) << verb;
   }
+}
+
+// One line per library, each as the headers this test is built with state it (the
+// command is built with the same).
+TEST_F(KvoxmlCommandTest, VersionNamesEveryLibraryItIsBuiltWith) {
   const CommandRun version = Kvoxml("--version", dir_);
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, std::string(NUVXmlVersion::GetCurrentProductVersionAsString()) + "\n");
+  EXPECT_EQ(version.err, "");
+  const std::string pugixml =
+      std::to_string(PUGIXML_VERSION / 1000) + "." + std::to_string(PUGIXML_VERSION % 1000 / 10);
+  const std::string json = std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." +
+                           std::to_string(NLOHMANN_JSON_VERSION_MINOR) + "." +
+                           std::to_string(NLOHMANN_JSON_VERSION_PATCH);
+  const std::vector<std::string> lines = Lines(version.out);
+  const std::vector<std::string> expected = {
+      "kvoxml " + std::string(NUVXmlVersion::GetCurrentProductVersionAsString()),
+      "pugixml " + pugixml, std::string("libxml2 ") + LIBXML_DOTTED_VERSION,
+      std::string("CLI11 ") + CLI11_VERSION, "nlohmann-json " + json};
+  ASSERT_EQ(lines.size(), expected.size() + 1) << version.out;
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]);
+  // tinygltf states its version in its package only.
+  EXPECT_EQ(lines.back().rfind("tinygltf ", 0), 0u) << lines.back();
+  EXPECT_GT(lines.back().size(), std::string("tinygltf ").size()) << lines.back();
 }
 
 TEST_F(KvoxmlCommandTest, SampleIntoAFileFails) {
