@@ -1,5 +1,6 @@
 #include "tools/RoundtripLoss.h"
 
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -39,11 +40,10 @@ struct Inventory {
   // Long lists repeat a few element names with the same attributes in the same
   // order: their counters are found again by comparing names, not by hashing.
   // The map's entries stay where they are, so the pointers into it hold.
-  void AddElement(const MOLIDOMElement_var& element) {
-    const std::string_view name = Walk::GetName(element);
+  void AddElement(const MOLIDOMElement_var& element, const char* name) {
     Recent* recent = nullptr;
     for (Recent& candidate : recent_) {
-      if (candidate.count && candidate.name == name) {
+      if (candidate.count && std::strcmp(candidate.name, name) == 0) {
         recent = &candidate;
         break;
       }
@@ -60,8 +60,9 @@ struct Inventory {
     std::size_t at = 0;
     for (Walk::Attribute attribute = Walk::FirstAttribute(element); attribute;
          attribute = Walk::NextAttribute(attribute), ++at) {
-      const std::string_view attributeName = attribute.GetName();
-      if (at < recent->attributes.size() && recent->attributes[at].first == attributeName) {
+      const char* const attributeName = attribute.GetName();
+      if (at < recent->attributes.size() &&
+          std::strcmp(recent->attributes[at].first, attributeName) == 0) {
         ++*recent->attributes[at].second;
         continue;
       }
@@ -83,24 +84,39 @@ struct Inventory {
 
  private:
   struct Recent {
-    std::string_view name;
+    const char* name = "";
     std::size_t* count = nullptr;
-    std::vector<std::pair<std::string_view, std::size_t*>> attributes;
+    std::vector<std::pair<const char*, std::size_t*>> attributes;
   };
   static constexpr std::size_t kRecent = 4;
   Recent recent_[kRecent];
   std::size_t next_ = 0;
 };
 
+// Depth first in document order, as NUVXmlDocumentWalk::Walk visits, holding only
+// the node reached on each level.
 Inventory Take(const NUVXmlDocReader& document) {
   Inventory inventory;
   const MOLIDOMElement_var root = document.GetRootElement();
   if (root.IsNull()) return inventory;
-  inventory.AddElement(root);
-  Walk::Walk(root, kMaxDepth, [&](const MOLIDOMElement_var& element, std::size_t) {
-    inventory.AddElement(element);
-    return true;
-  });
+  inventory.AddElement(root, root.GetName());
+  std::vector<Walk::ChildNode> path{Walk::FirstChildNode(root)};
+  while (!path.empty()) {
+    Walk::ChildNode& node = path.back();
+    if (!node) {
+      path.pop_back();
+      if (!path.empty()) path.back() = Walk::NextChildNode(path.back());
+      continue;
+    }
+    if (node.GetKind() == Walk::NodeKind::kElement) {
+      inventory.AddElement(node.GetElement(), node.GetName());
+      if (path.size() < kMaxDepth) {
+        path.push_back(Walk::FirstChildNode(node.GetElement()));
+        continue;
+      }
+    }
+    node = Walk::NextChildNode(node);
+  }
   return inventory;
 }
 
