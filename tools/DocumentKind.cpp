@@ -43,7 +43,7 @@ bool DocumentKind::Roundtrip(const std::string& in, const std::string&, ToolWarn
   return false;
 }
 
-bool DocumentKind::RoundtripLoaded(std::unique_ptr<NUVXmlDocReader> document, const std::string& in,
+bool DocumentKind::RoundtripLoaded(std::shared_ptr<NUVXmlDocReader> document, const std::string& in,
                                    const std::string& out, ToolWarnings& warnings,
                                    std::string& error) const {
   document.reset();

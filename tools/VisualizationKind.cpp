@@ -96,7 +96,7 @@ class VisualizationKind : public DocumentKind {
 
   bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
                  std::string& error) const override {
-    auto document = std::make_unique<NUVXmlDocReader>();
+    auto document = std::make_shared<NUVXmlDocReader>();
     if (document->Initialize(in).IsFailure()) {
       error = in + ": cannot be loaded";
       return false;
@@ -104,7 +104,7 @@ class VisualizationKind : public DocumentKind {
     return RoundtripLoaded(std::move(document), in, out, warnings, error);
   }
 
-  bool RoundtripLoaded(std::unique_ptr<NUVXmlDocReader> document, const std::string& in,
+  bool RoundtripLoaded(std::shared_ptr<NUVXmlDocReader> document, const std::string& in,
                        const std::string& out, ToolWarnings& warnings,
                        std::string& error) const override {
     VORNDefaultVisualizationExporter exporter(DocumentAt(in, VORNString()));
@@ -113,7 +113,8 @@ class VisualizationKind : public DocumentKind {
       warnings.Add("reading " + in, document->Restore(restorator, "Visu"));
     }
     VORNDocument* const source = ReferencedDocument(*document);
-    // The document read goes before the one written is built.
+    // The document read goes before the one written is built (unless another
+    // reader still holds it).
     document.reset();
     exporter.SetDocument(source);
     NUVXmlGeneratorVisuXML generator(&exporter);

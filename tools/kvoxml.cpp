@@ -359,6 +359,43 @@ std::string LossNote(const RoundtripCensus& in, const std::string& out) {
   }
 }
 
+// The census of a loaded document, taken on a thread of its own that holds a share
+// of the document until it is done (on the caller's thread when no thread can be
+// had). Running out of memory costs the census only.
+class CensusTaking {
+ public:
+  CensusTaking() = default;
+  CensusTaking(const CensusTaking&) = delete;
+  CensusTaking& operator=(const CensusTaking&) = delete;
+  ~CensusTaking() { Wait(); }
+
+  void Start(std::shared_ptr<const NUVXmlDocReader> document) {
+    const auto take = [this](std::shared_ptr<const NUVXmlDocReader> held) {
+      try {
+        census_ = RoundtripCensus::Of(*held);
+        taken_ = true;
+      } catch (const std::exception&) {
+        // No exception may leave a thread; without a census there is no note.
+      }
+    };
+    try {
+      thread_ = std::thread(take, document);
+    } catch (const std::system_error&) {
+      take(std::move(document));
+    }
+  }
+  void Wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+  // The census once Wait returned; null when none was taken.
+  const RoundtripCensus* Result() const { return taken_ ? &census_ : nullptr; }
+
+ private:
+  RoundtripCensus census_;
+  bool taken_ = false;
+  std::thread thread_;
+};
+
 // The strict parser's findings of a file, taken on a thread of their own while the
 // caller goes on (the parser streams the file and shares nothing with the
 // readers), or on the caller's thread when no thread can be had.
@@ -371,7 +408,8 @@ class StrictCheck {
         try {
           findings_ = StrictXmlFindings(path_);
           taken_ = true;
-        } catch (const std::bad_alloc&) {
+        } catch (const std::exception&) {
+          // Taken again on the caller's thread, where a failure is reported.
         }
       });
     } catch (const std::system_error&) {
@@ -414,9 +452,10 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
   const std::string& in = input.Path();
   Progress progress(in, sink.progress);
   const DocumentKind* kind = nullptr;
-  // Loaded once: it tells the kind, gives the census of what was there, and the
-  // kind reads it and lets it go before the rewrite is built.
-  auto reader = std::make_unique<NUVXmlDocReader>();
+  // Loaded once: it tells the kind, the kind reads it, and the census of what was
+  // there is taken from it meanwhile; it goes when both are done, before the
+  // rewrite is built.
+  auto reader = std::make_shared<NUVXmlDocReader>();
   if (!Load(in, *reader, kind, progress, input, sink)) return kExitBadInput;
   // A folder's document that cannot be read back is not one to rewrite.
   if (sink.passUnknown && !kind->HasReader()) {
@@ -425,17 +464,12 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
   }
   // Without it there is only no note: the rewrite does not depend on it. A pipe or
   // device that out names cannot be read again, so it gets none.
-  RoundtripCensus census;
-  bool counted = false;
   std::error_code ec;
   const std::filesystem::file_status outStatus = std::filesystem::status(out, ec);
+  CensusTaking census;
   if (out == kStandardStream || !std::filesystem::exists(outStatus) ||
       std::filesystem::is_regular_file(outStatus)) {
-    try {
-      census = RoundtripCensus::Of(*reader);
-      counted = true;
-    } catch (const std::bad_alloc&) {
-    }
+    census.Start(reader);
   }
 
   // A rewrite in place is looked at once written, as the file it leaves.
@@ -453,9 +487,10 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
     Staging staging;
     const std::string staged = staging / "standard-output.xml";
     ok = staging.Ready() && kind->RoundtripLoaded(std::move(reader), in, staged, warnings, error);
+    census.Wait();
     if (ok) {
       progress.Stage("comparing");
-      if (counted) loss = LossNote(census, staged);
+      if (const RoundtripCensus* before = census.Result()) loss = LossNote(*before, staged);
       ok = CopyToStandardOutput(staged, error);
     }
     if (!staging.Ready()) error = "cannot write standard output: no temporary folder";
@@ -465,9 +500,11 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
     }
   } else {
     ok = kind->RoundtripLoaded(std::move(reader), in, out, warnings, error);
-    if (ok && counted) {
+    census.Wait();
+    const RoundtripCensus* before = census.Result();
+    if (ok && before) {
       progress.Stage("comparing");
-      loss = LossNote(census, out);
+      loss = LossNote(*before, out);
     }
   }
   progress.Clear();
