@@ -475,7 +475,7 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
   // A rewrite in place is looked at once written, as the file it leaves.
   std::unique_ptr<StrictCheck> strict;
   std::error_code same;
-  if (!options.quiet && !std::filesystem::equivalent(in, out, same)) {
+  if (!options.quiet && (out == kStandardStream || !std::filesystem::equivalent(in, out, same))) {
     strict = std::make_unique<StrictCheck>(in);
   }
 
