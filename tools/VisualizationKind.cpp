@@ -113,8 +113,7 @@ class VisualizationKind : public DocumentKind {
       warnings.Add("reading " + in, document->Restore(restorator, "Visu"));
     }
     VORNDocument* const source = ReferencedDocument(*document);
-    // The document read goes before the one written is built (unless another
-    // reader still holds it).
+    // The document read is let go before the one written is built.
     document.reset();
     exporter.SetDocument(source);
     NUVXmlGeneratorVisuXML generator(&exporter);

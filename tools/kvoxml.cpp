@@ -359,6 +359,35 @@ std::string LossNote(const RoundtripCensus& in, const std::string& out) {
   }
 }
 
+// Hands out a document whose last holder lets it go on a thread of its own, so that
+// freeing its nodes does not hold up what comes next (on the holder's thread when
+// no thread can be had). The thread is joined when this goes, which must be after
+// every holder.
+class BackgroundRelease {
+ public:
+  BackgroundRelease() = default;
+  BackgroundRelease(const BackgroundRelease&) = delete;
+  BackgroundRelease& operator=(const BackgroundRelease&) = delete;
+  ~BackgroundRelease() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  std::shared_ptr<NUVXmlDocReader> Hold(std::unique_ptr<NUVXmlDocReader> document) {
+    return std::shared_ptr<NUVXmlDocReader>(document.release(),
+                                            [this](NUVXmlDocReader* held) { Release(held); });
+  }
+
+ private:
+  void Release(NUVXmlDocReader* document) {
+    try {
+      thread_ = std::thread([document] { delete document; });
+    } catch (const std::system_error&) {
+      delete document;
+    }
+  }
+  std::thread thread_;
+};
+
 // The census of a loaded document, taken on a thread of its own that holds a share
 // of the document until it is done (on the caller's thread when no thread can be
 // had). Running out of memory costs the census only.
@@ -453,10 +482,12 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
   Progress progress(in, sink.progress);
   const DocumentKind* kind = nullptr;
   // Loaded once: it tells the kind, the kind reads it, and the census of what was
-  // there is taken from it meanwhile; it goes when both are done, before the
+  // there is taken from it meanwhile; it goes when both are done, while the
   // rewrite is built.
-  auto reader = std::make_shared<NUVXmlDocReader>();
-  if (!Load(in, *reader, kind, progress, input, sink)) return kExitBadInput;
+  BackgroundRelease release;
+  auto loaded = std::make_unique<NUVXmlDocReader>();
+  if (!Load(in, *loaded, kind, progress, input, sink)) return kExitBadInput;
+  std::shared_ptr<NUVXmlDocReader> reader = release.Hold(std::move(loaded));
   // A folder's document that cannot be read back is not one to rewrite.
   if (sink.passUnknown && !kind->HasReader()) {
     sink.passed = true;
