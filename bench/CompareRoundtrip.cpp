@@ -6,7 +6,13 @@
 // - `kvoxml export` (the command's own read and glTF write) against the library's
 //   read of the same file alone.
 // Peaks are given as multiples of the file beside the ratio to the other side.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -33,6 +39,29 @@ void PrintFileShare(const char* what, const benchcompare::Row& row, std::uintmax
               file / 1048576.0, plain, library <= target ? "met" : "MISSED", target);
   std::fflush(stdout);
 }
+
+#ifdef KVOXML_BENCH_TOOL
+// Runs `kvoxml roundtrip in out` as its own process, with its messages dropped:
+// false when it does not exit 0. The process's own peak resident size comes back.
+bool RunCommand(const std::string& in, const std::string& out, double& seconds,
+                std::size_t& peakBytes) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    std::freopen("/dev/null", "w", stderr);
+    ::execl(KVOXML_BENCH_TOOL, "kvoxml", "roundtrip", in.c_str(), out.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  if (::wait4(child, &status, 0, &usage) != child) return false;
+  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  peakBytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+#endif
 
 }  // namespace
 
@@ -87,6 +116,35 @@ int main() {
   PrintFileShare("roundtrip", row, file, 3.0);
   met &= static_cast<double>(row.library.peak) <= 3.0 * static_cast<double>(file);
 
+#ifdef KVOXML_BENCH_TOOL
+  {
+    // The command as a user runs it: the kind's roundtrip plus telling the kind
+    // and what did not come back. Its peak is the whole process's resident size.
+    std::vector<double> command, plain;
+    std::size_t commandPeak = 0, plainPeak = 0;
+    for (int run = 0; run < repetitions; ++run) {
+      double seconds = 0;
+      std::size_t peak = 0;
+      Require(RunCommand(in, out, seconds, peak), "kvoxml roundtrip succeeds");
+      command.push_back(seconds);
+      commandPeak = std::max(commandPeak, peak);
+      plain.push_back(TimeOnce(plainRoundtrip, plainPeak));
+    }
+    const double ratio = Median(command) / Median(plain);
+    const double share = static_cast<double>(commandPeak) / static_cast<double>(file);
+    std::printf("kvoxml roundtrip (command) %9.2f ms vs plain %9.2f ms  ratio %.2f  %s (0.75x)\n",
+                Median(command) * 1000, Median(plain) * 1000, ratio,
+                ratio <= 0.75 ? "met" : "MISSED");
+    std::printf(
+        "kvoxml roundtrip (command): peak resident %.1f MB = %.2fx the file (plain heap "
+        "%.2fx)  %s (at most 3.0x)\n",
+        commandPeak / 1048576.0, share, static_cast<double>(plainPeak) / static_cast<double>(file),
+        share <= 3.0 ? "met" : "MISSED");
+    std::fflush(stdout);
+    met &= ratio <= 0.75 && share <= 3.0;
+  }
+#endif
+
   const auto exportGltf = [&] {
     ToolWarnings warnings;
     std::string error;
@@ -105,6 +163,8 @@ int main() {
   exportRow.memoryTarget = 1.5;
   Measure(exportRow, repetitions, exportGltf, read);
   met &= Print(exportRow);
-  for (const std::string& path : {in, out, plainOut, glb}) std::remove(path.c_str());
+  // KVOXML_BENCH_KEEP leaves the input for measuring the command by hand.
+  if (!std::getenv("KVOXML_BENCH_KEEP")) std::remove(in.c_str());
+  for (const std::string& path : {out, plainOut, glb}) std::remove(path.c_str());
   return met ? 0 : 1;
 }

@@ -43,6 +43,13 @@ bool DocumentKind::Roundtrip(const std::string& in, const std::string&, ToolWarn
   return false;
 }
 
+bool DocumentKind::RoundtripLoaded(std::shared_ptr<NUVXmlDocReader> document, const std::string& in,
+                                   const std::string& out, ToolWarnings& warnings,
+                                   std::string& error) const {
+  document.reset();
+  return Roundtrip(in, out, warnings, error);
+}
+
 bool DocumentKind::Check(const std::string& in, ToolWarnings&, std::string& error) const {
   error = in + ": the library has no reader for " + Name() + " documents";
   return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -70,6 +71,14 @@ class DocumentKind {
   // default says the kind has no reader.
   virtual bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
                          std::string& error) const;
+  // As Roundtrip, for the file at in already loaded into document (one that
+  // FindDocumentKind gave this kind), so that it is not loaded twice. The kind only
+  // reads document, and lets go of its share once it has read it, before out is
+  // built; others may read it at the same time on other threads. The default lets
+  // go at once and reads in again.
+  virtual bool RoundtripLoaded(std::shared_ptr<NUVXmlDocReader> document, const std::string& in,
+                               const std::string& out, ToolWarnings& warnings,
+                               std::string& error) const;
   // True when the library can read this kind back.
   virtual bool HasReader() const { return false; }
   // Reads the file at in with each of the kind's readers and adds every failure code

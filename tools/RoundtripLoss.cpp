@@ -1,7 +1,10 @@
 #include "tools/RoundtripLoss.h"
 
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <kvoxml/platform/xml/NUVXmlDocumentWalk.h>
 
@@ -28,17 +31,47 @@ struct Inventory {
     }
   };
 
-  void Add(std::string_view element, std::string_view attribute) {
+  std::size_t& Add(std::string_view element, std::string_view attribute) {
     const auto [slot, added] = counts.try_emplace(Key{element, attribute}, 0);
     if (added) order.push_back(slot->first);
     ++slot->second;
+    return slot->second;
   }
-  void AddElement(const MOLIDOMElement_var& element) {
-    const std::string_view name = Walk::GetName(element);
-    Add(name, std::string_view());
+  // Long lists repeat a few element names with the same attributes in the same
+  // order: their counters are found again by comparing names, not by hashing.
+  // The map's entries stay where they are, so the pointers into it hold.
+  void AddElement(const MOLIDOMElement_var& element, const char* name) {
+    Recent* recent = nullptr;
+    for (Recent& candidate : recent_) {
+      if (candidate.count && std::strcmp(candidate.name, name) == 0) {
+        recent = &candidate;
+        break;
+      }
+    }
+    if (recent) {
+      ++*recent->count;
+    } else {
+      recent = &recent_[next_];
+      next_ = (next_ + 1) % kRecent;
+      recent->name = name;
+      recent->count = &Add(name, std::string_view());
+      recent->attributes.clear();
+    }
+    std::size_t at = 0;
     for (Walk::Attribute attribute = Walk::FirstAttribute(element); attribute;
-         attribute = Walk::NextAttribute(attribute)) {
-      Add(name, attribute.GetName());
+         attribute = Walk::NextAttribute(attribute), ++at) {
+      const char* const attributeName = attribute.GetName();
+      if (at < recent->attributes.size() &&
+          std::strcmp(recent->attributes[at].first, attributeName) == 0) {
+        ++*recent->attributes[at].second;
+        continue;
+      }
+      std::size_t* const count = &Add(name, attributeName);
+      if (at < recent->attributes.size()) {
+        recent->attributes[at] = {attributeName, count};
+      } else {
+        recent->attributes.emplace_back(attributeName, count);
+      }
     }
   }
   std::size_t Count(std::string_view element, std::string_view attribute) const {
@@ -48,35 +81,77 @@ struct Inventory {
 
   std::unordered_map<Key, std::size_t, Hash> counts;
   std::vector<Key> order;
+
+ private:
+  struct Recent {
+    const char* name = "";
+    std::size_t* count = nullptr;
+    std::vector<std::pair<const char*, std::size_t*>> attributes;
+  };
+  static constexpr std::size_t kRecent = 4;
+  Recent recent_[kRecent];
+  std::size_t next_ = 0;
 };
 
+// Depth first in document order, as NUVXmlDocumentWalk::Walk visits, holding only
+// the node reached on each level.
 Inventory Take(const NUVXmlDocReader& document) {
   Inventory inventory;
   const MOLIDOMElement_var root = document.GetRootElement();
   if (root.IsNull()) return inventory;
-  inventory.AddElement(root);
-  Walk::Walk(root, kMaxDepth, [&](const MOLIDOMElement_var& element, std::size_t) {
-    inventory.AddElement(element);
-    return true;
-  });
+  inventory.AddElement(root, root.GetName());
+  std::vector<Walk::ChildNode> path{Walk::FirstChildNode(root)};
+  while (!path.empty()) {
+    Walk::ChildNode& node = path.back();
+    if (!node) {
+      path.pop_back();
+      if (!path.empty()) path.back() = Walk::NextChildNode(path.back());
+      continue;
+    }
+    if (node.GetKind() == Walk::NodeKind::kElement) {
+      inventory.AddElement(node.GetElement(), node.GetName());
+      if (path.size() < kMaxDepth) {
+        path.push_back(Walk::FirstChildNode(node.GetElement()));
+        continue;
+      }
+    }
+    node = Walk::NextChildNode(node);
+  }
   return inventory;
 }
 
 }  // namespace
 
-std::vector<RoundtripLossItem> RoundtripLoss(const NUVXmlDocReader& original,
-                                             const NUVXmlDocReader& rewrite) {
-  const Inventory before = Take(original), after = Take(rewrite);
+RoundtripCensus RoundtripCensus::Of(const NUVXmlDocReader& document) {
+  const Inventory inventory = Take(document);
+  RoundtripCensus census;
+  census.entries.reserve(inventory.order.size());
+  for (const Inventory::Key& key : inventory.order) {
+    census.entries.push_back({std::string(key.element), std::string(key.attribute),
+                              inventory.Count(key.element, key.attribute)});
+  }
+  return census;
+}
+
+std::vector<RoundtripLossItem> RoundtripLoss(const RoundtripCensus& original,
+                                             const RoundtripCensus& rewrite) {
+  // Keyed by the census's own texts, which outlive the lookups.
+  Inventory after;
+  for (const RoundtripCensus::Entry& entry : rewrite.entries) {
+    after.counts[Inventory::Key{entry.element, entry.attribute}] = entry.count;
+  }
   std::vector<RoundtripLossItem> items;
-  for (const Inventory::Key& key : before.order) {
-    if (!key.attribute.empty() && after.Count(key.element, std::string_view()) == 0) continue;
-    const std::size_t had = before.Count(key.element, key.attribute);
-    const std::size_t has = after.Count(key.element, key.attribute);
-    if (has < had) {
-      items.push_back({std::string(key.element), std::string(key.attribute), had - has});
-    }
+  for (const RoundtripCensus::Entry& entry : original.entries) {
+    if (!entry.attribute.empty() && after.Count(entry.element, std::string_view()) == 0) continue;
+    const std::size_t has = after.Count(entry.element, entry.attribute);
+    if (has < entry.count) items.push_back({entry.element, entry.attribute, entry.count - has});
   }
   return items;
+}
+
+std::vector<RoundtripLossItem> RoundtripLoss(const NUVXmlDocReader& original,
+                                             const NUVXmlDocReader& rewrite) {
+  return RoundtripLoss(RoundtripCensus::Of(original), RoundtripCensus::Of(rewrite));
 }
 
 std::string DescribeRoundtripLoss(const std::vector<RoundtripLossItem>& items) {

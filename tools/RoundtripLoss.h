@@ -17,9 +17,28 @@ struct RoundtripLossItem {
   std::size_t missing = 0;
 };
 
-// Compares the loaded original with the loaded rewrite, in the order the names
-// first appear in the original. The root element and the root's own header are
-// compared like every other element.
+// How often each element name and each attribute name (by the name of the element
+// that carries it) occurs in one document, in the order the names first appear.
+// It holds its own copies of the names: the document can be let go once it is
+// taken, so that the original and the rewrite need not be loaded together.
+struct RoundtripCensus {
+  struct Entry {
+    std::string element;
+    std::string attribute;  // empty for the element itself
+    std::size_t count = 0;
+  };
+  std::vector<Entry> entries;
+
+  // The census of a loaded document; empty when nothing is loaded. The root
+  // element and the root's own header count like every other element.
+  static RoundtripCensus Of(const NUVXmlDocReader& document);
+};
+
+// Compares the census of the original with that of the rewrite, in the order the
+// names first appear in the original.
+std::vector<RoundtripLossItem> RoundtripLoss(const RoundtripCensus& original,
+                                             const RoundtripCensus& rewrite);
+// The same for two loaded documents.
 std::vector<RoundtripLossItem> RoundtripLoss(const NUVXmlDocReader& original,
                                              const NUVXmlDocReader& rewrite);
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "tools/DocumentKind.h"
@@ -28,15 +29,11 @@ VORNDocument* DocumentAt(const std::string& path, const VORNString& name) {
   return new VORNDocument(new VORNFile(VORNFilePath(VORNString::FromUtf8(path))), name);
 }
 
-// The source document named by the reference header of the file at path, so that
-// a rewritten document names the same source; null when the file has none.
-VORNDocument* ReferencedDocument(const std::string& path) {
-  NUVXmlDocReader document;
+// The source document named by the reference header of document, so that a
+// rewritten document names the same source; null when it has none.
+VORNDocument* ReferencedDocument(const NUVXmlDocReader& document) {
   NUVXmlHeaderText::Fields fields;
-  if (document.Initialize(path.c_str()).IsFailure() ||
-      !Walk::GetHeaderFields(document, "kvoxml-reference", fields)) {
-    return nullptr;
-  }
+  if (!Walk::GetHeaderFields(document, "kvoxml-reference", fields)) return nullptr;
   std::string source, name;
   for (const auto& field : fields) {
     if (field.first == "Path") source = field.second;
@@ -99,14 +96,26 @@ class VisualizationKind : public DocumentKind {
 
   bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
                  std::string& error) const override {
-    VORNDefaultVisualizationExporter exporter(DocumentAt(in, VORNString()));
-    const long read = NUVXmlRestoratorVisuXML_DoRestore(&exporter);
-    if (read == VORN_IO_ERROR || read == VORN_NOT_XML) {
+    auto document = std::make_shared<NUVXmlDocReader>();
+    if (document->Initialize(in).IsFailure()) {
       error = in + ": cannot be loaded";
       return false;
     }
-    warnings.Add("reading " + in, read);
-    exporter.SetDocument(ReferencedDocument(in));
+    return RoundtripLoaded(std::move(document), in, out, warnings, error);
+  }
+
+  bool RoundtripLoaded(std::shared_ptr<NUVXmlDocReader> document, const std::string& in,
+                       const std::string& out, ToolWarnings& warnings,
+                       std::string& error) const override {
+    VORNDefaultVisualizationExporter exporter(DocumentAt(in, VORNString()));
+    {
+      NUVXmlRestoratorVisuXML restorator(&exporter);
+      warnings.Add("reading " + in, document->Restore(restorator, "Visu"));
+    }
+    VORNDocument* const source = ReferencedDocument(*document);
+    // The document read is let go before the one written is built.
+    document.reset();
+    exporter.SetDocument(source);
     NUVXmlGeneratorVisuXML generator(&exporter);
     NUVXmlDocWriter writer(NUVXmlDocWriter::Mode::kStream);
     NUVXmlGeneratorVisuXML::SetHeaders(exporter, writer);

@@ -28,6 +28,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "tools/CheckReport.h"
@@ -374,23 +376,131 @@ class Input {
   std::unique_ptr<Staging> staging_;
 };
 
-// Loads both documents and tells what the rewrite lacks; empty when either cannot
-// be loaded (a rewrite into a pipe or device cannot be read again).
+// Tells what the rewrite at out lacks against the census of the input; empty when
+// out cannot be loaded (a rewrite into a pipe or device cannot be read again).
 // OUT is complete by then: running out of memory in the comparison costs the note
 // only, never the rewrite.
-std::string LossNote(const std::string& in, const std::string& out) {
+std::string LossNote(const RoundtripCensus& in, const std::string& out) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(out, ec)) return std::string();
   try {
-    NUVXmlDocReader original, rewrite;
-    if (original.Initialize(in).IsFailure() || rewrite.Initialize(out).IsFailure()) {
-      return std::string();
+    RoundtripCensus rewritten;
+    {
+      NUVXmlDocReader rewrite;
+      if (rewrite.Initialize(out).IsFailure()) return std::string();
+      rewritten = RoundtripCensus::Of(rewrite);
     }
-    return DescribeRoundtripLoss(RoundtripLoss(original, rewrite));
+    return DescribeRoundtripLoss(RoundtripLoss(in, rewritten));
   } catch (const std::bad_alloc&) {
     return std::string();
   }
 }
+
+// Hands out a document whose last holder lets it go on a thread of its own, so that
+// freeing its nodes does not hold up what comes next (on the holder's thread when
+// no thread can be had). The thread is joined when this goes, which must be after
+// every holder.
+class BackgroundRelease {
+ public:
+  BackgroundRelease() = default;
+  BackgroundRelease(const BackgroundRelease&) = delete;
+  BackgroundRelease& operator=(const BackgroundRelease&) = delete;
+  ~BackgroundRelease() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  std::shared_ptr<NUVXmlDocReader> Hold(std::unique_ptr<NUVXmlDocReader> document) {
+    return std::shared_ptr<NUVXmlDocReader>(document.release(),
+                                            [this](NUVXmlDocReader* held) { Release(held); });
+  }
+
+ private:
+  void Release(NUVXmlDocReader* document) {
+    try {
+      thread_ = std::thread([document] { delete document; });
+    } catch (const std::system_error&) {
+      delete document;
+    }
+  }
+  std::thread thread_;
+};
+
+// The census of a loaded document, taken on a thread of its own that holds a share
+// of the document until it is done (on the caller's thread when no thread can be
+// had). Running out of memory costs the census only.
+class CensusTaking {
+ public:
+  CensusTaking() = default;
+  CensusTaking(const CensusTaking&) = delete;
+  CensusTaking& operator=(const CensusTaking&) = delete;
+  ~CensusTaking() { Wait(); }
+
+  void Start(std::shared_ptr<const NUVXmlDocReader> document) {
+    const auto take = [this](std::shared_ptr<const NUVXmlDocReader> held) {
+      try {
+        census_ = RoundtripCensus::Of(*held);
+        taken_ = true;
+      } catch (const std::exception&) {
+        // No exception may leave a thread; without a census there is no note.
+      }
+    };
+    try {
+      thread_ = std::thread(take, document);
+    } catch (const std::system_error&) {
+      take(std::move(document));
+    }
+  }
+  void Wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+  // The census once Wait returned; null when none was taken.
+  const RoundtripCensus* Result() const { return taken_ ? &census_ : nullptr; }
+
+ private:
+  RoundtripCensus census_;
+  bool taken_ = false;
+  std::thread thread_;
+};
+
+// The strict parser's findings of a file, taken on a thread of their own while the
+// caller goes on (the parser streams the file and shares nothing with the
+// readers), or on the caller's thread when no thread can be had.
+class StrictCheck {
+ public:
+  explicit StrictCheck(const std::string& path) : path_(path) {
+    PrepareStrictXml();
+    try {
+      thread_ = std::thread([this] {
+        try {
+          findings_ = StrictXmlFindings(path_);
+          taken_ = true;
+        } catch (const std::exception&) {
+          // Taken again on the caller's thread, where a failure is reported.
+        }
+      });
+    } catch (const std::system_error&) {
+    }
+  }
+  StrictCheck(const StrictCheck&) = delete;
+  StrictCheck& operator=(const StrictCheck&) = delete;
+  ~StrictCheck() {
+    if (thread_.joinable()) thread_.join();
+  }
+  const std::vector<StrictXmlFinding>& Findings() {
+    if (thread_.joinable()) thread_.join();
+    if (!taken_) {
+      findings_ = StrictXmlFindings(path_);
+      taken_ = true;
+    }
+    return findings_;
+  }
+
+ private:
+  std::string path_;
+  std::vector<StrictXmlFinding> findings_;
+  bool taken_ = false;
+  std::thread thread_;
+};
 
 // The kind reads the input through its own readers and writes out through the
 // library's save: out is replaced only when the whole rewrite succeeded, a link is
@@ -408,15 +518,33 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
   const std::string& in = input.Path();
   Progress progress(in, sink.progress);
   const DocumentKind* kind = nullptr;
-  {
-    // Only to know the kind: the kind loads the file through its own readers.
-    NUVXmlDocReader reader;
-    if (!Load(in, reader, kind, progress, input, sink)) return kExitBadInput;
-  }
+  // Loaded once: it tells the kind, the kind reads it, and the census of what was
+  // there is taken from it meanwhile; it goes when both are done, while the
+  // rewrite is built.
+  BackgroundRelease release;
+  auto loaded = std::make_unique<NUVXmlDocReader>();
+  if (!Load(in, *loaded, kind, progress, input, sink)) return kExitBadInput;
+  std::shared_ptr<NUVXmlDocReader> reader = release.Hold(std::move(loaded));
   // A folder's document that cannot be read back is not one to rewrite.
   if (sink.passUnknown && !kind->HasReader()) {
     sink.passed = true;
     return kExitSuccess;
+  }
+  // Without it there is only no note: the rewrite does not depend on it. A pipe or
+  // device that out names cannot be read again, so it gets none.
+  std::error_code ec;
+  const std::filesystem::file_status outStatus = std::filesystem::status(out, ec);
+  CensusTaking census;
+  if (out == kStandardStream || !std::filesystem::exists(outStatus) ||
+      std::filesystem::is_regular_file(outStatus)) {
+    census.Start(reader);
+  }
+
+  // A rewrite in place is looked at once written, as the file it leaves.
+  std::unique_ptr<StrictCheck> strict;
+  std::error_code same;
+  if (!options.quiet && (out == kStandardStream || !std::filesystem::equivalent(in, out, same))) {
+    strict = std::make_unique<StrictCheck>(in);
   }
 
   progress.Stage("reading and writing");
@@ -426,10 +554,11 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
   if (out == kStandardStream) {
     Staging staging;
     const std::string staged = staging / "standard-output.xml";
-    ok = staging.Ready() && kind->Roundtrip(in, staged, warnings, error);
+    ok = staging.Ready() && kind->RoundtripLoaded(std::move(reader), in, staged, warnings, error);
+    census.Wait();
     if (ok) {
       progress.Stage("comparing");
-      loss = LossNote(in, staged);
+      if (const RoundtripCensus* before = census.Result()) loss = LossNote(*before, staged);
       ok = CopyToStandardOutput(staged, error);
     }
     if (!staging.Ready()) error = "cannot write standard output: no temporary folder";
@@ -438,10 +567,12 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
       item.operation = Replaced(item.operation, staged, "standard output");
     }
   } else {
-    ok = kind->Roundtrip(in, out, warnings, error);
-    if (ok) {
+    ok = kind->RoundtripLoaded(std::move(reader), in, out, warnings, error);
+    census.Wait();
+    const RoundtripCensus* before = census.Result();
+    if (ok && before) {
       progress.Stage("comparing");
-      loss = LossNote(in, out);
+      loss = LossNote(*before, out);
     }
   }
   progress.Clear();
@@ -453,7 +584,8 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
   }
   // What a strict parser refuses was read tolerantly; the rewrite is well-formed.
   if (!options.quiet) {
-    for (const StrictXmlFinding& finding : StrictXmlFindings(in)) {
+    if (!strict) strict = std::make_unique<StrictCheck>(in);
+    for (const StrictXmlFinding& finding : strict->Findings()) {
       sink.err << "kvoxml: warning: " << TerminalText(inName) << ": "
                << TerminalText(DescribeFinding(finding))
                << ": not well-formed XML, read tolerantly\n";

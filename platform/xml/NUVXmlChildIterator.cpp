@@ -1,3 +1,4 @@
+#include <cstring>
 #include <pugixml.hpp>
 
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
@@ -5,9 +6,14 @@
 namespace {
 
 // The first element at or after node that carries name (any name when name is empty).
+// Compared with strcmp: std::string's comparison with a C string measures the
+// node's name first, a second pass over every name of a long list.
 pugi::xml_node Seek(pugi::xml_node node, const std::string& name) {
+  const char* const wanted = name.c_str();
   for (; node; node = node.next_sibling()) {
-    if (node.type() == pugi::node_element && (name.empty() || name == node.name())) return node;
+    if (node.type() == pugi::node_element && (!*wanted || std::strcmp(node.name(), wanted) == 0)) {
+      return node;
+    }
   }
   return node;
 }

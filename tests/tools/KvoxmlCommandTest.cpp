@@ -113,6 +113,14 @@ TEST_F(KvoxmlCommandTest, RoundtripNotesWhatDidNotComeBack) {
   EXPECT_NE(lines[0].find(", VisuMaterial x3,"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("BackGroundColor x1"), std::string::npos) << lines[0];
 
+  // In place, what was there is counted before it is replaced: the same note.
+  const std::string copy = dir_ / "in-place.xml";
+  kvoxml_test::WriteFile(copy, kvoxml_test::ReadFile(dir_ / "s/part-visualization.xml"));
+  const CommandRun inPlace = Kvoxml("roundtrip " + Q(copy) + " " + Q(copy), dir_);
+  EXPECT_EQ(inPlace.status, 0) << inPlace.err;
+  const std::string note = "kvoxml: note: " + (dir_ / "s/part-visualization.xml") + ": ";
+  EXPECT_EQ(inPlace.err, "kvoxml: note: " + copy + ": " + viz.err.substr(note.size()));
+
   const CommandRun policy =
       Kvoxml("roundtrip --strict " + Q(dir_ / "s/policy.xml") + " " + Q(out), dir_);
   EXPECT_EQ(policy.status, 0) << policy.err;

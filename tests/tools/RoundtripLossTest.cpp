@@ -29,6 +29,13 @@ TEST(RoundtripLossTest, NamesWhatTheRewriteHoldsFewerOf) {
       {"<r v='1'><s><m/></s><s/></r>", "<r><s/></r>", "r@v x1, s x1, m x1"},
       {"<r><deep><deeper><deepest/></deeper></deep></r>", "<r><deep/></r>",
        "deeper x1, deepest x1"},
+      // Attributes in another order, fewer or twice on one element, and more
+      // element names in turn than a short run of names holds.
+      {"<r><a x='1' y='2'/><a y='3' x='4'/><a x='5'/></r>", "<r><a x='1' y='2'/></r>",
+       "a x2, a@x x2, a@y x1"},
+      {"<r><a x='1' x='2'/><a x='3'/></r>", "<r><a x='1'/><a/></r>", "a@x x2"},
+      {"<r><a/><b/><c/><d/><e/><a/><b/><c/><d/><e/><a/></r>", "<r><a/><b/><c/><d/><e/></r>",
+       "a x2, b x1, c x1, d x1, e x1"},
   };
   for (const auto& c : cases) EXPECT_EQ(Loss(c.original, c.rewrite), c.loss) << c.original;
 }
