@@ -28,9 +28,7 @@ std::vector<std::string> CheckReportLines(const std::string& file, const ToolWar
                                           const std::vector<StrictXmlFinding>& strict) {
   std::vector<std::string> lines;
   for (const StrictXmlFinding& finding : strict) {
-    lines.push_back(Place(file, static_cast<std::size_t>(finding.line),
-                          static_cast<std::size_t>(finding.column)) +
-                    ": " + finding.message + ": not well-formed XML");
+    lines.push_back(DescribeFinding(file, finding) + ": not well-formed XML");
   }
   for (const ToolWarnings::Item& item : findings.items) {
     std::string line = Place(file, item.line, item.column) + ": " +

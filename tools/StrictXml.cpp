@@ -161,14 +161,13 @@ std::vector<StrictXmlFinding> StrictXmlFindings(const std::string& path, std::si
   return findings;
 }
 
-std::string DescribeFinding(const StrictXmlFinding& finding) {
-  std::string text;
+std::string DescribeFinding(const std::string& file, const StrictXmlFinding& finding) {
+  std::string text = file;
   if (finding.line > 0) {
-    text = "line " + std::to_string(finding.line);
-    if (finding.column > 0) text += ", column " + std::to_string(finding.column);
-    text += ": ";
+    text += ":" + std::to_string(finding.line);
+    if (finding.column > 0) text += ":" + std::to_string(finding.column);
   }
-  return text + finding.message;
+  return text + ": " + finding.message;
 }
 
 void PrepareStrictXml() { xmlInitParser(); }

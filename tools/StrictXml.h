@@ -25,5 +25,6 @@ std::vector<StrictXmlFinding> StrictXmlFindings(const std::string& path, std::si
 // threads calls this once before they start.
 void PrepareStrictXml();
 
-// "line 3, column 7: Attribute x redefined".
-std::string DescribeFinding(const StrictXmlFinding& finding);
+// "FILE:3:7: Attribute x redefined", the place as compilers name it (the file
+// alone when the parser gave no line).
+std::string DescribeFinding(const std::string& file, const StrictXmlFinding& finding);

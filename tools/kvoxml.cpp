@@ -586,8 +586,7 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
   if (!options.quiet) {
     if (!strict) strict = std::make_unique<StrictCheck>(in);
     for (const StrictXmlFinding& finding : strict->Findings()) {
-      sink.err << "kvoxml: warning: " << TerminalText(inName) << ": "
-               << TerminalText(DescribeFinding(finding))
+      sink.err << "kvoxml: warning: " << TerminalText(DescribeFinding(inName, finding))
                << ": not well-formed XML, read tolerantly\n";
     }
   }

@@ -647,7 +647,7 @@ TEST_F(KvoxmlCommandTest, CheckIsStrictAboutWhatIsNotXml) {
     EXPECT_NE(check.err.find("not well-formed XML"), std::string::npos) << check.err;
     const CommandRun roundtrip = Kvoxml("roundtrip " + Q(file) + " " + Q(dir_ / "out.xml"), dir_);
     EXPECT_EQ(roundtrip.status, 0) << roundtrip.err;
-    EXPECT_NE(roundtrip.err.find("warning: " + file + ": " + c.finding), std::string::npos)
+    EXPECT_NE(roundtrip.err.find("warning: " + file + ":" + place), std::string::npos)
         << roundtrip.err;
     if (kvoxml_test::HaveXmllint()) {
       EXPECT_EQ(kvoxml_test::XmllintComplaint(kvoxml_test::ReadFile(dir_ / "out.xml")), "");
