@@ -118,6 +118,10 @@ std::size_t RunBatch(const std::vector<BatchFile>& files, unsigned jobs,
   std::mutex mutex;
   std::condition_variable ready;
   std::atomic<std::size_t> next{0};
+  // The result the printing thread sleeps for; only its arrival wakes it, so that
+  // thousands of small results do not each cost a wake-up.
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t awaited = kNone;
   const auto worker = [&] {
     for (std::size_t i = next++; i < files.size(); i = next++) {
       BatchResult result;
@@ -132,7 +136,7 @@ std::size_t RunBatch(const std::vector<BatchFile>& files, unsigned jobs,
       }
       std::lock_guard<std::mutex> lock(mutex);
       results[i] = std::move(result);
-      ready.notify_one();
+      if (i == awaited) ready.notify_one();
     }
   };
   jobs = std::max(1u, std::min<unsigned>(jobs, static_cast<unsigned>(files.size())));
@@ -147,7 +151,11 @@ std::size_t RunBatch(const std::vector<BatchFile>& files, unsigned jobs,
     {
       std::unique_lock<std::mutex> lock(mutex);
       while (!results[i]) {
-        if (ready.wait_for(lock, std::chrono::milliseconds(200)) == std::cv_status::timeout) {
+        awaited = i;
+        const bool timedOut =
+            ready.wait_for(lock, std::chrono::milliseconds(200)) == std::cv_status::timeout;
+        awaited = kNone;
+        if (timedOut) {
           lock.unlock();
           line.Show(i, failed);
           lock.lock();
