@@ -1188,7 +1188,7 @@ int Run(int argc, char** argv) {
       std::string(kManyFiles) + std::string(kExitCodes));
 
   CLI::App* check =
-      app.add_subcommand("check", "Read a document and report every failure code of its readers.");
+      app.add_subcommand("check", "Read documents and report every failure code of their readers.");
   check->add_option("FILE", files, "Documents or folders to check (- for standard input)")
       ->required();
   check->add_flag("--json", json,
