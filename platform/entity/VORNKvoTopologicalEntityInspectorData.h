@@ -11,9 +11,9 @@
 #include <kvoxml/platform/entity/VORNKvoTopologicalEntityColorInheritanceModeType.h>
 #include <kvoxml/platform/entity/VORN_Attribute_Line_Font.h>
 
-// The display data of one entity, topological or untranslated: its identifier and
-// whatever of name, alias, visibility, line type and thickness, sheet-metal
-// thickness, persistent names and colour inheritance mode the translation reported.
+// What the inspector shows of one entity of the part, translated or not: its
+// identifier, plus each display value (the getters below) that the translation
+// filled in.
 //
 // Each bool getter returns true and fills its out-parameter when the value was
 // set; otherwise it returns false and leaves the out-parameter unchanged.
