@@ -286,6 +286,10 @@ class KVOXML_EXPORT NUVXmlGeneratorViz : public NUVXmlGeneratorA {
   // Moves parent to the element of the group type written last, when there is
   // one, and sets level.
   void PlaceUnder(int groupType, int groupLevel, MOLIDOMElement_var& parent, int& level) const;
+  // The centre, normal and reference axis of a circle or ellipse, each written in
+  // single precision as the other coordinates are.
+  VORNResult AddCurveFrame(MOLIDOMElement_var& element, const double center[3],
+                           const double normal[3], const double axis[3]);
 
   // Writes the body type of a mesh, wire or point set: display name, mechanical
   // identifier and geometry type, all at level 2.

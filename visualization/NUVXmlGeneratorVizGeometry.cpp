@@ -558,6 +558,19 @@ VORNResult NUVXmlGeneratorViz::AddLineData(MOLIDOMElement_var& parent, VORNKvoVi
   return result;
 }
 
+VORNResult NUVXmlGeneratorViz::AddCurveFrame(MOLIDOMElement_var& element, const double center[3],
+                                             const double normal[3], const double axis[3]) {
+  const char* const names[] = {S::CenterPoint, S::Normal, S::RefAxis};
+  const double* const points[] = {center, normal, axis};
+  VORNResult result = VORN_SUCCESS;
+  for (int i = 0; i < 3; ++i) {
+    float point[3];
+    Narrow(points[i], point);
+    result &= AddCoord3D(element, names[i], point, 0);
+  }
+  return result;
+}
+
 VORNResult NUVXmlGeneratorViz::AddCircleData(MOLIDOMElement_var& parent, VORNKvoVizCurveImpl* curve,
                                              XMLGenerationMode level) {
   if (!curve) return VORN_NULL_ARGUMENT;
@@ -568,13 +581,7 @@ VORNResult NUVXmlGeneratorViz::AddCircleData(MOLIDOMElement_var& parent, VORNKvo
   double center[3] = {0, 0, 0}, normal[3] = {0, 0, 0}, axis[3] = {0, 0, 0};
   double radius = 0, startParam = 0, endParam = 0;
   curve->GetCircleData(center, radius, normal, axis, startParam, endParam);
-  const char* const names[] = {S::CenterPoint, S::Normal, S::RefAxis};
-  const double* const points[] = {center, normal, axis};
-  for (int i = 0; i < 3; ++i) {
-    float point[3];
-    Narrow(points[i], point);
-    result &= AddCoord3D(element, names[i], point, 0);
-  }
+  result &= AddCurveFrame(element, center, normal, axis);
   MOLIDOMElement_var value;
   result &= AddValueNode(element, S::Radius, AsString(radius), value);
   result &= AddValueNode(element, S::StartParam, AsString(startParam), value);
@@ -592,13 +599,7 @@ VORNResult NUVXmlGeneratorViz::AddEllipseData(MOLIDOMElement_var& parent,
   double center[3] = {0, 0, 0}, normal[3] = {0, 0, 0}, axis[3] = {0, 0, 0};
   double major = 0, minor = 0, startParam = 0, endParam = 0;
   curve->GetEllipseData(center, major, minor, normal, axis, startParam, endParam);
-  const char* const names[] = {S::CenterPoint, S::Normal, S::RefAxis};
-  const double* const points[] = {center, normal, axis};
-  for (int i = 0; i < 3; ++i) {
-    float point[3];
-    Narrow(points[i], point);
-    result &= AddCoord3D(element, names[i], point, 0);
-  }
+  result &= AddCurveFrame(element, center, normal, axis);
   MOLIDOMElement_var value;
   result &= AddValueNode(element, S::MajorRadius, AsString(major), value);
   result &= AddValueNode(element, S::MinorRadius, AsString(minor), value);

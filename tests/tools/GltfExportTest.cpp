@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandRun.h"
 #include "TestSupport.h"
 #include "tools/GltfExport.h"
 #include "tools/GltfExportDocument.h"
@@ -859,24 +860,13 @@ TEST_F(GltfSampleTest, AnAssemblyDocumentPlacesEachReferenceOnceAtEachInstance) 
   EXPECT_EQ(meshes, model.meshes.size());
 }
 
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CommandRun Shell(const std::string& command, const kvoxml_test::TempDir& dir) {
-  const std::string out = dir / ".stdout", err = dir / ".stderr";
-  const int raw = std::system((command + " >'" + out + "' 2>'" + err + "'").c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kvoxml_test::ReadFile(out),
-          kvoxml_test::ReadFile(err)};
-}
-
-std::string Q(const std::string& path) { return "'" + path + "'"; }
+using kvoxml_test::CommandRun;
+using kvoxml_test::Q;
 
 TEST_F(GltfSampleTest, TheExportCommandWritesTheFileOrFailsWithStatusOne) {
   const std::string tool = Q(KVOXML_TEST_TOOL);
-  const CommandRun run = Shell(tool + " export " + Q(source_) + " " + Q(glb_), dir_);
+  const CommandRun run =
+      kvoxml_test::RunShell(tool + " export " + Q(source_) + " " + Q(glb_), dir_);
   ASSERT_EQ(run.status, 0) << run.err;
   ToolWarnings warnings;
   GltfExportFigures figures;
@@ -907,7 +897,7 @@ TEST_F(GltfSampleTest, TheExportCommandWritesTheFileOrFailsWithStatusOne) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const CommandRun failed = Shell(tool + " " + c.arguments, dir_);
+    const CommandRun failed = kvoxml_test::RunShell(tool + " " + c.arguments, dir_);
     EXPECT_EQ(failed.status, c.status);
     EXPECT_FALSE(std::filesystem::exists(refused));
   }
@@ -953,7 +943,8 @@ TEST_F(GltfSampleTest, TheValidatorFindsNoErrorInTheSampleExport) {
 
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    const CommandRun run = Shell(Q(validator) + " validate --format csv " + Q(file), dir_);
+    const CommandRun run =
+        kvoxml_test::RunShell(Q(validator) + " validate --format csv " + Q(file), dir_);
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     // Lines are "code,message,severity,pointer"; severity 0 is an error, 1 a warning.
     std::istringstream lines(run.out);

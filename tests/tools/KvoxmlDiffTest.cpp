@@ -11,36 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "CommandRun.h"
 #include "TestSupport.h"
 
 namespace {
 
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// Runs the kvoxml command with arguments (already quoted for the shell).
-CommandRun Kvoxml(const std::string& arguments, const kvoxml_test::TempDir& dir) {
-  const std::string out = dir / ".stdout", err = dir / ".stderr";
-  const std::string command =
-      std::string("'") + KVOXML_TEST_TOOL + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kvoxml_test::ReadFile(out),
-          kvoxml_test::ReadFile(err)};
-}
-
-std::string Q(const std::string& path) { return "'" + path + "'"; }
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  return lines;
-}
+using kvoxml_test::CommandRun;
+using kvoxml_test::Kvoxml;
+using kvoxml_test::Lines;
+using kvoxml_test::Q;
 
 std::size_t CountStarting(const std::vector<std::string>& lines, const std::string& prefix) {
   return static_cast<std::size_t>(std::count_if(

@@ -5,24 +5,18 @@
 #include <fstream>
 #include <string>
 
+#include "CommandRun.h"
 #include "TestSupport.h"
 
 namespace {
 
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using kvoxml_test::CommandRun;
 
 // Runs a shell line in which $K is the kvoxml command, in dir.
-CommandRun Shell(const std::string& line, const kvoxml_test::TempDir& dir) {
-  const std::string out = dir / ".stdout", err = dir / ".stderr";
-  const std::string command = "cd '" + dir.path().string() + "' && K='" + KVOXML_TEST_TOOL +
-                              "' && { " + line + "; } >'" + out + "' 2>'" + err + "'";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kvoxml_test::ReadFile(out),
-          kvoxml_test::ReadFile(err)};
+kvoxml_test::CommandRun Shell(const std::string& line, const kvoxml_test::TempDir& dir) {
+  return kvoxml_test::RunShell("cd " + kvoxml_test::Q(dir.path().string()) +
+                                   " && K=" + kvoxml_test::Q(KVOXML_TEST_TOOL) + " && " + line,
+                               dir);
 }
 
 class KvoxmlInputTest : public ::testing::Test {

@@ -10,40 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "CommandRun.h"
 #include "TestSupport.h"
 
 namespace {
 
+using kvoxml_test::CommandRun;
+using kvoxml_test::Kvoxml;
+using kvoxml_test::Lines;
+using kvoxml_test::Q;
+
 namespace fs = std::filesystem;
-
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CommandRun Kvoxml(const std::string& arguments, const kvoxml_test::TempDir& dir) {
-  const std::string out = dir / ".stdout", err = dir / ".stderr";
-  const std::string command =
-      std::string("'") + KVOXML_TEST_TOOL + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
-  const int raw = std::system(command.c_str());
-  CommandRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kvoxml_test::ReadFile(out),
-                 kvoxml_test::ReadFile(err)};
-  fs::remove(out);
-  fs::remove(err);
-  return run;
-}
-
-std::string Q(const std::string& path) { return "'" + path + "'"; }
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  return lines;
-}
 
 class KvoxmlManyFilesTest : public ::testing::Test {
  protected:

@@ -9,26 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "CommandRun.h"
 #include "TestSupport.h"
 
 namespace {
 
-struct CommandRun {
-  int status;
-  std::string err;
-};
-
-CommandRun Kvoxml(const std::string& arguments, const kvoxml_test::TempDir& dir) {
-  const std::string err = dir / ".stderr";
-  const std::string command =
-      std::string("'") + KVOXML_TEST_TOOL + "' " + arguments + " >/dev/null 2>'" + err + "'";
-  const int raw = std::system(command.c_str());
-  CommandRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, kvoxml_test::ReadFile(err)};
-  std::filesystem::remove(err);
-  return run;
-}
-
-std::string Q(const std::string& path) { return "'" + path + "'"; }
+using kvoxml_test::CommandRun;
+using kvoxml_test::Kvoxml;
+using kvoxml_test::Q;
 
 class SampleTest : public ::testing::Test {
  protected:
