@@ -715,26 +715,26 @@ struct GltfExport::Impl {
 
   // The bodies of one node, in its style, into the batches being gathered.
   void AddBodies(const VORNVisualizationSceneGraphNode& node, const Style& style) {
+    // An item in the node's style with its own attributes over it; hidden ones are
+    // left out unless asked for (PMI geometry is always shown).
+    const auto add = [&](const VORNVisualizationAttributesHandle& attributes, bool mayHide,
+                         const auto& write) {
+      Style own = style;
+      const bool hidden = Apply(attributes, own);
+      if (mayHide && hidden && !options.includeHidden) return;
+      write(MaterialFor(own));
+    };
     if (const auto& body = node.GetVisualizationMeshBody()) {
       for (const auto& face : body->GetFaces()) {
-        Style own = style;
-        const bool hidden = Apply(node.GetFaceAttributes(face.GetImpl()), own);
-        if (hidden && !options.includeHidden) continue;
-        AddFace(*face, MaterialFor(own));
+        add(node.GetFaceAttributes(face.GetImpl()), true, [&](int m) { AddFace(*face, m); });
       }
       for (const auto& edge : body->GetEdges()) {
-        Style own = style;
-        const bool hidden = Apply(node.GetEdgeAttributes(edge.GetImpl()), own);
-        if (hidden && !options.includeHidden) continue;
-        AddEdge(*edge, MaterialFor(own));
+        add(node.GetEdgeAttributes(edge.GetImpl()), true, [&](int m) { AddEdge(*edge, m); });
       }
     }
     if (const auto& body = node.GetVisualizationWireBody()) {
       for (const auto& wire : body->GetWires()) {
-        Style own = style;
-        const bool hidden = Apply(node.GetEdgeAttributes(wire.GetImpl()), own);
-        if (hidden && !options.includeHidden) continue;
-        AddEdge(*wire, MaterialFor(own));
+        add(node.GetEdgeAttributes(wire.GetImpl()), true, [&](int m) { AddEdge(*wire, m); });
       }
     }
     if (const auto& body = node.GetVisualizationPointBody()) {
@@ -746,15 +746,11 @@ struct GltfExport::Impl {
     }
     if (const auto& pmi = node.GetVisualizationPMIBody()) {
       for (const auto& edge : pmi->GetEdges()) {
-        Style own = style;
-        Apply(node.GetEdgeAttributes(edge.GetImpl()), own);
-        AddEdge(*edge, MaterialFor(own));
+        add(node.GetEdgeAttributes(edge.GetImpl()), false, [&](int m) { AddEdge(*edge, m); });
       }
       if (const auto& area = pmi->GetMesh()) {
         for (const auto& face : area->GetFaces()) {
-          Style own = style;
-          Apply(node.GetFaceAttributes(face.GetImpl()), own);
-          AddFace(*face, MaterialFor(own));
+          add(node.GetFaceAttributes(face.GetImpl()), false, [&](int m) { AddFace(*face, m); });
         }
       }
     }
