@@ -42,10 +42,13 @@ void AppendWide(std::wstring& out, char32_t c) {
 }
 
 // The length of the well-formed UTF-8 sequence at in[i] (the decoder's rules:
-// shortest form, no surrogate, at most U+10FFFF), or 0.
-std::size_t SequenceAt(std::string_view in, std::size_t i) {
+// shortest form, no surrogate, at most U+10FFFF), with its code point in code; or 0.
+std::size_t SequenceAt(std::string_view in, std::size_t i, char32_t& code) {
   const auto b0 = static_cast<unsigned char>(in[i]);
-  if (b0 < 0x80) return 1;
+  if (b0 < 0x80) {
+    code = b0;
+    return 1;
+  }
   std::size_t len = 0;
   char32_t c = 0, min = 0;
   if ((b0 & 0xE0) == 0xC0) {
@@ -64,7 +67,13 @@ std::size_t SequenceAt(std::string_view in, std::size_t i) {
     c = (c << 6) | (b & 0x3F);
   }
   if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+  code = c;
   return len;
+}
+
+std::size_t SequenceAt(std::string_view in, std::size_t i) {
+  char32_t code = 0;
+  return SequenceAt(in, i, code);
 }
 
 std::wstring Decode(std::string_view in);
@@ -136,30 +145,9 @@ std::wstring Decode(std::string_view in) {
       ++i;
       continue;
     }
-    int len = 0;
     char32_t c = 0;
-    char32_t min = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-      len = 2, c = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-      len = 3, c = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-      len = 4, c = b0 & 0x07, min = 0x10000;
-    } else {
-      AppendWide(out, kReplacement);
-      ++i;
-      continue;
-    }
-    bool ok = i + len <= n;
-    for (int k = 1; ok && k < len; ++k) {
-      const auto b = static_cast<unsigned char>(in[i + k]);
-      if ((b & 0xC0) != 0x80) {
-        ok = false;
-      } else {
-        c = (c << 6) | (b & 0x3F);
-      }
-    }
-    if (!ok || c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    const std::size_t len = SequenceAt(in, i, c);
+    if (len == 0) {
       AppendWide(out, kReplacement);
       ++i;
       continue;
