@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/SceneBuilding.h"
 #include "tests/TestSupport.h"
 #include "tests/golden/GoldenSupport.h"
 
@@ -622,17 +623,8 @@ Written MiscAsm() {
 using Node = VORNDefaultVisualizationSceneGraphNode;
 using NodeHandle = VORNDefaultVisualizationSceneGraphNodeHandle;
 
-NodeHandle AddNode(const NodeHandle& parent, const wchar_t* name) {
-  NodeHandle child(new Node(VORNString(name)));
-  parent->AddChild(VORNVisualizationSceneGraphNodeHandle(child.GetImpl()));
-  return child;
-}
-
-VORNVisualizationPointsArrayHandle Points(std::vector<float> xyz) {
-  VORNVisualizationPointsArrayHandle points(new VORNDefaultVisualizationPointsArrayFloat());
-  points->SetPoints(std::move(xyz));
-  return points;
-}
+using kvoxml_test::AddNode;
+using kvoxml_test::Points;
 
 VORNVisualizationNormalsArrayHandle Normals(std::vector<float> xyz) {
   VORNVisualizationNormalsArrayHandle normals(new VORNDefaultVisualizationNormalsArrayFloat());

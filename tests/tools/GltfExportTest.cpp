@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CommandRun.h"
+#include "SceneBuilding.h"
 #include "TestSupport.h"
 #include "tools/GltfExport.h"
 #include "tools/GltfExportDocument.h"
@@ -35,17 +36,8 @@ using Line = VORNDefaultVisualizationLineDefinitionArray;
 
 // --- building visualizations -------------------------------------------------
 
-NodeHandle AddNode(const NodeHandle& parent, const wchar_t* name) {
-  NodeHandle child(new VORNDefaultVisualizationSceneGraphNode(VORNString(name)));
-  parent->AddChild(VORNVisualizationSceneGraphNodeHandle(child.GetImpl()));
-  return child;
-}
-
-VORNVisualizationPointsArrayHandle Points(std::vector<float> xyz) {
-  VORNVisualizationPointsArrayHandle points(new VORNDefaultVisualizationPointsArrayFloat());
-  points->SetPoints(std::move(xyz));
-  return points;
-}
+using kvoxml_test::AddNode;
+using kvoxml_test::Points;
 
 VORNVisualizationMeshHandle Face(std::vector<float> xyz, std::vector<float> normals, int format,
                                  const std::vector<int>& indices) {
