@@ -15,8 +15,13 @@ void AppendFindings(const ToolWarnings& items, std::vector<DocumentFinding>& fin
 
 bool CheckDocument(const DocumentKind& kind, const std::string& in,
                    std::vector<DocumentFinding>& findings, std::string& error) {
+  NUVXmlDocReader document;
+  if (document.Initialize(in).IsFailure()) {
+    error = document.GetLastError();
+    return false;
+  }
   ToolWarnings items;
-  if (!kind.Check(in, items, error)) return false;
+  kind.Check(document, items);
   findings.clear();
   AppendFindings(items, findings);
   return true;

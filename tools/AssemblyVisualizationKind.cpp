@@ -137,12 +137,7 @@ class AssemblyVisualizationKind : public DocumentKind {
 
   bool HasReader() const override { return true; }
 
-  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
-    NUVXmlDocReader reader;
-    if (reader.Initialize(in).IsFailure()) {
-      error = reader.GetLastError();
-      return false;
-    }
+  void Check(NUVXmlDocReader& reader, ToolWarnings& findings) const override {
     int restored = 0;
     {
       // One reader's results at a time: each holds every name of the document.
@@ -159,15 +154,14 @@ class AssemblyVisualizationKind : public DocumentKind {
         }
       }
     }
-    AddLeftOutGeometry("VisuPSData/PSReferences",
-                       GeometryItemsWritten(NUVXmlDocumentWalk::GetChild(
-                           NUVXmlDocumentWalk::GetChild(reader.GetRootElement(), "VisuPSData"),
-                           "PSReferences")),
-                       restored, findings);
+    AddLeftOutGeometry(
+        "VisuPSData/PSReferences",
+        GeometryItemsWritten(NUVXmlDocumentWalk::GetChild(
+            NUVXmlDocumentWalk::GetChild(reader.GetRootElement(), "VisuPSData"), "PSReferences")),
+        restored, findings);
     VORNDefaultReferenceNameAssemblyExporter names;
     NUVXmlRestoratorVisuXMLAssembly nameReader(&names);
     RestoreChecked(reader, nameReader, "VisuPSData (names and instances)", findings);
-    return true;
   }
 
   bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,

@@ -53,8 +53,8 @@ class DocInfoKind : public DocumentKind {
   const char* Name() const override { return "document-information"; }
 
   // No reader: the structure is checked instead.
-  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
-    return CheckStructureOf(in, Structure(), findings, error);
+  void Check(NUVXmlDocReader& document, ToolWarnings& findings) const override {
+    CheckStructure(document, Structure(), findings);
   }
 
   // The main element under the caller's root, or (for a caller that wrote it as

@@ -50,11 +50,6 @@ bool DocumentKind::RoundtripLoaded(std::shared_ptr<NUVXmlDocReader> document, co
   return Roundtrip(in, out, warnings, error);
 }
 
-bool DocumentKind::Check(const std::string& in, ToolWarnings&, std::string& error) const {
-  error = in + ": the library has no reader for " + Name() + " documents";
-  return false;
-}
-
 std::string RootName(const NUVXmlDocReader& document) {
   return document.GetRootElement().GetName();
 }

@@ -81,10 +81,10 @@ class DocumentKind {
                                std::string& error) const;
   // True when the library can read this kind back.
   virtual bool HasReader() const { return false; }
-  // Reads the file at in with each of the kind's readers and adds every failure code
-  // they return, named by the element concerned. False with a message when in cannot
-  // be loaded.
-  virtual bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const;
+  // Reads a loaded document of this kind with each of the kind's readers (or, for a
+  // kind without one, checks its structure) and adds every failure they met, named
+  // by the element concerned.
+  virtual void Check(NUVXmlDocReader& document, ToolWarnings& findings) const = 0;
 };
 
 // The kinds, in the order they registered.

@@ -42,8 +42,8 @@ class EntityKind : public DocumentKind {
   const char* Name() const override { return "entity-inspector"; }
 
   // No reader: the structure is checked instead.
-  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
-    return CheckStructureOf(in, Structure(), findings, error);
+  void Check(NUVXmlDocReader& document, ToolWarnings& findings) const override {
+    CheckStructure(document, Structure(), findings);
   }
 
   bool Matches(const NUVXmlDocReader& document) const override {

@@ -51,8 +51,8 @@ class MiscAsmKind : public DocumentKind {
   const char* Name() const override { return "assembly-misc"; }
 
   // No reader: the structure is checked instead.
-  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
-    return CheckStructureOf(in, Structure(), findings, error);
+  void Check(NUVXmlDocReader& document, ToolWarnings& findings) const override {
+    CheckStructure(document, Structure(), findings);
   }
 
   const char* SampleNote() const override {

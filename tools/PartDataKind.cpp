@@ -44,15 +44,9 @@ class PartDataKind : public DocumentKind {
 
   bool HasReader() const override { return true; }
 
-  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
-    NUVXmlDocReader reader;
-    if (reader.Initialize(in).IsFailure()) {
-      error = reader.GetLastError();
-      return false;
-    }
+  void Check(NUVXmlDocReader& reader, ToolWarnings& findings) const override {
     VORNKvoPartImportResult data = VORNKvoPartImportResult::MakeWithEmptyContainers();
     Restore(reader, data, findings, true);
-    return true;
   }
 
   bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,

@@ -118,16 +118,10 @@ class PolicyKind : public DocumentKind {
 
   bool HasReader() const override { return true; }
 
-  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
-    NUVXmlDocReader document;
-    if (document.Initialize(in).IsFailure()) {
-      error = document.GetLastError();
-      return false;
-    }
+  void Check(NUVXmlDocReader& document, ToolWarnings& findings) const override {
     VORNKvoPolicyExchange policy;
     NUVXmlRestoratorPolicyExchange restorator(policy);
     RestoreMainElement(document, restorator, true, findings, true);
-    return true;
   }
 
   bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,

@@ -106,14 +106,3 @@ void CheckStructure(const NUVXmlDocReader& document, const DocumentStructure& st
     return true;
   });
 }
-
-bool CheckStructureOf(const std::string& in, const DocumentStructure& structure,
-                      ToolWarnings& findings, std::string& error) {
-  NUVXmlDocReader document;
-  if (document.Initialize(in).IsFailure()) {
-    error = document.GetLastError();
-    return false;
-  }
-  CheckStructure(document, structure, findings);
-  return true;
-}

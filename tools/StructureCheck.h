@@ -36,7 +36,3 @@ struct DocumentStructure {
 // ("/MfgDocument/MfgData/SimpleHoleFeatures[1]: ..."), with the code VORN_NO_DATA.
 void CheckStructure(const NUVXmlDocReader& document, const DocumentStructure& structure,
                     ToolWarnings& findings);
-
-// Loads in and checks it; false with a message when it cannot be loaded.
-bool CheckStructureOf(const std::string& in, const DocumentStructure& structure,
-                      ToolWarnings& findings, std::string& error);

@@ -79,19 +79,13 @@ class VisualizationKind : public DocumentKind {
 
   bool HasReader() const override { return true; }
 
-  bool Check(const std::string& in, ToolWarnings& findings, std::string& error) const override {
-    NUVXmlDocReader reader;
-    if (reader.Initialize(in).IsFailure()) {
-      error = reader.GetLastError();
-      return false;
-    }
+  void Check(NUVXmlDocReader& reader, ToolWarnings& findings) const override {
     VORNDefaultVisualizationExporter exporter;
     NUVXmlRestoratorVisuXML restorator(&exporter);
     RestoreChecked(reader, restorator, "VisuData", findings);
     AddLeftOutGeometry("VisuData",
                        GeometryItemsWritten(Walk::GetChild(reader.GetRootElement(), "VisuData")),
                        GeometryItemsRestored(exporter), findings);
-    return true;
   }
 
   bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,

@@ -652,20 +652,12 @@ int Check(const std::string& name, bool json, Sink& sink) {
     if (!Load(file, reader, kind, progress, input, sink)) return kExitBadInput;
     progress.Stage("checking");
     AddNonFiniteNumbers(reader, findings);
+    kind->Check(reader, findings);
   }
   const std::string& path = name;
   // The readers take what a strict parser refuses; check does not.
   const std::vector<StrictXmlFinding> strict = StrictXmlFindings(file);
-  const bool ok = kind->Check(file, findings, error);
   progress.Clear();
-  if (!ok) {
-    for (const std::string& line : CheckReportLines(path, ToolWarnings(), strict)) {
-      sink.out << TerminalText(line) << '\n';
-    }
-    if (sink.report) *sink.report = CheckReportJson(path, ToolWarnings(), strict);
-    Fail(sink.err, input.Shown(error));
-    return kExitBadInput;
-  }
   if (sink.report) *sink.report = CheckReportJson(path, findings, strict);
   if (json) {
     sink.out << TerminalJson(CheckReportJson(path, findings, strict).dump(2)) << '\n';
