@@ -45,7 +45,7 @@ bool DocumentKind::Roundtrip(const std::string& in, const std::string&, ToolWarn
 
 bool DocumentKind::RoundtripLoaded(std::shared_ptr<NUVXmlDocReader> document, const std::string& in,
                                    const std::string& out, ToolWarnings& warnings,
-                                   std::string& error) const {
+                                   std::string& error, std::optional<RoundtripCensus>*) const {
   document.reset();
   return Roundtrip(in, out, warnings, error);
 }

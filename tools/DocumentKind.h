@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tools/RoundtripLoss.h"
 
 #include <kvoxml/platform/base/VORNResult.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
@@ -75,10 +78,12 @@ class DocumentKind {
   // FindDocumentKind gave this kind), so that it is not loaded twice. The kind only
   // reads document, and lets go of its share once it has read it, before out is
   // built; others may read it at the same time on other threads. The default lets
-  // go at once and reads in again.
+  // go at once and reads in again. With written, a kind that saves through a writer
+  // of its own sets it to the census of what it saved, so that out need not be
+  // loaded again to tell what it holds; it stays empty otherwise.
   virtual bool RoundtripLoaded(std::shared_ptr<NUVXmlDocReader> document, const std::string& in,
-                               const std::string& out, ToolWarnings& warnings,
-                               std::string& error) const;
+                               const std::string& out, ToolWarnings& warnings, std::string& error,
+                               std::optional<RoundtripCensus>* written) const;
   // True when the library can read this kind back.
   virtual bool HasReader() const { return false; }
   // Reads a loaded document of this kind with each of the kind's readers (or, for a

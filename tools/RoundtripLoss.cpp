@@ -39,8 +39,9 @@ struct Inventory {
   }
   // Long lists repeat a few element names with the same attributes in the same
   // order: their counters are found again by comparing names, not by hashing.
-  // The map's entries stay where they are, so the pointers into it hold.
-  void AddElement(const MOLIDOMElement_var& element, const char* name) {
+  // The map's entries stay where they are, so the pointers into it hold. The
+  // attributes that follow an element count as its own, by their place.
+  void AddElement(const char* name) {
     Recent* recent = nullptr;
     for (Recent& candidate : recent_) {
       if (candidate.count && std::strcmp(candidate.name, name) == 0) {
@@ -57,21 +58,29 @@ struct Inventory {
       recent->count = &Add(name, std::string_view());
       recent->attributes.clear();
     }
-    std::size_t at = 0;
+    current_ = recent;
+    at_ = 0;
+  }
+  void AddAttribute(const char* attributeName) {
+    Recent* const recent = current_;
+    const std::size_t at = at_++;
+    if (at < recent->attributes.size() &&
+        std::strcmp(recent->attributes[at].first, attributeName) == 0) {
+      ++*recent->attributes[at].second;
+      return;
+    }
+    std::size_t* const count = &Add(recent->name, attributeName);
+    if (at < recent->attributes.size()) {
+      recent->attributes[at] = {attributeName, count};
+    } else {
+      recent->attributes.emplace_back(attributeName, count);
+    }
+  }
+  void AddElement(const MOLIDOMElement_var& element, const char* name) {
+    AddElement(name);
     for (Walk::Attribute attribute = Walk::FirstAttribute(element); attribute;
-         attribute = Walk::NextAttribute(attribute), ++at) {
-      const char* const attributeName = attribute.GetName();
-      if (at < recent->attributes.size() &&
-          std::strcmp(recent->attributes[at].first, attributeName) == 0) {
-        ++*recent->attributes[at].second;
-        continue;
-      }
-      std::size_t* const count = &Add(name, attributeName);
-      if (at < recent->attributes.size()) {
-        recent->attributes[at] = {attributeName, count};
-      } else {
-        recent->attributes.emplace_back(attributeName, count);
-      }
+         attribute = Walk::NextAttribute(attribute)) {
+      AddAttribute(attribute.GetName());
     }
   }
   std::size_t Count(std::string_view element, std::string_view attribute) const {
@@ -91,6 +100,8 @@ struct Inventory {
   static constexpr std::size_t kRecent = 4;
   Recent recent_[kRecent];
   std::size_t next_ = 0;
+  Recent* current_ = nullptr;
+  std::size_t at_ = 0;
 };
 
 // Depth first in document order, as NUVXmlDocumentWalk::Walk visits, holding only
@@ -120,10 +131,7 @@ Inventory Take(const NUVXmlDocReader& document) {
   return inventory;
 }
 
-}  // namespace
-
-RoundtripCensus RoundtripCensus::Of(const NUVXmlDocReader& document) {
-  const Inventory inventory = Take(document);
+RoundtripCensus Census(const Inventory& inventory) {
   RoundtripCensus census;
   census.entries.reserve(inventory.order.size());
   for (const Inventory::Key& key : inventory.order) {
@@ -131,6 +139,25 @@ RoundtripCensus RoundtripCensus::Of(const NUVXmlDocReader& document) {
                               inventory.Count(key.element, key.attribute)});
   }
   return census;
+}
+
+}  // namespace
+
+RoundtripCensus RoundtripCensus::Of(const NUVXmlDocReader& document) {
+  return Census(Take(document));
+}
+
+RoundtripCensus RoundtripCensus::Of(const NUVXmlDocWriter& document) {
+  Inventory inventory;
+  document.ForEachName([&inventory](int depth, const char* element, const char* attribute) {
+    if (std::size_t(depth) > kMaxDepth) return;
+    if (attribute) {
+      inventory.AddAttribute(attribute);
+    } else {
+      inventory.AddElement(element);
+    }
+  });
+  return Census(inventory);
 }
 
 std::vector<RoundtripLossItem> RoundtripLoss(const RoundtripCensus& original,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
 
 // What a document lost on its way through the readers and writers: the element
 // names that occur fewer times in the rewrite than in the original, and the
@@ -32,6 +33,9 @@ struct RoundtripCensus {
   // The census of a loaded document; empty when nothing is loaded. The root
   // element and the root's own header count like every other element.
   static RoundtripCensus Of(const NUVXmlDocReader& document);
+  // The census of what a document being written holds, as the file it saves
+  // would give it once loaded.
+  static RoundtripCensus Of(const NUVXmlDocWriter& document);
 };
 
 // Compares the census of the original with that of the rewrite, in the order the

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <new>
+#include <optional>
 #include <vector>
 
 #include "tools/DocumentKind.h"
@@ -95,12 +97,12 @@ class VisualizationKind : public DocumentKind {
       error = in + ": cannot be loaded";
       return false;
     }
-    return RoundtripLoaded(std::move(document), in, out, warnings, error);
+    return RoundtripLoaded(std::move(document), in, out, warnings, error, nullptr);
   }
 
   bool RoundtripLoaded(std::shared_ptr<NUVXmlDocReader> document, const std::string& in,
-                       const std::string& out, ToolWarnings& warnings,
-                       std::string& error) const override {
+                       const std::string& out, ToolWarnings& warnings, std::string& error,
+                       std::optional<RoundtripCensus>* written) const override {
     VORNDefaultVisualizationExporter exporter(DocumentAt(in, VORNString()));
     {
       NUVXmlRestoratorVisuXML restorator(&exporter);
@@ -122,6 +124,12 @@ class VisualizationKind : public DocumentKind {
     if (writer.Save(out.c_str()).IsFailure()) {
       error = writer.GetLastError();
       return false;
+    }
+    // Running out of memory here costs the note only, never the rewrite.
+    try {
+      if (written) *written = RoundtripCensus::Of(writer);
+    } catch (const std::bad_alloc&) {
+      written->reset();
     }
     return true;
   }

@@ -25,6 +25,7 @@
 #include <memory>
 #include <new>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -378,12 +379,15 @@ class Input {
 
 // Tells what the rewrite at out lacks against the census of the input; empty when
 // out cannot be loaded (a rewrite into a pipe or device cannot be read again).
-// OUT is complete by then: running out of memory in the comparison costs the note
-// only, never the rewrite.
-std::string LossNote(const RoundtripCensus& in, const std::string& out) {
+// The census of out comes from the kind's writer when it gave one, and from
+// loading out otherwise. OUT is complete by then: running out of memory in the
+// comparison costs the note only, never the rewrite.
+std::string LossNote(const RoundtripCensus& in, const std::string& out,
+                     const std::optional<RoundtripCensus>& written) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(out, ec)) return std::string();
   try {
+    if (written) return DescribeRoundtripLoss(RoundtripLoss(in, *written));
     RoundtripCensus rewritten;
     {
       NUVXmlDocReader rewrite;
@@ -535,10 +539,9 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
   std::error_code ec;
   const std::filesystem::file_status outStatus = std::filesystem::status(out, ec);
   CensusTaking census;
-  if (out == kStandardStream || !std::filesystem::exists(outStatus) ||
-      std::filesystem::is_regular_file(outStatus)) {
-    census.Start(reader);
-  }
+  const bool noted = out == kStandardStream || !std::filesystem::exists(outStatus) ||
+                     std::filesystem::is_regular_file(outStatus);
+  if (noted) census.Start(reader);
 
   // A rewrite in place is looked at once written, as the file it leaves.
   std::unique_ptr<StrictCheck> strict;
@@ -551,14 +554,18 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
   ToolWarnings warnings;
   bool ok = false;
   std::string loss;
+  std::optional<RoundtripCensus> written;
   if (out == kStandardStream) {
     Staging staging;
     const std::string staged = staging / "standard-output.xml";
-    ok = staging.Ready() && kind->RoundtripLoaded(std::move(reader), in, staged, warnings, error);
+    ok = staging.Ready() && kind->RoundtripLoaded(std::move(reader), in, staged, warnings, error,
+                                                  noted ? &written : nullptr);
     census.Wait();
     if (ok) {
       progress.Stage("comparing");
-      if (const RoundtripCensus* before = census.Result()) loss = LossNote(*before, staged);
+      if (const RoundtripCensus* before = census.Result()) {
+        loss = LossNote(*before, staged, written);
+      }
       ok = CopyToStandardOutput(staged, error);
     }
     if (!staging.Ready()) error = "cannot write standard output: no temporary folder";
@@ -567,12 +574,13 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
       item.operation = Replaced(item.operation, staged, "standard output");
     }
   } else {
-    ok = kind->RoundtripLoaded(std::move(reader), in, out, warnings, error);
+    ok = kind->RoundtripLoaded(std::move(reader), in, out, warnings, error,
+                               noted ? &written : nullptr);
     census.Wait();
     const RoundtripCensus* before = census.Result();
     if (ok && before) {
       progress.Stage("comparing");
-      loss = LossNote(*before, out);
+      loss = LossNote(*before, out, written);
     }
   }
   progress.Clear();

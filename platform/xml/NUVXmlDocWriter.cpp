@@ -237,6 +237,38 @@ VORNResult NUVXmlDocWriter::SaveTo(VORNFileSave& save) const {
   return Guarded([&] { return WriteInto(save, [this](const auto& sink) { return Write(sink); }); });
 }
 
+void NUVXmlDocWriter::ForEachName(
+    const std::function<void(int, const char*, const char*)>& visit) const {
+  // Iterative, so that no nesting is too deep to walk.
+  const pugi::xml_node top = document_->xml;
+  pugi::xml_node node = top.first_child();
+  int depth = 0;
+  while (node) {
+    bool descend = false;
+    if (node.type() == pugi::node_element) {
+      visit(depth, node.name(), nullptr);
+      for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+           attribute = attribute.next_attribute()) {
+        visit(depth, node.name(), attribute.name());
+      }
+      descend = bool(node.first_child());
+    } else if (node.type() == pugi::node_comment && mode_ == Mode::kStream) {
+      if (const NUVXmlItemRun* run = document_->Run(node.value())) run->ForEachName(visit);
+    }
+    if (descend) {
+      node = node.first_child();
+      ++depth;
+      continue;
+    }
+    while (node && !node.next_sibling()) {
+      node = node.parent();
+      --depth;
+      if (node == top) node = pugi::xml_node();
+    }
+    if (node) node = node.next_sibling();
+  }
+}
+
 MOLIDOMElement_var NUVXmlDocWriter::GetRootElement() const {
   return MOLIDOMElement_var(document_->root.internal_object());
 }

@@ -67,6 +67,13 @@ class KVOXML_EXPORT NUVXmlDocWriter {
   // The document's text, as Save would write it.
   std::string SaveToString() const;
 
+  // Calls visit for every element that Save writes, in document order: once with
+  // the element's depth (the root's is 0), its name and a null attribute, then
+  // once for each of its attributes with the attribute's name. It tells what a
+  // reader of the saved file finds without the text being formatted or read.
+  void ForEachName(const std::function<void(int depth, const char* element, const char* attribute)>&
+                       visit) const;
+
   // The root element; empty before Initialize.
   MOLIDOMElement_var GetRootElement() const;
   Mode GetMode() const { return mode_; }

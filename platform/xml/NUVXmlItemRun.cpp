@@ -64,3 +64,28 @@ bool NUVXmlItemRun::Write(const std::function<bool(const char*, std::size_t)>& s
   if (!records_.ForEach(format)) return false;
   return text.empty() || sink(text.data(), text.size());
 }
+
+void NUVXmlItemRun::ForEachName(
+    const std::function<void(int, const char*, const char*)>& visit) const {
+  const char* item = nullptr;
+  records_.ForEach([&](const char* data, std::size_t size) {
+    const char* at = data;
+    const char* const end = data + size;
+    while (at < end) {
+      const char kind = *at++;
+      if (kind == kEnd) continue;
+      std::uint16_t id = 0;
+      std::memcpy(&id, at, sizeof id);
+      at += sizeof id;
+      const char* const name = names_[id].c_str();
+      if (kind == kBegin) {
+        item = name;
+        visit(depth_, item, nullptr);
+        continue;
+      }
+      at += kind == kInt ? sizeof(int) : sizeof(double);
+      visit(depth_, item, name);
+    }
+    return true;
+  });
+}

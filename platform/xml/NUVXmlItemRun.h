@@ -31,6 +31,10 @@ class NUVXmlItemRun {
   // Hands the run's text to sink in order; false when sink refused.
   bool Write(const std::function<bool(const char*, std::size_t)>& sink) const;
 
+  // Calls visit(depth, item, nullptr) for each item in order and then
+  // visit(depth, item, attribute) for each of its attributes.
+  void ForEachName(const std::function<void(int, const char*, const char*)>& visit) const;
+
  private:
   enum : char { kBegin = 'B', kInt = 'I', kDouble = 'D', kEnd = 'E' };
 

@@ -38,7 +38,34 @@ struct Written {
   std::string text;
   std::string file;
   VORNResult result;
+  std::string names;  // as the writer tells them
 };
+
+// "depth:element" and "depth:element@attribute" lines in document order.
+void AddName(std::string& names, int depth, const char* element, const char* attribute) {
+  names += std::to_string(depth) + ":" + element;
+  if (attribute) names += std::string("@") + attribute;
+  names += '\n';
+}
+
+// The same lines for a document loaded from text.
+std::string NamesRead(const std::string& text) {
+  pugi::xml_document document;
+  EXPECT_TRUE(document.load_string(text.c_str()));
+  std::string names;
+  const std::function<void(pugi::xml_node, int)> walk = [&](pugi::xml_node node, int depth) {
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+      if (child.type() != pugi::node_element) continue;
+      AddName(names, depth, child.name(), nullptr);
+      for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute()) {
+        AddName(names, depth, child.name(), a.name());
+      }
+      walk(child, depth + 1);
+    }
+  };
+  walk(document, 0);
+  return names;
+}
 
 Written Write(Mode mode, const Generator::Body& body) {
   NUVXmlDocWriter writer(mode);
@@ -53,6 +80,9 @@ Written Write(Mode mode, const Generator::Body& body) {
   const std::string path = dir / "out.xml";
   EXPECT_TRUE(writer.Save(path.c_str()).IsSuccess()) << writer.GetLastError();
   out.file = kvoxml_test::ReadFile(path);
+  writer.ForEachName([&out](int depth, const char* element, const char* attribute) {
+    AddName(out.names, depth, element, attribute);
+  });
   return out;
 }
 
@@ -177,6 +207,11 @@ TEST(StreamWriterTest, EveryCaseStreamsTheBytesAndResultOfTheDom) {
       EXPECT_EQ(streamed.text, dom.text);
       EXPECT_EQ(streamed.file, dom.text);
       EXPECT_EQ(dom.file, dom.text);
+      // What the writer tells of its names is what a reader of the file finds.
+      const std::string read = NamesRead(dom.file);
+      EXPECT_NE(read, "");
+      EXPECT_EQ(dom.names, read);
+      EXPECT_EQ(streamed.names, read);
     }
   }
 }

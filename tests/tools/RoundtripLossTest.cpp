@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "tests/TestSupport.h"
 #include "tools/RoundtripLoss.h"
+#include "tools/SampleVisualization.h"
+
+#include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
 
 namespace {
 
@@ -38,6 +42,35 @@ TEST(RoundtripLossTest, NamesWhatTheRewriteHoldsFewerOf) {
        "a x2, b x1, c x1, d x1, e x1"},
   };
   for (const auto& c : cases) EXPECT_EQ(Loss(c.original, c.rewrite), c.loss) << c.original;
+}
+
+std::string Entries(const RoundtripCensus& census) {
+  std::string text;
+  for (const RoundtripCensus::Entry& entry : census.entries) {
+    text += entry.element + "@" + entry.attribute + " " + std::to_string(entry.count) + "\n";
+  }
+  return text;
+}
+
+// The census of what a writer holds is the census of the file it saves, in both
+// modes: the streamed one keeps its item lists aside, not in the DOM.
+TEST(RoundtripLossTest, AWritersCensusIsThatOfTheFileItSaves) {
+  VORNDefaultVisualizationExporter sample = SampleVisualization::MakeExporter();
+  for (const auto mode : {NUVXmlDocWriter::Mode::kDom, NUVXmlDocWriter::Mode::kStream}) {
+    NUVXmlGeneratorVisuXML generator(&sample);
+    NUVXmlDocWriter writer(mode);
+    NUVXmlGeneratorVisuXML::SetHeaders(sample, writer);
+    ASSERT_TRUE(writer.Initialize("Visu", true).IsSuccess());
+    ASSERT_TRUE(writer.Generate(generator).IsSuccess());
+    kvoxml_test::TempDir dir;
+    const std::string path = dir / "out.xml";
+    ASSERT_TRUE(writer.Save(path.c_str()).IsSuccess());
+    NUVXmlDocReader saved;
+    ASSERT_TRUE(saved.Initialize(path.c_str()).IsSuccess());
+    const std::string expected = Entries(RoundtripCensus::Of(saved));
+    EXPECT_NE(expected.find("Vertex@X "), std::string::npos);
+    EXPECT_EQ(Entries(RoundtripCensus::Of(writer)), expected);
+  }
 }
 
 }  // namespace
