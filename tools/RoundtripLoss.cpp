@@ -38,13 +38,14 @@ struct Inventory {
     return slot->second;
   }
   // Long lists repeat a few element names with the same attributes in the same
-  // order: their counters are found again by comparing names, not by hashing.
+  // order: their counters are found again by comparing names (a writer passes
+  // the same texts again, a loaded document copies of them), not by hashing.
   // The map's entries stay where they are, so the pointers into it hold. The
   // attributes that follow an element count as its own, by their place.
   void AddElement(const char* name) {
     Recent* recent = nullptr;
     for (Recent& candidate : recent_) {
-      if (candidate.count && std::strcmp(candidate.name, name) == 0) {
+      if (candidate.count && (candidate.name == name || std::strcmp(candidate.name, name) == 0)) {
         recent = &candidate;
         break;
       }
@@ -65,7 +66,8 @@ struct Inventory {
     Recent* const recent = current_;
     const std::size_t at = at_++;
     if (at < recent->attributes.size() &&
-        std::strcmp(recent->attributes[at].first, attributeName) == 0) {
+        (recent->attributes[at].first == attributeName ||
+         std::strcmp(recent->attributes[at].first, attributeName) == 0)) {
       ++*recent->attributes[at].second;
       return;
     }

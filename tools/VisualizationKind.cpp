@@ -1,10 +1,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <new>
 #include <optional>
 #include <vector>
 
+#include "tools/CensusTaking.h"
 #include "tools/DocumentKind.h"
 #include "tools/SampleVisualization.h"
 #include "tools/VisualizationCheck.h"
@@ -121,16 +121,16 @@ class VisualizationKind : public DocumentKind {
       return false;
     }
     warnings.Add("writing " + out, writer.Generate(generator));
+    // The census only reads the finished document, as the save does: it is taken
+    // beside the save, on a thread of its own when one can be had.
+    CensusTaking census;
+    if (written) census.Start(writer);
     if (writer.Save(out.c_str()).IsFailure()) {
       error = writer.GetLastError();
       return false;
     }
-    // Running out of memory here costs the note only, never the rewrite.
-    try {
-      if (written) *written = RoundtripCensus::Of(writer);
-    } catch (const std::bad_alloc&) {
-      written->reset();
-    }
+    census.Wait();
+    if (written && census.Result()) *written = *census.Result();
     return true;
   }
 

@@ -33,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/CensusTaking.h"
 #include "tools/CheckReport.h"
 #include "tools/DiffReport.h"
 #include "tools/DocumentKind.h"
@@ -426,43 +427,6 @@ class BackgroundRelease {
       delete document;
     }
   }
-  std::thread thread_;
-};
-
-// The census of a loaded document, taken on a thread of its own that holds a share
-// of the document until it is done (on the caller's thread when no thread can be
-// had). Running out of memory costs the census only.
-class CensusTaking {
- public:
-  CensusTaking() = default;
-  CensusTaking(const CensusTaking&) = delete;
-  CensusTaking& operator=(const CensusTaking&) = delete;
-  ~CensusTaking() { Wait(); }
-
-  void Start(std::shared_ptr<const NUVXmlDocReader> document) {
-    const auto take = [this](std::shared_ptr<const NUVXmlDocReader> held) {
-      try {
-        census_ = RoundtripCensus::Of(*held);
-        taken_ = true;
-      } catch (const std::exception&) {
-        // No exception may leave a thread; without a census there is no note.
-      }
-    };
-    try {
-      thread_ = std::thread(take, document);
-    } catch (const std::system_error&) {
-      take(std::move(document));
-    }
-  }
-  void Wait() {
-    if (thread_.joinable()) thread_.join();
-  }
-  // The census once Wait returned; null when none was taken.
-  const RoundtripCensus* Result() const { return taken_ ? &census_ : nullptr; }
-
- private:
-  RoundtripCensus census_;
-  bool taken_ = false;
   std::thread thread_;
 };
 
