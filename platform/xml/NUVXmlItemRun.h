@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <kvoxml/platform/xml/NUVXmlTextBlocks.h>
@@ -19,7 +20,10 @@ class NUVXmlItemRun {
  public:
   explicit NUVXmlItemRun(int depth) : depth_(depth) {}
 
-  void Begin(const char* name) { Record(kBegin, name, nullptr, 0); }
+  void Begin(const char* name) {
+    MarkCut();
+    Record(kBegin, name, nullptr, 0);
+  }
   void AddInt(const char* name, int value) { Record(kInt, name, &value, sizeof value); }
   void AddDouble(const char* name, double value) { Record(kDouble, name, &value, sizeof value); }
   // Never allocates: every record before it kept the room.
@@ -38,6 +42,11 @@ class NUVXmlItemRun {
  private:
   enum : char { kBegin = 'B', kInt = 'I', kDouble = 'D', kEnd = 'E' };
 
+  // Appends the text of size bytes of records to text; with flush, hands text on
+  // (and empties it) after an item once it is long, stopping when flush refuses.
+  void Format(const char* data, std::size_t size, const std::string& indent, std::string& text,
+              const std::function<bool(std::string&)>& flush) const;
+
   void Record(char kind, const char* name, const void* value, std::size_t size) {
     char record[1 + sizeof(std::uint16_t) + sizeof(double)];
     record[0] = kind;
@@ -47,6 +56,24 @@ class NUVXmlItemRun {
     if (size != 0) std::memcpy(record + 1 + sizeof id, value, size);
     records_.Append(record, 1 + sizeof id + size, 1);
   }
+
+  // Where the text of a long run may be cut, so that its parts can be formatted
+  // apart: at the start of an item, about every kCutSize bytes of records.
+  static constexpr std::size_t kCutSize = 256 * 1024;
+  struct Cut {
+    std::size_t block;
+    std::size_t offset;
+  };
+  void MarkCut() {
+    if (records_.IsEmpty()) return;
+    const std::size_t block = records_.Count() - 1;
+    const std::size_t offset = records_.PartSize(block);
+    const std::size_t from =
+        !cuts_.empty() && cuts_.back().block == block ? cuts_.back().offset : 0;
+    if (offset - from >= kCutSize) cuts_.push_back({block, offset});
+  }
+  // The run's records in parts of about kCutSize bytes, in order.
+  std::vector<std::pair<const char*, std::size_t>> Parts() const;
 
   // The generators pass the same few names again and again: the last one found
   // is tried first, by address.
@@ -68,6 +95,7 @@ class NUVXmlItemRun {
 
   int depth_;
   NUVXmlTextBlocks records_;
+  std::vector<Cut> cuts_;
   std::vector<std::string> names_;
   std::vector<const char*> addresses_;
   std::size_t last_ = 0;

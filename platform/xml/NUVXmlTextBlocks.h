@@ -33,6 +33,10 @@ class NUVXmlTextBlocks {
   }
 
   bool IsEmpty() const { return blocks_.empty(); }
+  std::size_t Count() const { return blocks_.size(); }
+  // The filled part of block i (of Count), as ForEach hands it on.
+  const char* PartData(std::size_t i) const { return blocks_[i].data.get(); }
+  std::size_t PartSize(std::size_t i) const { return blocks_[i].used; }
 
  private:
   void AddBlock() {

@@ -14,6 +14,10 @@
 #include "TestSupport.h"
 #include "tools/DocumentKind.h"
 
+#include <kvoxml/platform/xml/NUVXmlDocWriter.h>
+#include <kvoxml/platform/xml/NUVXmlGeneratorA.h>
+#include <kvoxml/platform/xml/NUVXmlItemWriter.h>
+
 // Separate documents on separate threads: each thread writes the sample of every
 // kind and reads back every kind that has a reader, while a host thread formats
 // and parses numbers under a locale with a decimal comma.
@@ -139,6 +143,45 @@ TEST(ConcurrentDocumentsTest, TheBracketKeepsAThreadLocaleOfTheHost) {
   EXPECT_STREQ(text, "1,5");
   ::uselocale(before);
   ::freelocale(comma);
+}
+
+// A main element holding one long run of items.
+class LongRun : public NUVXmlGeneratorA {
+ public:
+  MOLUnicodeString GetMainNodeName() const override { return "Main"; }
+  VORNResult Generate(MOLIDOMElement_var& main) override {
+    NUVXmlItemWriter items(*this, main);
+    VORNResult result;
+    for (int i = 0; i < 150000; ++i) {
+      result &= items.Begin("Vertex");
+      result &= items.AddInt("Index", i);
+      result &= items.AddDouble("X", 0.1 * i);
+      result &= items.AddDouble("Y", -1.0 / (i + 1));
+    }
+    return result;
+  }
+};
+
+std::string LongRunText(NUVXmlDocWriter::Mode mode) {
+  NUVXmlDocWriter writer(mode);
+  writer.Initialize("Root", false);
+  LongRun generator;
+  writer.Generate(generator);
+  return writer.SaveToString();
+}
+
+// A long run of a streamed document is formatted on threads of the save's own;
+// saves on separate threads at once still give the bytes of the DOM.
+TEST(ConcurrentDocumentsTest, LongRunsSavedOnThreadsAtOnceGiveTheBytesOfTheDom) {
+  const std::string expected = LongRunText(NUVXmlDocWriter::Mode::kDom);
+  constexpr int kThreads = 3;
+  std::vector<std::string> texts(kThreads);
+  std::vector<std::thread> workers;
+  for (int t = 0; t < kThreads; ++t) {
+    workers.emplace_back([t, &texts] { texts[t] = LongRunText(NUVXmlDocWriter::Mode::kStream); });
+  }
+  for (std::thread& worker : workers) worker.join();
+  for (int t = 0; t < kThreads; ++t) EXPECT_TRUE(texts[t] == expected) << "thread " << t;
 }
 
 }  // namespace

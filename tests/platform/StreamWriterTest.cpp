@@ -171,6 +171,9 @@ const std::vector<Case>& Cases() {
          r |= items.AddInt("", 1);
          return r;
        }},
+      // Enough records to be formatted on threads of their own, block by block.
+      {"a run of many blocks",
+       [](Generator& g, MOLIDOMElement_var& main) { return Items(g, main, 250000); }},
       {"one item per list, many lists",
        [](Generator& g, MOLIDOMElement_var& main) {
          VORNResult r;
