@@ -40,18 +40,19 @@ void PrintFileShare(const char* what, const benchcompare::Row& row, std::uintmax
   std::fflush(stdout);
 }
 
-#ifdef KVOXML_BENCH_TOOL
-// Runs `kvoxml roundtrip in out` as its own process, with its messages dropped:
+// Runs program with arguments as its own process, with its messages dropped:
 // false when it does not exit 0. The process's own peak resident size comes back.
-bool RunCommand(const std::string& in, const std::string& out, double& seconds,
+bool RunProcess(const char* program, const std::vector<std::string>& arguments, double& seconds,
                 std::size_t& peakBytes) {
+  std::vector<char*> argv{const_cast<char*>(program)};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = ::fork();
   if (child < 0) return false;
   if (child == 0) {
     std::freopen("/dev/null", "w", stderr);
-    ::execl(KVOXML_BENCH_TOOL, "kvoxml", "roundtrip", in.c_str(), out.c_str(),
-            static_cast<char*>(nullptr));
+    ::execv(program, argv.data());
     ::_exit(127);
   }
   int status = 0;
@@ -61,12 +62,26 @@ bool RunCommand(const std::string& in, const std::string& out, double& seconds,
   peakBytes = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-#endif
+
+// The plain program: load, convert, build again, save as safely.
+bool PlainRoundtrip(const std::string& in, const std::string& out) {
+  meshworkload::Mesh read;
+  if (!meshworkload::PlainRead(in, read)) return false;
+  plainsave::CurrentMode() = plainsave::Mode::kDurable;
+  const bool written = meshworkload::PlainWrite(read, out);
+  plainsave::CurrentMode() = plainsave::Mode::kDirect;
+  return written;
+}
+
+constexpr const char* kPlainProcess = "--plain-roundtrip";
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace benchcompare;
+  // The plain program as a process of its own, started by the run below.
+  if (argc == 4 && std::string(argv[1]) == kPlainProcess)
+    return PlainRoundtrip(argv[2], argv[3]) ? 0 : 1;
   const std::string in = Folder() + "/kvoxml-bench-roundtrip-in.xml";
   const std::string out = Folder() + "/kvoxml-bench-roundtrip-out.xml";
   const std::string plainOut = Folder() + "/kvoxml-bench-roundtrip-plain.xml";
@@ -88,11 +103,7 @@ int main() {
             "the command's roundtrip succeeds");
   };
   const auto plainRoundtrip = [&] {
-    meshworkload::Mesh read;
-    Require(meshworkload::PlainRead(in, read), "plain read succeeds");
-    plainsave::CurrentMode() = plainsave::Mode::kDurable;
-    Require(meshworkload::PlainWrite(read, plainOut), "plain write succeeds");
-    plainsave::CurrentMode() = plainsave::Mode::kDirect;
+    Require(PlainRoundtrip(in, plainOut), "the plain roundtrip succeeds");
   };
   roundtrip();
   plainRoundtrip();
@@ -120,16 +131,29 @@ int main() {
   {
     // The command as a user runs it: the kind's roundtrip plus telling the kind
     // and what did not come back. Its peak is the whole process's resident size.
-    std::vector<double> command, plain;
-    std::size_t commandPeak = 0, plainPeak = 0;
+    // Beside the plain program in this process, the same program run as a process
+    // of its own, which starts with no memory to reuse and gives it back at exit
+    // as the command does.
+    std::vector<double> command, plain, plainProcess;
+    std::size_t commandPeak = 0, plainPeak = 0, plainProcessPeak = 0;
     for (int run = 0; run < repetitions; ++run) {
       double seconds = 0;
       std::size_t peak = 0;
-      Require(RunCommand(in, out, seconds, peak), "kvoxml roundtrip succeeds");
+      Require(RunProcess(KVOXML_BENCH_TOOL, {"roundtrip", in, out}, seconds, peak),
+              "kvoxml roundtrip succeeds");
       command.push_back(seconds);
       commandPeak = std::max(commandPeak, peak);
       plain.push_back(TimeOnce(plainRoundtrip, plainPeak));
+      Require(RunProcess(argv[0], {kPlainProcess, in, plainOut}, seconds, peak),
+              "the plain roundtrip as a process succeeds");
+      plainProcess.push_back(seconds);
+      plainProcessPeak = std::max(plainProcessPeak, peak);
     }
+    std::printf(
+        "kvoxml roundtrip (command) %9.2f ms vs plain as a process %9.2f ms  ratio %.2f; "
+        "peak resident %.1f MB vs %.1f MB\n",
+        Median(command) * 1000, Median(plainProcess) * 1000, Median(command) / Median(plainProcess),
+        commandPeak / 1048576.0, plainProcessPeak / 1048576.0);
     const double ratio = Median(command) / Median(plain);
     const double share = static_cast<double>(commandPeak) / static_cast<double>(file);
     std::printf("kvoxml roundtrip (command) %9.2f ms vs plain %9.2f ms  ratio %.2f  %s (0.75x)\n",
