@@ -149,11 +149,13 @@ int main(int argc, char** argv) {
       plainProcess.push_back(seconds);
       plainProcessPeak = std::max(plainProcessPeak, peak);
     }
+    const double processRatio = Median(command) / Median(plainProcess);
     std::printf(
-        "kvoxml roundtrip (command) %9.2f ms vs plain as a process %9.2f ms  ratio %.2f; "
-        "peak resident %.1f MB vs %.1f MB\n",
-        Median(command) * 1000, Median(plainProcess) * 1000, Median(command) / Median(plainProcess),
-        commandPeak / 1048576.0, plainProcessPeak / 1048576.0);
+        "kvoxml roundtrip (command) %9.2f ms vs plain as a process %9.2f ms  ratio %.2f  "
+        "%s (0.75x); peak resident %.1f MB vs %.1f MB\n",
+        Median(command) * 1000, Median(plainProcess) * 1000, processRatio,
+        processRatio <= 0.75 ? "met" : "MISSED", commandPeak / 1048576.0,
+        plainProcessPeak / 1048576.0);
     const double ratio = Median(command) / Median(plain);
     const double share = static_cast<double>(commandPeak) / static_cast<double>(file);
     std::printf("kvoxml roundtrip (command) %9.2f ms vs plain %9.2f ms  ratio %.2f  %s (0.75x)\n",
