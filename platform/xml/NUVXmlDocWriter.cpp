@@ -167,7 +167,7 @@ VORNResult NUVXmlDocWriter::Write(const std::function<bool(const char*, std::siz
     const Document& document = *document_;
     const bool written = NUVXmlSerializer::Write(
         document_->xml.internal_object(),
-        [&document](const char* value) { return document.Run(value); }, sink);
+        [&document](const char* value) { return document.Run(value); }, sink, saveThreads_);
     return written ? VORN_SUCCESS : VORN_IO_ERROR;
   }
   struct Forward : pugi::xml_writer {

@@ -62,6 +62,13 @@ class KVOXML_EXPORT NUVXmlDocWriter {
   // failure, VORN_IO_ERROR), a link is written through, a device or pipe is
   // written into, a folder is an error. GetLastError says why a save failed.
   VORNResult Save(const MOLUnicodeString& path);
+  // Threads a save may use to format the long item runs of a streamed document
+  // (a few at the most, started and joined within the save, each formatting
+  // parts of a run while the calling thread hands their text on in order): 1,
+  // the default, keeps every save on the calling thread, and the library then
+  // starts no thread. The bytes written are the same.
+  void SetSaveThreads(unsigned threads) { saveThreads_ = threads; }
+
   // Writes the document's text into a save the caller opened (and commits).
   VORNResult SaveTo(VORNFileSave& save) const;
   // The document's text, as Save would write it.
@@ -94,4 +101,5 @@ class KVOXML_EXPORT NUVXmlDocWriter {
   std::unique_ptr<Document> document_;
   std::string lastError_;
   Mode mode_;
+  unsigned saveThreads_ = 1;
 };

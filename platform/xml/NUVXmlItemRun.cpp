@@ -185,10 +185,10 @@ std::vector<std::pair<const char*, std::size_t>> NUVXmlItemRun::Parts() const {
   return parts;
 }
 
-bool NUVXmlItemRun::Write(const std::function<bool(const char*, std::size_t)>& sink) const {
+bool NUVXmlItemRun::Write(const std::function<bool(const char*, std::size_t)>& sink,
+                          unsigned threads) const {
   const std::string indent(std::size_t(depth_), '\t');
-  const unsigned formatters =
-      std::min(kMaxFormatters, std::max(1u, std::thread::hardware_concurrency()) - 1);
+  const unsigned formatters = std::min(kMaxFormatters, std::max(1u, threads) - 1);
   if (records_.Count() >= kParallelBlocks && formatters > 0) {
     const std::vector<std::pair<const char*, std::size_t>> parts = Parts();
     ParallelFormat parallel(parts.size(), [&](std::size_t part, std::string& text) {

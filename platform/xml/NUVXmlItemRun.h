@@ -32,8 +32,10 @@ class NUVXmlItemRun {
     records_.Append(&end, 1);
   }
 
-  // Hands the run's text to sink in order; false when sink refused.
-  bool Write(const std::function<bool(const char*, std::size_t)>& sink) const;
+  // Hands the run's text to sink in order; false when sink refused. A long run
+  // is formatted on up to threads - 1 threads of its own beside the calling one,
+  // which hands the text on; 1 formats on the calling thread alone.
+  bool Write(const std::function<bool(const char*, std::size_t)>& sink, unsigned threads) const;
 
   // Calls visit(depth, item, nullptr) for each item in order and then
   // visit(depth, item, attribute) for each of its attributes.

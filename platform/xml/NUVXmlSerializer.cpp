@@ -15,8 +15,9 @@ void AppendCharacterReference(std::string& out, unsigned char c) {
 
 class Output {
  public:
-  Output(const NUVXmlSerializer::Resolve& resolve, const NUVXmlSerializer::Sink& sink)
-      : resolve_(resolve), sink_(sink) {
+  Output(const NUVXmlSerializer::Resolve& resolve, const NUVXmlSerializer::Sink& sink,
+         unsigned threads)
+      : resolve_(resolve), sink_(sink), threads_(threads) {
     text_.reserve(kFlushSize + 4096);
   }
 
@@ -126,7 +127,7 @@ class Output {
         Element(child, depth + 1);
         Flush(kFlushSize);
       } else if (Flush(0)) {
-        ok_ = resolve_(child.value())->Write(sink_);
+        ok_ = resolve_(child.value())->Write(sink_, threads_);
       }
     }
     NUVXmlSerializer::AppendIndent(text_, depth);
@@ -144,6 +145,7 @@ class Output {
 
   const NUVXmlSerializer::Resolve& resolve_;
   const NUVXmlSerializer::Sink& sink_;
+  const unsigned threads_;
   std::string text_;
   bool ok_ = true;
 };
@@ -151,8 +153,8 @@ class Output {
 }  // namespace
 
 bool NUVXmlSerializer::Write(pugi::xml_node_struct* document, const Resolve& resolve,
-                             const Sink& sink) {
-  Output output(resolve, sink);
+                             const Sink& sink, unsigned threads) {
+  Output output(resolve, sink, threads);
   return output.Document(pugi::xml_node(document));
 }
 

@@ -23,8 +23,11 @@ class KVOXML_EXPORT NUVXmlSerializer {
   using Sink = std::function<bool(const char* data, std::size_t size)>;
   using Resolve = std::function<const NUVXmlItemRun*(const char* value)>;
 
-  // Writes the document (the DOM's document node); false when sink refused.
-  static bool Write(pugi::xml_node_struct* document, const Resolve& resolve, const Sink& sink);
+  // Writes the document (the DOM's document node); false when sink refused. A
+  // long run of items may be formatted on up to threads threads (started and
+  // joined within the call); 1 keeps to the calling thread.
+  static bool Write(pugi::xml_node_struct* document, const Resolve& resolve, const Sink& sink,
+                    unsigned threads = 1);
 
   // Appends value as an attribute value between double quotes would carry it.
   static void AppendAttributeValue(std::string& out, std::string_view value);

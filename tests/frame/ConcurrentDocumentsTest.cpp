@@ -164,6 +164,7 @@ class LongRun : public NUVXmlGeneratorA {
 
 std::string LongRunText(NUVXmlDocWriter::Mode mode) {
   NUVXmlDocWriter writer(mode);
+  writer.SetSaveThreads(4);
   writer.Initialize("Root", false);
   LongRun generator;
   writer.Generate(generator);

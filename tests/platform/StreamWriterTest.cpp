@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/TestSupport.h"
@@ -67,8 +71,10 @@ std::string NamesRead(const std::string& text) {
   return names;
 }
 
+// The streamed writer may format long runs on threads of its own.
 Written Write(Mode mode, const Generator::Body& body) {
   NUVXmlDocWriter writer(mode);
+  if (mode == Mode::kStream) writer.SetSaveThreads(4);
   writer.SetDocumentInfo(NUVXmlDocumentInfo("Doc<&>\"", "Key\t\n\r", "1.0", 7));
   writer.SetProductInfo("T", "/a/\x01?>b");
   writer.Initialize("Root", true);
@@ -216,6 +222,51 @@ TEST(StreamWriterTest, EveryCaseStreamsTheBytesAndResultOfTheDom) {
       EXPECT_EQ(dom.names, read);
       EXPECT_EQ(streamed.names, read);
     }
+  }
+}
+
+std::size_t ThreadsOfThisProcess() {
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+// A save starts threads of its own only when the writer was given them, and
+// joins them before it returns (a watcher counts the process's threads meanwhile).
+TEST(StreamWriterTest, ASaveStartsThreadsOnlyWhenAskedTo) {
+  kvoxml_test::TempDir dir;
+  const std::string path = dir / "out.xml";
+  const std::size_t before = ThreadsOfThisProcess();
+  for (const unsigned threads : {0u, 1u, 3u}) {
+    SCOPED_TRACE(threads);
+    NUVXmlDocWriter writer(Mode::kStream);
+    writer.SetSaveThreads(threads);
+    writer.Initialize("Root", false);
+    Generator generator(
+        [](Generator& g, MOLIDOMElement_var& main) { return Items(g, main, 250000); });
+    ASSERT_TRUE(writer.Generate(generator).IsSuccess());
+    std::atomic<bool> done{false};
+    std::atomic<std::size_t> most{0};
+    std::thread watcher([&] {
+      while (!done) {
+        most = std::max(most.load(), ThreadsOfThisProcess());
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+      }
+    });
+    const VORNResult saved = writer.Save(path.c_str());
+    done = true;
+    watcher.join();
+    ASSERT_TRUE(saved.IsSuccess()) << writer.GetLastError();
+    // The watcher is one more.
+    if (threads > 1) {
+      EXPECT_EQ(most, before + 1 + (threads - 1));
+    } else {
+      EXPECT_EQ(most, before + 1);
+    }
+    EXPECT_EQ(ThreadsOfThisProcess(), before);
   }
 }
 
