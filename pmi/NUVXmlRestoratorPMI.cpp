@@ -52,6 +52,42 @@ void GetTextField(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& text, co
   GetEnum(r, text, name, field);
 }
 
+// The same from a text found beforehand (a null view: the attribute is missing).
+template <typename T>
+void ReadTextField(std::string_view text, T& field) {
+  if (text.data()) NUVNumberText::Parse(text, field);
+}
+void ReadTextField(std::string_view text, VORNString& field) {
+  if (text.data()) field = VORNString::FromUtf8(text);
+}
+void ReadTextField(std::string_view text, NUVPMIFont& field) {
+  if (text.data()) Types::FromString(Gk_ROString(std::string(text)), field);
+}
+
+// A note's "Text" has many attributes, every one of them asked for: one pass over
+// them instead of a search for each. A field table longer than the pass holds is
+// read field by field.
+void ReadTextItem(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& text,
+                  VORNKvoPMITextItemData& item) {
+  constexpr int kMaxFields = 32;
+  const char* names[kMaxFields];
+  int count = 0;
+  NUVXmlPMIFields::ForEachTextField(item, [&](const char* name, auto&) {
+    if (count < kMaxFields) names[count] = name;
+    ++count;
+  });
+  if (count > kMaxFields) {
+    NUVXmlPMIFields::ForEachTextField(
+        item, [&](const char* name, auto& field) { GetTextField(r, text, name, field); });
+    return;
+  }
+  std::string_view texts[kMaxFields];
+  r.GetNodeAttributeTexts(text, names, count, texts);
+  int at = 0;
+  NUVXmlPMIFields::ForEachTextField(
+      item, [&](const char*, auto& field) { ReadTextField(texts[at++], field); });
+}
+
 void SetAttributes(VORNKvoPMIObjectData& object, const VORNString& name, bool hidden,
                    const VORNString& id) {
   VORNKvoPMIAttributes attributes(object);
@@ -340,8 +376,7 @@ VORNResult NUVXmlRestoratorPMI::RestoreNote(const MOLIDOMElement_var& element,
   while (texts.Next()) {
     const MOLIDOMElement_var& text = texts.Current();
     VORNKvoPMITextItemData item;
-    NUVXmlPMIFields::ForEachTextField(
-        item, [&](const char* name, auto& field) { GetTextField(*this, text, name, field); });
+    ReadTextItem(*this, text, item);
     note.SetText(index++, item);
   }
   result &= RestoreAnnotationData(element, note);
