@@ -1,29 +1,53 @@
+#include <tsl/robin_map.h>
+
+#include <cstdint>
+#include <functional>
+
 #include <kvoxml/platform/base/VORNPersistentIDUndefined.h>
 #include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
 
+// The hash of each key is kept beside it, so that growing the table never asks an
+// identifier for its hash again and a probe compares identifiers only when their
+// hashes agree.
+struct VORNKvoMappingDataImpl::Index
+    : tsl::robin_map<VORNPersistentID, std::uint32_t, std::hash<VORNPersistentID>,
+                     std::equal_to<VORNPersistentID>,
+                     std::allocator<std::pair<VORNPersistentID, std::uint32_t>>, true> {};
+
+VORNKvoMappingDataImpl::VORNKvoMappingDataImpl() = default;
+VORNKvoMappingDataImpl::~VORNKvoMappingDataImpl() = default;
+
 void VORNKvoMappingDataImpl::InitializeMappingData(int expectedCount) {
   if (expectedCount <= 0) return;
-  targets_.reserve(static_cast<std::size_t>(expectedCount));
-  originals_.reserve(static_cast<std::size_t>(expectedCount));
+  const auto count = static_cast<std::size_t>(expectedCount);
+  targets_.reserve(count);
+  originals_.reserve(count);
+  if (!index_) index_ = std::make_unique<Index>();
+  index_->reserve(count);
 }
 
 void VORNKvoMappingDataImpl::AddIdMapping(const VORNPersistentID& original,
                                           const VORNPersistentID& target) {
-  const auto [it, inserted] = originals_.try_emplace(target, original);
+  if (!index_) index_ = std::make_unique<Index>();
+  const auto [it, inserted] =
+      index_->try_emplace(target, static_cast<std::uint32_t>(targets_.size()));
   if (inserted) {
     targets_.push_back(target);
+    originals_.push_back(original);
   } else {
-    it->second = original;
+    originals_[it->second] = original;
   }
 }
 
 bool VORNKvoMappingDataImpl::FindOriginalId(const VORNPersistentID& target,
                                             VORNPersistentID& original) const {
-  const auto it = originals_.find(target);
-  if (it == originals_.end()) {
-    original = VORNPersistentIDUndefined::Make();
-    return false;
+  if (index_) {
+    const auto it = index_->find(target);
+    if (it != index_->end()) {
+      original = originals_[it->second];
+      return true;
+    }
   }
-  original = it->second;
-  return true;
+  original = VORNPersistentIDUndefined::Make();
+  return false;
 }

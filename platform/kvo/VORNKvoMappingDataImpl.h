@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 #include <kvoxml/platform/base/KvoxmlExport.h>
@@ -16,7 +16,7 @@
 // new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
  public:
-  VORNKvoMappingDataImpl() = default;
+  VORNKvoMappingDataImpl();
 
   // Prepares room for about expectedCount pairs (a hint; negative counts are ignored).
   void InitializeMappingData(int expectedCount);
@@ -36,9 +36,15 @@ class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
   int GetReservedCount() const { return static_cast<int>(targets_.capacity()); }
 
  protected:
-  ~VORNKvoMappingDataImpl() override = default;
+  ~VORNKvoMappingDataImpl() override;
 
  private:
+  // Where each target stands in targets_; its original stands at the same place in
+  // originals_. A flat table: a mapping holds hundreds of thousands of pairs, and
+  // a node per pair would cost an allocation each to make and to free.
+  struct Index;
+
   std::vector<VORNPersistentID> targets_;
-  std::unordered_map<VORNPersistentID, VORNPersistentID> originals_;
+  std::vector<VORNPersistentID> originals_;
+  std::unique_ptr<Index> index_;
 };
