@@ -172,6 +172,7 @@ VORNString VORNString::FromUtf8(std::string_view in) {
   // Kept as UTF-8: as it is when well-formed (the usual case), else with each
   // ill-formed byte replaced as the decoder would.
   std::size_t i = 0;
+  while (i < in.size() && static_cast<unsigned char>(in[i]) < 0x80) ++i;
   while (i < in.size()) {
     const std::size_t len = SequenceAt(in, i);
     if (len == 0) break;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include <kvoxml/platform/base/VORNPersistentIDUndefined.h>
 #include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
@@ -26,17 +27,26 @@ void VORNKvoMappingDataImpl::InitializeMappingData(int expectedCount) {
   index_->reserve(count);
 }
 
-void VORNKvoMappingDataImpl::AddIdMapping(const VORNPersistentID& original,
-                                          const VORNPersistentID& target) {
+template <typename Identifier>
+void VORNKvoMappingDataImpl::Add(Identifier&& original, Identifier&& target) {
   if (!index_) index_ = std::make_unique<Index>();
   const auto [it, inserted] =
       index_->try_emplace(target, static_cast<std::uint32_t>(targets_.size()));
   if (inserted) {
-    targets_.push_back(target);
-    originals_.push_back(original);
+    targets_.push_back(std::forward<Identifier>(target));
+    originals_.push_back(std::forward<Identifier>(original));
   } else {
-    originals_[it->second] = original;
+    originals_[it->second] = std::forward<Identifier>(original);
   }
+}
+
+void VORNKvoMappingDataImpl::AddIdMapping(const VORNPersistentID& original,
+                                          const VORNPersistentID& target) {
+  Add(original, target);
+}
+
+void VORNKvoMappingDataImpl::AddIdMapping(VORNPersistentID&& original, VORNPersistentID&& target) {
+  Add(std::move(original), std::move(target));
 }
 
 bool VORNKvoMappingDataImpl::FindOriginalId(const VORNPersistentID& target,

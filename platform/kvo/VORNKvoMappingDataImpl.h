@@ -22,6 +22,8 @@ class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
   void InitializeMappingData(int expectedCount);
   // Maps target to original; a later call for the same target replaces its original.
   void AddIdMapping(const VORNPersistentID& original, const VORNPersistentID& target);
+  // The same, taking over the two identifiers.
+  void AddIdMapping(VORNPersistentID&& original, VORNPersistentID&& target);
 
   // The targets, in order.
   VORNKvoPIDIter GetMappingTargetIterator() const { return VORNKvoPIDIter(&targets_); }
@@ -43,6 +45,8 @@ class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
   // originals_. A flat table: a mapping holds hundreds of thousands of pairs, and
   // a node per pair would cost an allocation each to make and to free.
   struct Index;
+  template <typename Identifier>
+  void Add(Identifier&& original, Identifier&& target);
 
   std::vector<VORNPersistentID> targets_;
   std::vector<VORNPersistentID> originals_;
