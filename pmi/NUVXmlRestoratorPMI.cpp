@@ -1,3 +1,4 @@
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -173,25 +174,35 @@ VORNResult NUVXmlRestoratorPMI::RestoreAnnotationView(const MOLIDOMElement_var& 
   }
 
   view.SetAnnotationCount(NUVXmlEncodings::PresizeCount(*this, element, S::AnnotationCount, ""));
-  // One running index over all kinds, in the order the writer groups them.
+  // The kinds are read kind after kind, each in document order, with one running
+  // index over all kinds in the order the writer groups them. One pass sorts the
+  // children by kind: a walk for each kind would visit every child six times.
+  enum Kind { kNote, kRoughness, kDatum, kDatumTarget, kGDT, kDimension, kKinds };
+  const char* const kindNames[kKinds] = {S::Note,        S::Roughness, S::Datum,
+                                         S::DatumTarget, S::GDT,       S::Dimension};
+  std::vector<MOLIDOMElement_var> children[kKinds];
+  NUVXmlChildIterator all(element, "");
+  while (all.Next()) {
+    const char* const name = all.Current().GetName();
+    for (int kind = 0; kind < kKinds; ++kind) {
+      if (name[0] == kindNames[kind][0] && std::strcmp(name, kindNames[kind]) == 0) {
+        children[kind].push_back(all.Current());
+        break;
+      }
+    }
+  }
   int k = 0;
-  NUVXmlChildIterator notes(element, S::Note);
-  while (notes.Next()) result |= RestoreNote(notes.Current(), view.GetNewNote(k++));
-  NUVXmlChildIterator roughness(element, S::Roughness);
-  while (roughness.Next()) {
-    result |= RestoreRoughness(roughness.Current(), view.GetNewRoughness(k++));
+  for (const auto& child : children[kNote]) result |= RestoreNote(child, view.GetNewNote(k++));
+  for (const auto& child : children[kRoughness]) {
+    result |= RestoreRoughness(child, view.GetNewRoughness(k++));
   }
-  NUVXmlChildIterator datums(element, S::Datum);
-  while (datums.Next()) result |= RestoreDatum(datums.Current(), view.GetNewDatum(k++));
-  NUVXmlChildIterator targets(element, S::DatumTarget);
-  while (targets.Next()) {
-    result |= RestoreDatumTarget(targets.Current(), view.GetNewDatumTarget(k++));
+  for (const auto& child : children[kDatum]) result |= RestoreDatum(child, view.GetNewDatum(k++));
+  for (const auto& child : children[kDatumTarget]) {
+    result |= RestoreDatumTarget(child, view.GetNewDatumTarget(k++));
   }
-  NUVXmlChildIterator gdts(element, S::GDT);
-  while (gdts.Next()) result |= RestoreGDT(gdts.Current(), view.GetNewGDT(k++));
-  NUVXmlChildIterator dimensions(element, S::Dimension);
-  while (dimensions.Next()) {
-    result |= RestoreDimension(dimensions.Current(), view.GetNewDimension(k++));
+  for (const auto& child : children[kGDT]) result |= RestoreGDT(child, view.GetNewGDT(k++));
+  for (const auto& child : children[kDimension]) {
+    result |= RestoreDimension(child, view.GetNewDimension(k++));
   }
   return result;
 }
