@@ -1,19 +1,41 @@
-#include <tsl/robin_map.h>
+#include <tsl/robin_set.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 #include <kvoxml/platform/base/VORNPersistentIDUndefined.h>
 #include <kvoxml/platform/kvo/VORNKvoMappingDataImpl.h>
 
-// The hash of each key is kept beside it, so that growing the table never asks an
-// identifier for its hash again and a probe compares identifiers only when their
-// hashes agree.
-struct VORNKvoMappingDataImpl::Index
-    : tsl::robin_map<VORNPersistentID, std::uint32_t, std::hash<VORNPersistentID>,
-                     std::equal_to<VORNPersistentID>,
-                     std::allocator<std::pair<VORNPersistentID, std::uint32_t>>, true> {};
+// The table holds places in targets_, not identifiers: making and freeing it then
+// touches no identifier, and a place is a quarter of the size. A target is looked
+// up by the identifier itself. The hash of each place is kept beside it, so that
+// growing the table never asks an identifier for its hash again and a probe
+// compares identifiers only when their hashes agree.
+struct VORNKvoMappingDataImpl::Index {
+  using Targets = std::vector<VORNPersistentID>;
+  struct Hash {
+    using is_transparent = void;
+    const Targets* targets;
+    std::size_t operator()(std::uint32_t place) const { return (*targets)[place].Hash(); }
+    std::size_t operator()(const VORNPersistentID& id) const { return id.Hash(); }
+  };
+  struct Equal {
+    using is_transparent = void;
+    const Targets* targets;
+    bool operator()(std::uint32_t a, std::uint32_t b) const { return a == b; }
+    bool operator()(std::uint32_t place, const VORNPersistentID& id) const {
+      return (*targets)[place] == id;
+    }
+    bool operator()(const VORNPersistentID& id, std::uint32_t place) const {
+      return id == (*targets)[place];
+    }
+  };
+
+  explicit Index(const Targets& targets) : places(0, Hash{&targets}, Equal{&targets}) {}
+
+  tsl::robin_set<std::uint32_t, Hash, Equal, std::allocator<std::uint32_t>, true> places;
+};
 
 VORNKvoMappingDataImpl::VORNKvoMappingDataImpl() = default;
 VORNKvoMappingDataImpl::~VORNKvoMappingDataImpl() = default;
@@ -23,20 +45,29 @@ void VORNKvoMappingDataImpl::InitializeMappingData(int expectedCount) {
   const auto count = static_cast<std::size_t>(expectedCount);
   targets_.reserve(count);
   originals_.reserve(count);
-  if (!index_) index_ = std::make_unique<Index>();
-  index_->reserve(count);
+  if (!index_) index_ = std::make_unique<Index>(targets_);
+  index_->places.reserve(count);
 }
 
 template <typename Identifier>
 void VORNKvoMappingDataImpl::Add(Identifier&& original, Identifier&& target) {
-  if (!index_) index_ = std::make_unique<Index>();
-  const auto [it, inserted] =
-      index_->try_emplace(target, static_cast<std::uint32_t>(targets_.size()));
-  if (inserted) {
+  if (!index_) index_ = std::make_unique<Index>(targets_);
+  const std::size_t hash = target.Hash();
+  const auto it = index_->places.find(target, hash);
+  if (it != index_->places.end()) {
+    originals_[*it] = std::forward<Identifier>(original);
+    return;
+  }
+  const std::size_t place = targets_.size();
+  try {
     targets_.push_back(std::forward<Identifier>(target));
     originals_.push_back(std::forward<Identifier>(original));
-  } else {
-    originals_[it->second] = std::forward<Identifier>(original);
+    index_->places.insert(static_cast<std::uint32_t>(place));
+  } catch (...) {
+    // A pair is in all three or in none.
+    targets_.resize(place);
+    originals_.resize(std::min(originals_.size(), place));
+    throw;
   }
 }
 
@@ -52,9 +83,9 @@ void VORNKvoMappingDataImpl::AddIdMapping(VORNPersistentID&& original, VORNPersi
 bool VORNKvoMappingDataImpl::FindOriginalId(const VORNPersistentID& target,
                                             VORNPersistentID& original) const {
   if (index_) {
-    const auto it = index_->find(target);
-    if (it != index_->end()) {
-      original = originals_[it->second];
+    const auto it = index_->places.find(target);
+    if (it != index_->places.end()) {
+      original = originals_[*it];
       return true;
     }
   }
