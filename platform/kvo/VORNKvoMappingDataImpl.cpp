@@ -11,7 +11,9 @@
 // touches no identifier, and a place is a quarter of the size. A target is looked
 // up by the identifier itself. The hash of each place is kept beside it, so that
 // growing the table never asks an identifier for its hash again and a probe
-// compares identifiers only when their hashes agree.
+// compares identifiers only when their hashes agree. The table has a prime number
+// of buckets: the identifiers' hashes keep the low bits of their tags, and tags a
+// power of two apart would crowd a table of a power-of-two size into a few buckets.
 struct VORNKvoMappingDataImpl::Index {
   using Targets = std::vector<VORNPersistentID>;
   struct Hash {
@@ -34,7 +36,9 @@ struct VORNKvoMappingDataImpl::Index {
 
   explicit Index(const Targets& targets) : places(0, Hash{&targets}, Equal{&targets}) {}
 
-  tsl::robin_set<std::uint32_t, Hash, Equal, std::allocator<std::uint32_t>, true> places;
+  tsl::robin_set<std::uint32_t, Hash, Equal, std::allocator<std::uint32_t>, true,
+                 tsl::rh::prime_growth_policy>
+      places;
 };
 
 VORNKvoMappingDataImpl::VORNKvoMappingDataImpl() = default;

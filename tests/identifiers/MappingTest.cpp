@@ -238,6 +238,7 @@ TEST(MappingTest, ManyTargetsKeepTheirFirstPlaceAndTheirLatestOriginal) {
   } cases[] = {
       {"tags in a row", [](int i) { return Nuv(static_cast<unsigned int>(i)); }, 0},
       {"tags 1024 apart", [](int i) { return Nuv(static_cast<unsigned int>(i) * 1024u); }, 0},
+      {"tags 65536 apart", [](int i) { return Nuv(static_cast<unsigned int>(i) << 16); }, 100},
       {"long tags 2^32 apart", [](int i) { return Ruxo(static_cast<unsigned long long>(i) << 32); },
        5000},
       {"texts", [](int i) { return Source(std::to_wstring(i).c_str()); }, 3},
