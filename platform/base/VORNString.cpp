@@ -236,13 +236,13 @@ int VORNString::Compare(const VORNString& other) const {
 }
 
 std::size_t VORNString::Hash() const noexcept {
-  // FNV-1a over the code points.
+  // FNV-1a over the code points, one round a code point: the hash is asked for
+  // every name and identifier text a reader indexes, so a round a byte of each
+  // code point would cost four times as much for nothing a table needs.
   std::size_t hash = 14695981039346656037ull;
   const auto mix = [&hash](char32_t c) {
-    for (int i = 0; i < 4; ++i) {
-      hash ^= static_cast<unsigned char>(c >> (8 * i));
-      hash *= 1099511628211ull;
-    }
+    hash ^= static_cast<std::size_t>(c);
+    hash *= 1099511628211ull;
   };
   if (!text_) return hash;
   if (!text_->fromUtf8) {
