@@ -173,7 +173,11 @@ VORNResult NUVXmlRestoratorPMI::RestoreAnnotationView(const MOLIDOMElement_var& 
     view.SetAxis(origin, u, v);
   }
 
-  view.SetAnnotationCount(NUVXmlEncodings::PresizeCount(*this, element, S::AnnotationCount, ""));
+  const int annotationCount = NUVXmlEncodings::PresizeCount(*this, element, S::AnnotationCount, "");
+  view.SetAnnotationCount(annotationCount);
+  // Every annotation is registered by its identifier: room for them all at once
+  // spares growing the index step by step.
+  annotationsById_.reserve(annotationsById_.size() + static_cast<std::size_t>(annotationCount));
   // The kinds are read kind after kind, each in document order, with one running
   // index over all kinds in the order the writer groups them. One pass sorts the
   // children by kind: a walk for each kind would visit every child six times.
