@@ -50,7 +50,7 @@ int main() {
     }
     Row& read = reads[n];
     read.workload = "part-data read " + name;
-    read.timeTarget = 1.5;
+    read.timeTarget = 1.3;
     read.memoryTarget = 1.5;
     Measure(
         read, repetitions,

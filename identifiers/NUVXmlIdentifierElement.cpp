@@ -113,14 +113,67 @@ VORNResult NUVXmlIdentifierElement::AddInstanceForm(const NUVXmlGeneratorA& g,
   return result;
 }
 
+namespace {
+
+// The attributes an identifier element may hold, read in one pass: each element
+// is asked for all of them, so one walk over its attributes replaces one per name.
+enum Field { kDescription, kUInt, kULongLong, kString, kPart, kClass, kIdentifier, kInstance };
+constexpr int kPartFields = kInstance;
+constexpr int kAllFields = kInstance + 1;
+
+// The names come from another file's constants, so they are gathered at the call,
+// not in a table of this file that might be made before them.
+struct FieldNames {
+  const char* const names[kAllFields] = {S::Description, S::UInt,  S::ULongLong,  S::String,
+                                         S::Part,        S::Class, S::Identifier, S::Instance};
+};
+
+template <typename T>
+bool Number(const std::string_view& text, T& value) {
+  return text.data() && NUVNumberText::Parse(text, value);
+}
+
+bool PartFrom(const std::string_view* fields, VORNPersistentID& id) {
+  // The description is only compared, or copied by the identifier made from it.
+  const std::string_view description = fields[kDescription];
+  int tag = 0;
+  if (Number(fields[kUInt], tag)) {
+    if (description != VORNPersistentIDNuv::kDescription) return false;
+    id = VORNPersistentID(new VORNPersistentIDNuv(static_cast<unsigned int>(tag)));
+    return true;
+  }
+  if (fields[kULongLong].data()) {
+    unsigned long long longTag = 0;
+    if (!NUVNumberText::Parse(fields[kULongLong], longTag)) return false;
+    id = VORNPersistentID(new VORNPersistentIDRuxo(longTag));
+    return true;
+  }
+  if (fields[kString].data()) {
+    id = VORNPersistentID(new VORNPersistentIDSource(std::string(description).c_str(),
+                                                     VORNString::FromUtf8(fields[kString])));
+    return true;
+  }
+  int part = 0, klass = 0, identifier = 0;
+  if (Number(fields[kPart], part) && Number(fields[kClass], klass) &&
+      Number(fields[kIdentifier], identifier)) {
+    id = VORNPersistentID(new VORNPersistentIDParasolid(part, klass, identifier));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool NUVXmlIdentifierElement::Get(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element,
                                   const char* name, VORNPersistentID& id) {
-  VORNString instanceName;
-  if (!r.GetNodeAttribute(element, S::Instance, instanceName)) return GetPart(r, element, id);
+  const FieldNames field;
+  std::string_view fields[kAllFields];
+  r.GetNodeAttributeTexts(element, field.names, kAllFields, fields);
+  if (!fields[kInstance].data()) return PartFrom(fields, id);
   // The instance names from the outside in; the innermost identifier is built
   // first and wrapped level by level.
   std::vector<VORNString> names;
-  names.push_back(instanceName);
+  names.push_back(VORNString::FromUtf8(fields[kInstance]));
   VORNPersistentID innermost;
   bool complete = false;
   MOLIDOMElement_var current = element;
@@ -129,12 +182,12 @@ bool NUVXmlIdentifierElement::Get(const NUVXmlRestoratorA& r, const MOLIDOMEleme
   while (static_cast<int>(names.size()) < NUVXmlLimits::kMaxNestingDepth) {
     MOLIDOMElement_var child;
     if (!r.GetNode(current, name, child)) break;
-    instanceName = VORNString();
-    if (!r.GetNodeAttribute(child, S::Instance, instanceName)) {
-      complete = GetPart(r, child, innermost);
+    r.GetNodeAttributeTexts(child, field.names, kAllFields, fields);
+    if (!fields[kInstance].data()) {
+      complete = PartFrom(fields, innermost);
       break;
     }
-    names.push_back(instanceName);
+    names.push_back(VORNString::FromUtf8(fields[kInstance]));
     current = child;
   }
   for (auto level = names.rbegin(); level != names.rend(); ++level) {
@@ -146,34 +199,8 @@ bool NUVXmlIdentifierElement::Get(const NUVXmlRestoratorA& r, const MOLIDOMEleme
 
 bool NUVXmlIdentifierElement::GetPart(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& element,
                                       VORNPersistentID& id) {
-  // The description is only compared, or copied by the identifier made from it:
-  // reading it as a view spares a string per identifier.
-  std::string_view description;
-  r.GetNodeAttributeText(element, S::Description, description);
-
-  int tag = 0;
-  if (r.GetNodeAttribute(element, S::UInt, tag)) {
-    if (description != VORNPersistentIDNuv::kDescription) return false;
-    id = VORNPersistentID(new VORNPersistentIDNuv(static_cast<unsigned int>(tag)));
-    return true;
-  }
-  std::string_view longTagText;
-  if (r.GetNodeAttributeText(element, S::ULongLong, longTagText)) {
-    unsigned long long longTag = 0;
-    if (!NUVNumberText::Parse(longTagText, longTag)) return false;
-    id = VORNPersistentID(new VORNPersistentIDRuxo(longTag));
-    return true;
-  }
-  VORNString text;
-  if (r.GetNodeAttribute(element, S::String, text)) {
-    id = VORNPersistentID(new VORNPersistentIDSource(std::string(description).c_str(), text));
-    return true;
-  }
-  int part = 0, klass = 0, identifier = 0;
-  if (r.GetNodeAttribute(element, S::Part, part) && r.GetNodeAttribute(element, S::Class, klass) &&
-      r.GetNodeAttribute(element, S::Identifier, identifier)) {
-    id = VORNPersistentID(new VORNPersistentIDParasolid(part, klass, identifier));
-    return true;
-  }
-  return false;
+  const FieldNames field;
+  std::string_view fields[kPartFields];
+  r.GetNodeAttributeTexts(element, field.names, kPartFields, fields);
+  return PartFrom(fields, id);
 }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <kvoxml/frame/NUVXmlCountedListReader.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/identifiers/NUVXmlIdentifierElement.h>
@@ -36,7 +38,7 @@ VORNResult NUVXmlRestoratorMapping::RestoreMapping(const MOLIDOMElement_var& ele
   const bool hasOriginal = GetOriginalPersistentIDNode(*this, element, original);
   if (!hasId) id = VORNPersistentID();
   if (!hasOriginal) original = VORNPersistentID();
-  mapping_->AddIdMapping(original, id);
+  mapping_->AddIdMapping(std::move(original), std::move(id));
   if (hasId && hasOriginal) return VORN_SUCCESS;
   return Report(element, VORN_NO_DATA,
                 !hasId ? (hasOriginal ? "Mapping has no readable PersistentID"

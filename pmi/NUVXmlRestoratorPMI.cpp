@@ -1,3 +1,4 @@
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,42 @@ void GetTextField(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& text, co
 void GetTextField(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& text, const char* name,
                   NUVPMIFont& field) {
   GetEnum(r, text, name, field);
+}
+
+// The same from a text found beforehand (a null view: the attribute is missing).
+template <typename T>
+void ReadTextField(std::string_view text, T& field) {
+  if (text.data()) NUVNumberText::Parse(text, field);
+}
+void ReadTextField(std::string_view text, VORNString& field) {
+  if (text.data()) field = VORNString::FromUtf8(text);
+}
+void ReadTextField(std::string_view text, NUVPMIFont& field) {
+  if (text.data()) Types::FromString(Gk_ROString(std::string(text)), field);
+}
+
+// A note's "Text" has many attributes, every one of them asked for: one pass over
+// them instead of a search for each. A field table longer than the pass holds is
+// read field by field.
+void ReadTextItem(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& text,
+                  VORNKvoPMITextItemData& item) {
+  constexpr int kMaxFields = 32;
+  const char* names[kMaxFields];
+  int count = 0;
+  NUVXmlPMIFields::ForEachTextField(item, [&](const char* name, auto&) {
+    if (count < kMaxFields) names[count] = name;
+    ++count;
+  });
+  if (count > kMaxFields) {
+    NUVXmlPMIFields::ForEachTextField(
+        item, [&](const char* name, auto& field) { GetTextField(r, text, name, field); });
+    return;
+  }
+  std::string_view texts[kMaxFields];
+  r.GetNodeAttributeTexts(text, names, count, texts);
+  int at = 0;
+  NUVXmlPMIFields::ForEachTextField(
+      item, [&](const char*, auto& field) { ReadTextField(texts[at++], field); });
 }
 
 void SetAttributes(VORNKvoPMIObjectData& object, const VORNString& name, bool hidden,
@@ -136,26 +173,40 @@ VORNResult NUVXmlRestoratorPMI::RestoreAnnotationView(const MOLIDOMElement_var& 
     view.SetAxis(origin, u, v);
   }
 
-  view.SetAnnotationCount(NUVXmlEncodings::PresizeCount(*this, element, S::AnnotationCount, ""));
-  // One running index over all kinds, in the order the writer groups them.
+  const int annotationCount = NUVXmlEncodings::PresizeCount(*this, element, S::AnnotationCount, "");
+  view.SetAnnotationCount(annotationCount);
+  // Every annotation is registered by its identifier: room for them all at once
+  // spares growing the index step by step.
+  annotationsById_.reserve(annotationsById_.size() + static_cast<std::size_t>(annotationCount));
+  // The kinds are read kind after kind, each in document order, with one running
+  // index over all kinds in the order the writer groups them. One pass sorts the
+  // children by kind: a walk for each kind would visit every child six times.
+  enum Kind { kNote, kRoughness, kDatum, kDatumTarget, kGDT, kDimension, kKinds };
+  const char* const kindNames[kKinds] = {S::Note,        S::Roughness, S::Datum,
+                                         S::DatumTarget, S::GDT,       S::Dimension};
+  std::vector<MOLIDOMElement_var> children[kKinds];
+  NUVXmlChildIterator all(element, "");
+  while (all.Next()) {
+    const char* const name = all.Current().GetName();
+    for (int kind = 0; kind < kKinds; ++kind) {
+      if (name[0] == kindNames[kind][0] && std::strcmp(name, kindNames[kind]) == 0) {
+        children[kind].push_back(all.Current());
+        break;
+      }
+    }
+  }
   int k = 0;
-  NUVXmlChildIterator notes(element, S::Note);
-  while (notes.Next()) result |= RestoreNote(notes.Current(), view.GetNewNote(k++));
-  NUVXmlChildIterator roughness(element, S::Roughness);
-  while (roughness.Next()) {
-    result |= RestoreRoughness(roughness.Current(), view.GetNewRoughness(k++));
+  for (const auto& child : children[kNote]) result |= RestoreNote(child, view.GetNewNote(k++));
+  for (const auto& child : children[kRoughness]) {
+    result |= RestoreRoughness(child, view.GetNewRoughness(k++));
   }
-  NUVXmlChildIterator datums(element, S::Datum);
-  while (datums.Next()) result |= RestoreDatum(datums.Current(), view.GetNewDatum(k++));
-  NUVXmlChildIterator targets(element, S::DatumTarget);
-  while (targets.Next()) {
-    result |= RestoreDatumTarget(targets.Current(), view.GetNewDatumTarget(k++));
+  for (const auto& child : children[kDatum]) result |= RestoreDatum(child, view.GetNewDatum(k++));
+  for (const auto& child : children[kDatumTarget]) {
+    result |= RestoreDatumTarget(child, view.GetNewDatumTarget(k++));
   }
-  NUVXmlChildIterator gdts(element, S::GDT);
-  while (gdts.Next()) result |= RestoreGDT(gdts.Current(), view.GetNewGDT(k++));
-  NUVXmlChildIterator dimensions(element, S::Dimension);
-  while (dimensions.Next()) {
-    result |= RestoreDimension(dimensions.Current(), view.GetNewDimension(k++));
+  for (const auto& child : children[kGDT]) result |= RestoreGDT(child, view.GetNewGDT(k++));
+  for (const auto& child : children[kDimension]) {
+    result |= RestoreDimension(child, view.GetNewDimension(k++));
   }
   return result;
 }
@@ -340,8 +391,7 @@ VORNResult NUVXmlRestoratorPMI::RestoreNote(const MOLIDOMElement_var& element,
   while (texts.Next()) {
     const MOLIDOMElement_var& text = texts.Current();
     VORNKvoPMITextItemData item;
-    NUVXmlPMIFields::ForEachTextField(
-        item, [&](const char* name, auto& field) { GetTextField(*this, text, name, field); });
+    ReadTextItem(*this, text, item);
     note.SetText(index++, item);
   }
   result &= RestoreAnnotationData(element, note);

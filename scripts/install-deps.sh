@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libcli11-dev nlohmann-json3-dev libtinygltf-dev locales clang libclang-rt-14-dev
+          libcli11-dev nlohmann-json3-dev robin-map-dev libtinygltf-dev locales clang libclang-rt-14-dev
           pkgconf chromium npm pybind11-dev python3-dev python3-numpy python3-pytest python3-dask
           python3-distributed
           libxml2-utils libxml2-dev help2man)

@@ -1,11 +1,11 @@
 #include <cstring>
+#include <utility>
 
 #include <kvoxml/platform/base/VORNPersistentIDSource.h>
 
-VORNPersistentIDSource::VORNPersistentIDSource(const char* description, const VORNString& text,
-                                               int kind)
+VORNPersistentIDSource::VORNPersistentIDSource(const char* description, VORNString text, int kind)
     : description_(description ? description : ""),
-      text_(text),
+      text_(std::move(text)),
       kind_(kind == kPIDStringSecondKind ? kPIDStringSecondKind : kPIDString) {}
 
 bool VORNPersistentIDSource::GetPIDString(VORNString& text) const {

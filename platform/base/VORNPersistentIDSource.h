@@ -8,7 +8,7 @@
 class KVOXML_EXPORT VORNPersistentIDSource : public VORNPersistentIDImpl {
  public:
   // kind is kPIDString or kPIDStringSecondKind; any other value is taken as kPIDString.
-  VORNPersistentIDSource(const char* description, const VORNString& text, int kind = kPIDString);
+  VORNPersistentIDSource(const char* description, VORNString text, int kind = kPIDString);
 
   int GetPIDType() const override { return kind_; }
   const char* GetDescription() const override { return description_.c_str(); }

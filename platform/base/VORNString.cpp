@@ -1,5 +1,7 @@
+#include <atomic>
 #include <cstdint>
-#include <mutex>
+#include <cstring>
+#include <new>
 #include <type_traits>
 
 #include <kvoxml/platform/base/VORNString.h>
@@ -80,27 +82,89 @@ std::wstring Decode(std::string_view in);
 
 }  // namespace
 
+// A text made wide owns its wide form. A text made from UTF-8 keeps its bytes
+// after the header in the same block, and its wide form is made on first use:
+// whichever thread finishes widening first publishes it, the others drop theirs.
 struct VORNString::Text {
-  explicit Text(std::wstring text) : fromUtf8(false), wide(std::move(text)) {}
-  explicit Text(std::string text) : fromUtf8(true), utf8(std::move(text)) {}
+  explicit Text(bool utf8) : fromUtf8(utf8) {}
+  mutable std::atomic<int> uses{1};
   const bool fromUtf8;
-  const std::string utf8;  // the text, when made from UTF-8 (well-formed)
-  mutable std::once_flag widened;
-  mutable std::wstring wide;  // the text when made wide; else filled on first use
 };
 
+struct VORNString::WideText : Text {
+  explicit WideText(std::wstring text) : Text(false), wide(std::move(text)) {}
+  const std::wstring wide;
+};
+
+struct VORNString::Utf8Text : Text {
+  explicit Utf8Text(std::size_t n) : Text(true), size(n) {}
+  ~Utf8Text() { delete wide.load(std::memory_order_acquire); }
+  Utf8Text(const Utf8Text&) = delete;
+  Utf8Text& operator=(const Utf8Text&) = delete;
+
+  // Well-formed UTF-8 of size bytes, made by Make.
+  std::string_view Bytes() const { return {reinterpret_cast<const char*>(this + 1), size}; }
+
+  static Utf8Text* Make(std::string_view bytes) {
+    void* block = ::operator new(sizeof(Utf8Text) + bytes.size());
+    auto* text = new (block) Utf8Text(bytes.size());
+    std::memcpy(static_cast<void*>(text + 1), bytes.data(), bytes.size());
+    return text;
+  }
+  static void Destroy(const Utf8Text* text) {
+    text->~Utf8Text();
+    ::operator delete(const_cast<Utf8Text*>(text));
+  }
+
+  const std::size_t size;
+  mutable std::atomic<const std::wstring*> wide{nullptr};
+};
+
+const VORNString::Text* VORNString::Retain(const Text* text) noexcept {
+  if (text) text->uses.fetch_add(1, std::memory_order_relaxed);
+  return text;
+}
+
+void VORNString::Release(const Text* text) noexcept {
+  if (!text || text->uses.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  if (text->fromUtf8) {
+    Utf8Text::Destroy(static_cast<const Utf8Text*>(text));
+  } else {
+    delete static_cast<const WideText*>(text);
+  }
+}
+
+VORNString::VORNString(const VORNString& other) noexcept : text_(Retain(other.text_)) {}
+
+VORNString& VORNString::operator=(const VORNString& other) noexcept {
+  const Text* previous = text_;
+  text_ = Retain(other.text_);
+  Release(previous);
+  return *this;
+}
+
+VORNString::~VORNString() { Release(text_); }
+
 VORNString::VORNString(const wchar_t* text)
-    : text_(text && *text ? std::make_shared<const Text>(std::wstring(text)) : nullptr) {}
+    : text_(text && *text ? new WideText(std::wstring(text)) : nullptr) {}
 
 VORNString::VORNString(std::wstring text)
-    : text_(text.empty() ? nullptr : std::make_shared<const Text>(std::move(text))) {}
+    : text_(text.empty() ? nullptr : new WideText(std::move(text))) {}
 
 const std::wstring& VORNString::GetText() const {
   static const std::wstring empty;
   if (!text_) return empty;
-  const Text& text = *text_;
-  if (text.fromUtf8) std::call_once(text.widened, [&text] { text.wide = Decode(text.utf8); });
-  return text.wide;
+  if (!text_->fromUtf8) return static_cast<const WideText*>(text_)->wide;
+  const auto& text = *static_cast<const Utf8Text*>(text_);
+  const std::wstring* wide = text.wide.load(std::memory_order_acquire);
+  if (wide) return *wide;
+  auto* made = new std::wstring(Decode(text.Bytes()));
+  if (text.wide.compare_exchange_strong(wide, made, std::memory_order_acq_rel,
+                                        std::memory_order_acquire)) {
+    return *made;
+  }
+  delete made;
+  return *wide;
 }
 
 VORNString VORNString::FromUtf8(std::string_view in) {
@@ -108,12 +172,13 @@ VORNString VORNString::FromUtf8(std::string_view in) {
   // Kept as UTF-8: as it is when well-formed (the usual case), else with each
   // ill-formed byte replaced as the decoder would.
   std::size_t i = 0;
+  while (i < in.size() && static_cast<unsigned char>(in[i]) < 0x80) ++i;
   while (i < in.size()) {
     const std::size_t len = SequenceAt(in, i);
     if (len == 0) break;
     i += len;
   }
-  if (i == in.size()) return VORNString(std::make_shared<const Text>(std::string(in)));
+  if (i == in.size()) return VORNString(Utf8Text::Make(in));
   std::string out(in.substr(0, i));
   while (i < in.size()) {
     const std::size_t len = SequenceAt(in, i);
@@ -125,7 +190,7 @@ VORNString VORNString::FromUtf8(std::string_view in) {
       i += len;
     }
   }
-  return VORNString(std::make_shared<const Text>(std::move(out)));
+  return VORNString(Utf8Text::Make(out));
 }
 
 namespace {
@@ -164,26 +229,29 @@ int VORNString::Compare(const VORNString& other) const {
   if (text_ == other.text_) return 0;
   if (text_ && other.text_ && text_->fromUtf8 && other.text_->fromUtf8) {
     // UTF-8 orders as its code points do.
-    return text_->utf8.compare(other.text_->utf8);
+    return static_cast<const Utf8Text*>(text_)->Bytes().compare(
+        static_cast<const Utf8Text*>(other.text_)->Bytes());
   }
   return GetText().compare(other.GetText());
 }
 
 std::size_t VORNString::Hash() const noexcept {
-  // FNV-1a over the code points.
+  // FNV-1a over the code points, one round a code point: the hash is asked for
+  // every name and identifier text a reader indexes, so a round a byte of each
+  // code point would cost four times as much for nothing a table needs.
   std::size_t hash = 14695981039346656037ull;
   const auto mix = [&hash](char32_t c) {
-    for (int i = 0; i < 4; ++i) {
-      hash ^= static_cast<unsigned char>(c >> (8 * i));
-      hash *= 1099511628211ull;
-    }
+    hash ^= static_cast<std::size_t>(c);
+    hash *= 1099511628211ull;
   };
   if (!text_) return hash;
   if (!text_->fromUtf8) {
-    for (const wchar_t c : text_->wide) mix(static_cast<char32_t>(c));
+    for (const wchar_t c : static_cast<const WideText*>(text_)->wide) {
+      mix(static_cast<char32_t>(c));
+    }
     return hash;
   }
-  const std::string& in = text_->utf8;  // well-formed
+  const std::string_view in = static_cast<const Utf8Text*>(text_)->Bytes();  // well-formed
   for (std::size_t i = 0; i < in.size();) {
     const auto b0 = static_cast<unsigned char>(in[i]);
     const std::size_t len = b0 < 0x80 ? 1 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : 4;
@@ -200,7 +268,7 @@ std::size_t VORNString::Hash() const noexcept {
 std::string VORNString::ToUtf8(bool& replaced) const {
   replaced = false;
   if (!text_ || text_->fromUtf8) return ToUtf8();
-  for (const wchar_t c : text_->wide) {
+  for (const wchar_t c : static_cast<const WideText*>(text_)->wide) {
     const auto code = static_cast<std::make_unsigned_t<wchar_t>>(c);
     if constexpr (sizeof(wchar_t) >= 4) {
       if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) replaced = true;
@@ -210,7 +278,7 @@ std::string VORNString::ToUtf8(bool& replaced) const {
 }
 
 std::string VORNString::ToUtf8() const {
-  if (text_ && text_->fromUtf8) return text_->utf8;
+  if (text_ && text_->fromUtf8) return std::string(static_cast<const Utf8Text*>(text_)->Bytes());
   const std::wstring& text = GetText();
   // Most texts are plain ASCII: narrow the leading run of it in one go.
   std::size_t i = 0;

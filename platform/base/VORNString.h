@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <kvoxml/platform/base/KvoxmlExport.h>
 
@@ -23,6 +24,14 @@ class KVOXML_EXPORT VORNString {
   VORNString() = default;
   VORNString(const wchar_t* text);  // NOLINT: literals convert
   explicit VORNString(std::wstring text);
+  VORNString(const VORNString& other) noexcept;
+  VORNString(VORNString&& other) noexcept : text_(other.text_) { other.text_ = nullptr; }
+  VORNString& operator=(const VORNString& other) noexcept;
+  VORNString& operator=(VORNString&& other) noexcept {
+    std::swap(text_, other.text_);
+    return *this;
+  }
+  ~VORNString();
 
   // Decodes UTF-8. Ill-formed sequences become U+FFFD, so no input is rejected.
   static VORNString FromUtf8(std::string_view utf8);
@@ -54,10 +63,17 @@ class KVOXML_EXPORT VORNString {
  private:
   int Compare(const VORNString& other) const;
 
+  // The shared text: one block, use-counted, with the UTF-8 bytes of a text read
+  // from a document in the block itself, so that a short text costs one small
+  // allocation (a document holds many of them: every identifier text, every name).
   struct Text;
-  explicit VORNString(std::shared_ptr<const Text> text) : text_(std::move(text)) {}
+  struct WideText;
+  struct Utf8Text;
+  explicit VORNString(const Text* text) noexcept : text_(text) {}
+  static const Text* Retain(const Text* text) noexcept;
+  static void Release(const Text* text) noexcept;
 
-  std::shared_ptr<const Text> text_;  // null for the empty text
+  const Text* text_ = nullptr;  // null for the empty text
 };
 
 template <>

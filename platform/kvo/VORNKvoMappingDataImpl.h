@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 #include <kvoxml/platform/base/KvoxmlExport.h>
@@ -16,12 +16,14 @@
 // new record holds, or left out.
 class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
  public:
-  VORNKvoMappingDataImpl() = default;
+  VORNKvoMappingDataImpl();
 
   // Prepares room for about expectedCount pairs (a hint; negative counts are ignored).
   void InitializeMappingData(int expectedCount);
   // Maps target to original; a later call for the same target replaces its original.
   void AddIdMapping(const VORNPersistentID& original, const VORNPersistentID& target);
+  // The same, taking over the two identifiers.
+  void AddIdMapping(VORNPersistentID&& original, VORNPersistentID&& target);
 
   // The targets, in order.
   VORNKvoPIDIter GetMappingTargetIterator() const { return VORNKvoPIDIter(&targets_); }
@@ -36,9 +38,17 @@ class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
   int GetReservedCount() const { return static_cast<int>(targets_.capacity()); }
 
  protected:
-  ~VORNKvoMappingDataImpl() override = default;
+  ~VORNKvoMappingDataImpl() override;
 
  private:
+  // Where each target stands in targets_; its original stands at the same place in
+  // originals_. A flat table: a mapping holds hundreds of thousands of pairs, and
+  // a node per pair would cost an allocation each to make and to free.
+  struct Index;
+  template <typename Identifier>
+  void Add(Identifier&& original, Identifier&& target);
+
   std::vector<VORNPersistentID> targets_;
-  std::unordered_map<VORNPersistentID, VORNPersistentID> originals_;
+  std::vector<VORNPersistentID> originals_;
+  std::unique_ptr<Index> index_;
 };

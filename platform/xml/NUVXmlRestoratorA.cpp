@@ -50,6 +50,29 @@ bool NUVXmlRestoratorA::GetNodeAttributeText(const MOLIDOMElement_var& element, 
   return AttributeText(element, name, text);
 }
 
+int NUVXmlRestoratorA::GetNodeAttributeTexts(const MOLIDOMElement_var& element,
+                                             const char* const* names, int count,
+                                             std::string_view* texts) const {
+  for (int i = 0; i < count; ++i) texts[i] = std::string_view();
+  if (element.IsNull() || !names || count <= 0) return 0;
+  int found = 0;
+  for (pugi::xml_attribute attribute = pugi::xml_node(element.GetNode()).first_attribute();
+       attribute && found < count; attribute = attribute.next_attribute()) {
+    const char* const name = attribute.name();
+    for (int i = 0; i < count; ++i) {
+      // The first byte rules out most names without a call.
+      if (texts[i].data() || !names[i] || names[i][0] != name[0] ||
+          std::strcmp(names[i], name) != 0) {
+        continue;
+      }
+      texts[i] = attribute.value();
+      ++found;
+      break;
+    }
+  }
+  return found;
+}
+
 bool NUVXmlRestoratorA::GetNodeAttribute(const MOLIDOMElement_var& element, const char* name,
                                          VORNString& value) const {
   std::string_view text;

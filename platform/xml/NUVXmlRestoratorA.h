@@ -63,6 +63,12 @@ class KVOXML_EXPORT NUVXmlRestoratorA {
   // The raw text of an attribute, valid while the document lives; false when absent.
   bool GetNodeAttributeText(const MOLIDOMElement_var& element, const char* name,
                             std::string_view& text) const;
+  // The raw texts of several attributes in one pass over element's attributes:
+  // texts[i] is the text of the first attribute named names[i], as
+  // GetNodeAttributeText would give it, or a view with a null data() when there is
+  // none (an empty attribute has a non-null one). Returns how many were found.
+  int GetNodeAttributeTexts(const MOLIDOMElement_var& element, const char* const* names, int count,
+                            std::string_view* texts) const;
 
   // The text content of element. An element without text content (<V/>, <V></V>, or
   // only white space) reads as absent, also for the text forms.

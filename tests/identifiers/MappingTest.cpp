@@ -227,6 +227,49 @@ TEST(MappingTest, PartFormReaderTestsTheValueAttributesInOrder) {
   EXPECT_TRUE(mapping.FindOriginalId(Nuv(3000000000u), original));
 }
 
+// The index over the targets must find every one of many, however their hashes
+// fall: tags in a row, tags a power of two apart (the same low bits), texts; with
+// and without a presize, with targets added again with a new original.
+TEST(MappingTest, ManyTargetsKeepTheirFirstPlaceAndTheirLatestOriginal) {
+  struct Case {
+    const char* name;
+    VORNPersistentID (*target)(int);
+    int presize;
+  } cases[] = {
+      {"tags in a row", [](int i) { return Nuv(static_cast<unsigned int>(i)); }, 0},
+      {"tags 1024 apart", [](int i) { return Nuv(static_cast<unsigned int>(i) * 1024u); }, 0},
+      {"tags 65536 apart", [](int i) { return Nuv(static_cast<unsigned int>(i) << 16); }, 100},
+      {"long tags 2^32 apart", [](int i) { return Ruxo(static_cast<unsigned long long>(i) << 32); },
+       5000},
+      {"texts", [](int i) { return Source(std::to_wstring(i).c_str()); }, 3},
+  };
+  const int count = 5000;
+  for (const auto& c : cases) {
+    const auto mappingHolder = VORNMakeHeld<VORNKvoMappingDataImpl>();
+    VORNKvoMappingDataImpl& mapping = *mappingHolder;
+    mapping.InitializeMappingData(c.presize);
+    for (int i = 0; i < count; ++i)
+      mapping.AddIdMapping(Nuv(static_cast<unsigned>(i)), c.target(i));
+    // Every third target again, from the last: its place stays, its original changes.
+    for (int i = count - 1; i >= 0; i -= 3) mapping.AddIdMapping(Source(L"again"), c.target(i));
+    EXPECT_EQ(mapping.GetCount(), count) << c.name;
+    VORNKvoPIDIter it = mapping.GetMappingTargetIterator();
+    for (int i = 0; i < count; ++i) {
+      ASSERT_TRUE(it.Next()) << c.name << " " << i;
+      ASSERT_EQ(it.Current(), c.target(i)) << c.name << " " << i;
+      VORNPersistentID original;
+      ASSERT_TRUE(mapping.FindOriginalId(c.target(i), original)) << c.name << " " << i;
+      const VORNPersistentID expected =
+          (count - 1 - i) % 3 == 0 ? Source(L"again") : Nuv(static_cast<unsigned>(i));
+      ASSERT_EQ(original, expected) << c.name << " " << i;
+    }
+    EXPECT_FALSE(it.Next()) << c.name;
+    VORNPersistentID original;
+    EXPECT_FALSE(mapping.FindOriginalId(c.target(count), original)) << c.name;
+    EXPECT_EQ(original.GetPIDType(), kPIDUndefined) << c.name;
+  }
+}
+
 TEST(MappingTest, UnreadableTargetIsRegisteredEmpty) {
   const auto mappingHolder = VORNMakeHeld<VORNKvoMappingDataImpl>();
   VORNKvoMappingDataImpl& mapping = *mappingHolder;

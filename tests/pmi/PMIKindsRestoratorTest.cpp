@@ -396,12 +396,13 @@ TEST_F(PMIKindsRestoratorTest, RoughnessAppendsEveryFieldAndNeedsItsSpecs) {
 }
 
 TEST_F(PMIKindsRestoratorTest, NoteTextsKeepEveryAttributeAndDefaults) {
-  EXPECT_TRUE(RestoreView(R"(<Note IsFlagNote="true" TextCount="2">
+  EXPECT_TRUE(RestoreView(R"(<Note IsFlagNote="true" TextCount="3">
       <Text Label="NOTE" FontName="Sans" FontType="Bitmap" FixedPitch="true" Height="2.5"
             Bold="true" Italic="false" Underline="true" StrikeThrough="true" Overline="true"
             Ratio="0.75" Slant="0.125" ColorRed="0.25" ColorGreen="0.5" ColorBlue="1"
             ColorAlpha="0.1"/>
-      <Text Label="bare"/></Note>)")
+      <Text Label="bare"/>
+      <Text ColorAlpha="0.5" Height="tall" Bold="maybe" FontType="Neon" Label="late"/></Note>)")
                   .IsSuccess());
   const VORNKvoPMINoteData& note = First(View().GetNoteIterator());
   EXPECT_TRUE(note.IsFlagNote());
@@ -429,6 +430,14 @@ TEST_F(PMIKindsRestoratorTest, NoteTextsKeepEveryAttributeAndDefaults) {
   EXPECT_EQ(Utf8(texts.Current().label), "bare");
   EXPECT_EQ(texts.Current().fontType, kPMIFontUnknown);
   EXPECT_EQ(texts.Current().height, 0.0f);
+  // Any order; a text that is not of the field's kind leaves the field as preset.
+  ASSERT_TRUE(texts.Next());
+  const VORNKvoPMITextItemData& late = texts.Current();
+  EXPECT_EQ(Utf8(late.label), "late");
+  EXPECT_EQ(late.alpha, 0.5);
+  EXPECT_EQ(late.height, 0.0f);
+  EXPECT_FALSE(late.bold);
+  EXPECT_EQ(late.fontType, kPMIFontUnknown);
   EXPECT_FALSE(texts.Next());
 }
 

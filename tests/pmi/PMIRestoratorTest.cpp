@@ -89,12 +89,12 @@ TEST_F(PMIRestoratorTest, AnnotationKindsShareOneRunningIndex) {
                           "<GDTRow ValType='None' TolValue='1' RefineTol='0' RateUnit1='0' "
                           "RateUnit2='0'/>" +
                           Annotation("g1") + "</GDT><Roughness>" + Annotation("r1") +
-                          "</Roughness>")
+                          "</Roughness><Note>" + Annotation("n2") + "</Note>")
                   .IsFailure());  // the roughness lacks its required attributes
   VORNKvoPMIAnnotationViewData& view = View();
-  const char* expected[] = {"n1", "r1", "g1", "d1"};
-  ASSERT_EQ(view.GetAnnotationTotalCount(), 4);
-  for (int k = 0; k < 4; ++k) {
+  const char* expected[] = {"n1", "n2", "r1", "g1", "d1"};
+  ASSERT_EQ(view.GetAnnotationTotalCount(), 5);
+  for (int k = 0; k < 5; ++k) {
     ASSERT_NE(view.GetAnnotationAt(k), nullptr);
     EXPECT_EQ(Utf8(view.GetAnnotationAt(k)->GetID()), expected[k]);
   }
