@@ -2,7 +2,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "tools/CensusTaking.h"
@@ -115,7 +114,6 @@ class VisualizationKind : public DocumentKind {
     exporter.SetDocument(source);
     NUVXmlGeneratorVisuXML generator(&exporter);
     NUVXmlDocWriter writer(NUVXmlDocWriter::Mode::kStream);
-    writer.SetSaveThreads(std::thread::hardware_concurrency());
     NUVXmlGeneratorVisuXML::SetHeaders(exporter, writer);
     writer.Initialize("Visu", true);
     if (warnings.OutOfMemory()) {

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <pugixml.hpp>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include <kvoxml/platform/base/VORNFileSave.h>
@@ -85,7 +86,9 @@ struct NUVXmlDocWriter::Document {
 };
 
 NUVXmlDocWriter::NUVXmlDocWriter(Mode mode)
-    : document_(std::make_unique<Document>()), mode_(mode) {}
+    : document_(std::make_unique<Document>()),
+      mode_(mode),
+      saveThreads_(std::thread::hardware_concurrency()) {}
 NUVXmlDocWriter::~NUVXmlDocWriter() = default;
 
 VORNResult NUVXmlDocWriter::SetDocumentInfo(const NUVXmlDocumentInfo& info) {

@@ -63,10 +63,11 @@ class KVOXML_EXPORT NUVXmlDocWriter {
   // written into, a folder is an error. GetLastError says why a save failed.
   VORNResult Save(const MOLUnicodeString& path);
   // Threads a save may use to format the long item runs of a streamed document
-  // (a few at the most, started and joined within the save, each formatting
-  // parts of a run while the calling thread hands their text on in order): 1,
-  // the default, keeps every save on the calling thread, and the library then
-  // starts no thread. The bytes written are the same.
+  // (runs of some megabytes): beside the calling thread, which hands the text on
+  // in order, up to threads - 1 (four at the most) format parts of a run; they
+  // are started and joined within the save. The default is the machine's cores;
+  // 0 or 1 keeps the save on the calling thread alone. The bytes written are the
+  // same either way.
   void SetSaveThreads(unsigned threads) { saveThreads_ = threads; }
 
   // Writes the document's text into a save the caller opened (and commits).
@@ -101,5 +102,5 @@ class KVOXML_EXPORT NUVXmlDocWriter {
   std::unique_ptr<Document> document_;
   std::string lastError_;
   Mode mode_;
-  unsigned saveThreads_ = 1;
+  unsigned saveThreads_;
 };

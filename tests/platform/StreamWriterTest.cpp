@@ -234,13 +234,14 @@ std::size_t ThreadsOfThisProcess() {
   return count;
 }
 
-// A save starts threads of its own only when the writer was given them, and
-// joins them before it returns (a watcher counts the process's threads meanwhile).
-TEST(StreamWriterTest, ASaveStartsThreadsOnlyWhenAskedTo) {
+// A save starts no threads when told so, as many as it was given otherwise (a few
+// at the most), and joins them before it returns (a watcher counts the process's
+// threads meanwhile).
+TEST(StreamWriterTest, ASaveStartsTheThreadsItWasGiven) {
   kvoxml_test::TempDir dir;
   const std::string path = dir / "out.xml";
   const std::size_t before = ThreadsOfThisProcess();
-  for (const unsigned threads : {0u, 1u, 3u}) {
+  for (const unsigned threads : {0u, 1u, 3u, 64u}) {
     SCOPED_TRACE(threads);
     NUVXmlDocWriter writer(Mode::kStream);
     writer.SetSaveThreads(threads);
@@ -262,7 +263,7 @@ TEST(StreamWriterTest, ASaveStartsThreadsOnlyWhenAskedTo) {
     ASSERT_TRUE(saved.IsSuccess()) << writer.GetLastError();
     // The watcher is one more.
     if (threads > 1) {
-      EXPECT_EQ(most, before + 1 + (threads - 1));
+      EXPECT_EQ(most, before + 1 + std::min(threads - 1, 4u));
     } else {
       EXPECT_EQ(most, before + 1);
     }
