@@ -9,6 +9,7 @@
 #include <kvoxml/frame/NUVXmlCountedListReader.h>
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlItemReader.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
 
@@ -20,6 +21,33 @@ namespace {
 constexpr float kUnsetFloat = std::numeric_limits<float>::max();
 constexpr int kUnsetIndex = 2147483647;
 
+// The one pass of ReadTriples over a list whose count attribute holds: true when
+// every item read and there were exactly that many, with values filled as the
+// counted read fills them; false, having reported nothing, in any other case.
+bool ReadTriplesInOnePass(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
+                          const char* itemName, const char* countName, const char* const* names,
+                          std::vector<float>& values) {
+  const char* const asked[] = {S::Index, names[0], names[1], names[2]};
+  NUVXmlItemReader items(list, itemName, asked, 4);
+  const int count = NUVXmlCountedListReader::GetClaimedCount(r, list, countName, items);
+  if (count < 0 || static_cast<std::size_t>(count) > values.max_size() / 3) return false;
+  values.assign(static_cast<std::size_t>(count) * 3, kUnsetFloat);
+  float* const data = values.data();
+  while (items.Next()) {
+    if (items.GetItemCount() > count) return false;
+    int index = 0;
+    if (!items.Get(0, index)) continue;
+    if (index < 0 || index >= count) return false;
+    float xyz[3];
+    if (!items.Get(1, xyz[0]) || !items.Get(2, xyz[1]) || !items.Get(3, xyz[2])) return false;
+    float* slot = data + 3 * static_cast<std::size_t>(index);
+    slot[0] = xyz[0];
+    slot[1] = xyz[1];
+    slot[2] = xyz[2];
+  }
+  return items.GetItemCount() == count;
+}
+
 // Reads the items itemName of list into x, y, z triples at the positions their
 // "Index" names, sized through the shared presize rule (a count attribute that
 // claims more items than there are fails the array).
@@ -28,11 +56,16 @@ constexpr int kUnsetIndex = 2147483647;
 VORNResult ReadTriples(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
                        const char* itemName, const char* countName, const char* const* names,
                        std::vector<float>& values) {
+  // A list as written reads in one pass; only one that does not goes item by item
+  // again, counted first, so that what is reported is told in the same order.
+  if (ReadTriplesInOnePass(r, list, itemName, countName, names, values)) return VORN_SUCCESS;
   NUVXmlCountedListReader items(r, list, countName, itemName);
   VORNResult claim;
   const int count = items.GetPresize(&claim);
   // A count above the items present would leave made-up points.
-  if (claim.IsFailure()) return r.Report(list, claim, "count claims more items than the list holds");
+  if (claim.IsFailure()) {
+    return r.Report(list, claim, "count claims more items than the list holds");
+  }
   if (static_cast<std::size_t>(count) > values.max_size() / 3) {
     return r.Report(list, VORN_NO_DATA, "too many items");
   }
@@ -58,6 +91,30 @@ VORNResult ReadTriples(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& lis
     slot[2] = xyz[2];
   }
   return VORN_SUCCESS;
+}
+
+// The one pass of GetIndexArray over a list whose count attribute holds: true when
+// every item had its place and there were exactly that many, with values filled
+// as the counted read fills them (values are checked after, by both); false,
+// having reported nothing, in any other case.
+bool ReadIndicesInOnePass(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& indices,
+                          const char* valueName, std::vector<int>& values) {
+  const char* const asked[] = {S::Index, valueName};
+  NUVXmlItemReader items(indices, S::Index, asked, 2);
+  const int count = NUVXmlCountedListReader::GetClaimedCount(r, indices, S::IndexCount, items);
+  if (count < 0) return false;
+  values.assign(static_cast<std::size_t>(count), kUnsetIndex);
+  int* const data = values.data();
+  while (items.Next()) {
+    if (items.GetItemCount() > count) return false;
+    int position = 0;
+    if (!items.Get(0, position)) continue;
+    if (position < 0 || position >= count) return false;
+    int value = kUnsetIndex;
+    items.Get(1, value);
+    data[position] = value;
+  }
+  return items.GetItemCount() == count;
 }
 
 // "GeometryType": "Construction" 2, "FTACG" 3, any other text or none 1.
@@ -396,25 +453,29 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreLineDefintionArray(
 VORNResult NUVXmlRestoratorVisuXML::GetIndexArray(const MOLIDOMElement_var& indices,
                                                   const char* valueName, int limit,
                                                   std::vector<int>& values) const {
-  NUVXmlCountedListReader items(*this, indices, S::IndexCount, S::Index);
-  VORNResult claim;
-  const int count = items.GetPresize(&claim);
-  if (claim.IsFailure()) {
-    return Report(indices, claim, "count claims more items than the list holds");
-  }
-  values.assign(static_cast<std::size_t>(count), kUnsetIndex);
-  int* const data = values.data();
-  while (items.Next()) {
-    int position = 0;
-    const NUVXmlCountedListReader::Position at = items.GetPosition(count, position);
-    if (at == NUVXmlCountedListReader::Position::kNone) continue;
-    if (at == NUVXmlCountedListReader::Position::kOutside) {
-      return Report(items.Current(), VORN_NO_DATA, "Index lies outside the list's count");
+  if (!ReadIndicesInOnePass(*this, indices, valueName, values)) {
+    NUVXmlCountedListReader items(*this, indices, S::IndexCount, S::Index);
+    VORNResult claim;
+    const int count = items.GetPresize(&claim);
+    if (claim.IsFailure()) {
+      return Report(indices, claim, "count claims more items than the list holds");
     }
-    int value = kUnsetIndex;
-    GetNodeAttribute(items.Current(), valueName, value);
-    data[position] = value;
+    values.assign(static_cast<std::size_t>(count), kUnsetIndex);
+    int* const data = values.data();
+    while (items.Next()) {
+      int position = 0;
+      const NUVXmlCountedListReader::Position at = items.GetPosition(count, position);
+      if (at == NUVXmlCountedListReader::Position::kNone) continue;
+      if (at == NUVXmlCountedListReader::Position::kOutside) {
+        return Report(items.Current(), VORN_NO_DATA, "Index lies outside the list's count");
+      }
+      int value = kUnsetIndex;
+      GetNodeAttribute(items.Current(), valueName, value);
+      data[position] = value;
+    }
   }
+  const int count = static_cast<int>(values.size());
+  const int* const data = values.data();
   // A value never read, or one that points past the array it indexes, would hand
   // the model a wild index.
   for (int i = 0; i < count; ++i) {
