@@ -4,30 +4,39 @@
 #include <kvoxml/platform/xml/NUVXmlItemReader.h>
 
 NUVXmlItemReader::NUVXmlItemReader(const MOLIDOMElement_var& list, const char* itemName,
-                                   const char* const* names, int nameCount)
+                                   const char* const* names, int nameCount, Direction direction)
     : list_(list),
       itemName_(itemName ? itemName : ""),
       names_(names),
-      nameCount_(names ? (nameCount < 0 ? 0 : (nameCount > kMaxNames ? kMaxNames : nameCount))
-                       : 0) {}
+      nameCount_(names ? (nameCount < 0 ? 0 : (nameCount > kMaxNames ? kMaxNames : nameCount)) : 0),
+      backward_(direction == Direction::kFromLast) {}
+
+namespace {
+
+// The sibling of node named name after it, or before it when backward; any
+// sibling for an empty name.
+pugi::xml_node Step(const pugi::xml_node& node, const char* name, bool backward) {
+  if (backward) return *name ? node.previous_sibling(name) : node.previous_sibling();
+  return *name ? node.next_sibling(name) : node.next_sibling();
+}
+
+}  // namespace
 
 bool NUVXmlItemReader::Next() {
   if (list_.IsNull()) return false;
   pugi::xml_node node;
   if (!started_) {
     started_ = true;
-    node = pugi::xml_node(list_.GetNode()).first_child();
+    const pugi::xml_node list(list_.GetNode());
+    node = backward_ ? list.last_child() : list.first_child();
     if (node && *itemName_ && std::strcmp(node.name(), itemName_) != 0) {
-      node = node.next_sibling(itemName_);
+      node = Step(node, itemName_, backward_);
     }
   } else if (!current_.IsNull()) {
-    node = *itemName_ ? pugi::xml_node(current_.GetNode()).next_sibling(itemName_)
-                      : pugi::xml_node(current_.GetNode()).next_sibling();
+    node = Step(pugi::xml_node(current_.GetNode()), itemName_, backward_);
   }
   // The library's search by name also finds instructions of that name.
-  while (node && node.type() != pugi::node_element) {
-    node = *itemName_ ? node.next_sibling(itemName_) : node.next_sibling();
-  }
+  while (node && node.type() != pugi::node_element) node = Step(node, itemName_, backward_);
   current_ = MOLIDOMElement_var(node.internal_object());
   gathered_ = false;
   if (current_.IsNull()) return false;

@@ -27,10 +27,14 @@ class KVOXML_EXPORT NUVXmlItemReader {
   // The most attribute names a reader asks for.
   static constexpr int kMaxNames = 4;
 
+  // The order Next visits the items in: from the first, or from the last, for a
+  // second reader that meets the first one halfway.
+  enum class Direction { kFromFirst, kFromLast };
+
   // An empty list handle reads as a list without items; names beyond kMaxNames
   // are not asked for.
   NUVXmlItemReader(const MOLIDOMElement_var& list, const char* itemName, const char* const* names,
-                   int nameCount);
+                   int nameCount, Direction direction = Direction::kFromFirst);
 
   // Moves to the next item; false when there is none.
   bool Next();
@@ -64,6 +68,7 @@ class KVOXML_EXPORT NUVXmlItemReader {
   const char* itemName_;
   const char* const* names_;
   int nameCount_;
+  bool backward_;
   MOLIDOMElement_var current_;
   bool started_ = false;
   int items_ = 0;
