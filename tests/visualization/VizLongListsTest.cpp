@@ -133,21 +133,18 @@ Read ReadFile(const std::string& path) {
   return read;
 }
 
+// Bit for bit: the floats' equality would let -0 and 0 pass for each other.
+bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+}
+
 void ExpectSameRead(const Read& read, const Read& reference, const char* name) {
   EXPECT_EQ(read.result, reference.result) << name;
   EXPECT_EQ(read.diagnostics, reference.diagnostics) << name;
   EXPECT_EQ(read.faces, reference.faces) << name;
-  // Bit for bit: memcmp through the vectors' equality of floats would let -0 == 0.
-  ASSERT_EQ(read.points.size(), reference.points.size()) << name;
-  ASSERT_EQ(read.normals.size(), reference.normals.size()) << name;
-  EXPECT_EQ(
-      std::memcmp(read.points.data(), reference.points.data(), read.points.size() * sizeof(float)),
-      0)
-      << name;
-  EXPECT_EQ(std::memcmp(read.normals.data(), reference.normals.data(),
-                        read.normals.size() * sizeof(float)),
-            0)
-      << name;
+  EXPECT_TRUE(SameBits(read.points, reference.points)) << name;
+  EXPECT_TRUE(SameBits(read.normals, reference.normals)) << name;
   EXPECT_EQ(read.indices, reference.indices) << name;
 }
 
