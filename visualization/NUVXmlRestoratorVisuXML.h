@@ -26,6 +26,11 @@
 // item whose "Index" lies outside its array, and an index value that is missing
 // or lies outside the vertex or point array it indexes, fails its array; the face,
 // edge or point array that owns it is then left out.
+//
+// The long lists of a face (normals and polygon indices of 16,384 items and more)
+// are read on worker threads while the face's vertices are read; the workers only
+// read the document, report nothing and are joined before the face is done, so a
+// face reads and reports the same as on one thread.
 class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
  public:
   // The exporter is not owned and may be null (the scene graph then restores to
