@@ -53,11 +53,6 @@ bool ReadTriplesInOnePass(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& 
   return items.GetItemCount() == count;
 }
 
-// Reads the items itemName of list into x, y, z triples at the positions their
-// "Index" names, sized through the shared presize rule (a count attribute that
-// claims more items than there are fails the array).
-// Items without "Index" are passed over; an item lacking a component, or whose
-// "Index" lies outside the array, fails the array.
 // The one pass over the indices of indices (see GetIndexArray).
 bool ReadIndicesInOnePass(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& indices,
                           const char* valueName, std::vector<int>& values);
@@ -250,6 +245,11 @@ class ListsReadAhead {
   int started_ = 0;
 };
 
+// Reads the items itemName of list into x, y, z triples at the positions their
+// "Index" names, sized through the shared presize rule (a count attribute that
+// claims more items than there are fails the array).
+// Items without "Index" are passed over; an item lacking a component, or whose
+// "Index" lies outside the array, fails the array.
 VORNResult ReadTriples(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
                        const char* itemName, const char* countName, const char* const* names,
                        std::vector<float>& values, ListsReadAhead* ahead = nullptr) {
