@@ -535,7 +535,7 @@ VORNResult TessellationArray(const NUVXmlRestoratorA& r, const MOLIDOMElement_va
                              VORNVisualizationTessellationArrayHandle& tessellation) {
   VORNVisualizationTessellationArrayHandle made(new VORNDefaultVisualizationTessellationArray());
   VORNResult result;
-  // One buffer serves every polygon of the face.
+  // The first polygon's indices become the tessellation's own, without a copy.
   std::vector<int> indices;
   NUVXmlChildIterator items(polygons, S::Polygon);
   while (items.Next() && result.IsSuccess()) {
@@ -546,7 +546,7 @@ VORNResult TessellationArray(const NUVXmlRestoratorA& r, const MOLIDOMElement_va
     if (!r.GetNode(polygon, S::Indices, list)) continue;
     result &= IndexArray(r, list, S::PolygonIndex, vertexCount, indices, ahead);
     if (result.IsSuccess()) {
-      result &= made->AddTessellationData(format, indices.data(), static_cast<int>(indices.size()));
+      result &= made->AddTessellationData(format, std::move(indices));
     }
   }
   if (result.IsSuccess()) tessellation = made;
