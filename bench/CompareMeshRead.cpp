@@ -32,7 +32,7 @@ int main() {
     }
     Row row;
     row.workload = "mesh read " + std::to_string(triangles / 1000) + "k triangles";
-    row.timeTarget = 1.5;
+    row.timeTarget = 1.0;
     row.memoryTarget = 1.5;
     Measure(
         row, triangles >= 4000000 ? std::min(repetitions, 3) : repetitions,

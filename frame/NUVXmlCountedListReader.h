@@ -4,6 +4,7 @@
 #include <kvoxml/platform/base/VORNResult.h>
 #include <kvoxml/platform/xml/MOLIDOMElement_var.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlItemReader.h>
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 // Reads a counted list (see NUVXmlCountedList): the items of one name under the
@@ -26,6 +27,16 @@ class KVOXML_EXPORT NUVXmlCountedListReader {
   // count that claims more items than the list holds folds VORN_NO_DATA into claim,
   // when given.
   int GetPresize(VORNResult* claim = nullptr) const;
+
+  // The count attribute of list when it reads as a count that the list's text can
+  // hold (NUVXmlItemReader::GetMostItems of items), else -1; no item is visited.
+  // A reader of a long list may size its array to it and read the items in one
+  // pass, keeping what it read only when every item read and the items counted on
+  // the way are exactly that many. In every other case it reads again through
+  // GetPresize and Next, which alone report, so that a list reads and reports the
+  // same either way.
+  static int GetClaimedCount(const NUVXmlRestoratorA& restorator, const MOLIDOMElement_var& list,
+                             const char* countName, const NUVXmlItemReader& items);
 
   // Moves to the next item; false when there is none.
   bool Next() { return items_.Next(); }

@@ -26,6 +26,12 @@
 // item whose "Index" lies outside its array, and an index value that is missing
 // or lies outside the vertex or point array it indexes, fails its array; the face,
 // edge or point array that owns it is then left out.
+//
+// The long lists of a face (normals and polygon indices of 16,384 items and more)
+// are read on worker threads while the face's vertices are read (unless
+// SetReadThreads says otherwise); the workers only read the document, report
+// nothing and are joined before the face is done, so a face reads and reports the
+// same as on one thread.
 class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
  public:
   // The exporter is not owned and may be null (the scene graph then restores to
@@ -34,6 +40,10 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
   NUVXmlRestoratorVisuXML(const NUVXmlRestoratorVisuXML& other);
   NUVXmlRestoratorVisuXML& operator=(const NUVXmlRestoratorVisuXML& other);
   ~NUVXmlRestoratorVisuXML() override;
+
+  // 0 or 1 reads every list on the calling thread alone; any other number, the
+  // default, lets a face's long lists be read on up to six worker threads.
+  void SetReadThreads(unsigned threads) { readAhead_ = threads > 1; }
 
   // "VisuData".
   MOLUnicodeString GetMainNodeName() const override;
@@ -188,6 +198,7 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
   bool GetNodeName(const MOLIDOMElement_var& sceneNode, VORNString& name) const;
 
   VORNDefaultVisualizationExporter* exporter_;
+  bool readAhead_ = true;
 };
 
 // Restores the document of exporter's source document into exporter. Returns

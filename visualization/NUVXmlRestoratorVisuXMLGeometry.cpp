@@ -1,14 +1,21 @@
 // The geometry readers of NUVXmlRestoratorVisuXML: bodies, faces, edges, point
 // arrays and the bulk arrays below them. The arrays are read straight into
 // contiguous storage that the model takes over, with no allocation per item.
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <kvoxml/frame/NUVXmlCountedListReader.h>
 #include <kvoxml/frame/NUVXmlEncodings.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlItemReader.h>
 #include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 #include <kvoxml/visualization/VORNKvoVizStrings.h>
 
@@ -20,6 +27,225 @@ namespace {
 constexpr float kUnsetFloat = std::numeric_limits<float>::max();
 constexpr int kUnsetIndex = 2147483647;
 
+// The one pass of ReadTriples over a list whose count attribute holds: true when
+// every item read and there were exactly that many, with values filled as the
+// counted read fills them; false, having reported nothing, in any other case.
+bool ReadTriplesInOnePass(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
+                          const char* itemName, const char* countName, const char* const* names,
+                          std::vector<float>& values) {
+  const char* const asked[] = {S::Index, names[0], names[1], names[2]};
+  NUVXmlItemReader items(list, itemName, asked, 4);
+  const int count = NUVXmlCountedListReader::GetClaimedCount(r, list, countName, items);
+  if (count < 0 || static_cast<std::size_t>(count) > values.max_size() / 3) return false;
+  values.assign(static_cast<std::size_t>(count) * 3, kUnsetFloat);
+  float* const data = values.data();
+  while (items.Next()) {
+    if (items.GetItemCount() > count) return false;
+    int index = 0;
+    if (!items.Get(0, index)) continue;
+    if (index < 0 || index >= count) return false;
+    float xyz[3];
+    if (!items.Get(1, xyz[0]) || !items.Get(2, xyz[1]) || !items.Get(3, xyz[2])) return false;
+    float* slot = data + 3 * static_cast<std::size_t>(index);
+    slot[0] = xyz[0];
+    slot[1] = xyz[1];
+    slot[2] = xyz[2];
+  }
+  return items.GetItemCount() == count;
+}
+
+// The one pass over the indices of indices (see GetIndexArray).
+bool ReadIndicesInOnePass(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& indices,
+                          const char* valueName, std::vector<int>& values);
+
+// The one pass of GetIndexArray over a long list by two threads at once, one from
+// each end, which take the count's items in turns of kTurn between them and stop
+// when they are all taken. It holds only when every item read, the two readers met
+// (the first item the front reader left is the last one the back reader took) and
+// took exactly the count's items between them, and no slot is left unfilled: then
+// each slot was filled once, by its one item, as the ordered read fills it. Any
+// other list is read again in order.
+class IndicesFromBothEnds {
+ public:
+  IndicesFromBothEnds(const MOLIDOMElement_var& list, int count) : list_(list), count_(count) {
+    values_.assign(static_cast<std::size_t>(count), kUnsetIndex);
+    remaining_.store(count, std::memory_order_relaxed);
+  }
+
+  void Read(bool fromFront) noexcept {
+    const char* const asked[] = {S::Index, S::PolygonIndex};
+    NUVXmlItemReader items(list_, S::Index, asked, 2,
+                           fromFront ? NUVXmlItemReader::Direction::kFromFirst
+                                     : NUVXmlItemReader::Direction::kFromLast);
+    int* const data = values_.data();
+    int taken = 0, granted = 0;
+    MOLIDOMElement_var last;
+    while (!failed_.load(std::memory_order_relaxed) && items.Next()) {
+      if (granted == 0) {
+        const int left = remaining_.fetch_sub(kTurn, std::memory_order_relaxed);
+        if (left <= 0) break;
+        granted = left < kTurn ? left : kTurn;
+      }
+      --granted;
+      ++taken;
+      last = items.Current();
+      int position = 0, value = kUnsetIndex;
+      // Items passed over, and values missing, are left to the ordered read.
+      if (!items.Get(0, position) || position < 0 || position >= count_ || !items.Get(1, value) ||
+          value == kUnsetIndex) {
+        failed_.store(true, std::memory_order_relaxed);
+        break;
+      }
+      // Two items of one position would be a race; the unfilled slot it leaves
+      // sends the list to the ordered read.
+      __atomic_store_n(data + position, value, __ATOMIC_RELAXED);
+    }
+    if (fromFront) {
+      front_ = taken;
+      frontLeft_ = items.Current();
+    } else {
+      back_ = taken;
+      backLast_ = last;
+    }
+  }
+
+  // After both reads are done.
+  bool Held() const {
+    if (failed_.load(std::memory_order_relaxed) || front_ + back_ != count_ ||
+        frontLeft_ != backLast_) {
+      return false;
+    }
+    for (const int value : values_) {
+      if (value == kUnsetIndex) return false;
+    }
+    return true;
+  }
+
+  std::vector<int>& Values() { return values_; }
+
+ private:
+  static constexpr int kTurn = 4096;
+
+  MOLIDOMElement_var list_;
+  int count_;
+  std::vector<int> values_;
+  std::atomic<int> remaining_{0};
+  std::atomic<bool> failed_{false};
+  int front_ = 0, back_ = 0;
+  MOLIDOMElement_var frontLeft_, backLast_;
+};
+
+// The long lists of a face, its normals and the indices of its polygons, read on
+// worker threads while the face's vertices are read, each by a one pass that
+// reports nothing (the indices from both ends at once). The face takes each list
+// in its turn, once its workers are done; a list that did not hold is read again
+// in order, as any other, and reports then, so that a face reads and reports the
+// same with or without the read-ahead. The workers only read the document, which
+// nothing changes while the face is read.
+class ListsReadAhead {
+ public:
+  enum class Outcome { kNotReadAhead, kRead, kNotHeld };
+
+  ListsReadAhead(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& face) {
+    MOLIDOMElement_var list;
+    if (r.GetNode(face, S::Normals, list)) Start(r, list, true);
+    MOLIDOMElement_var polygons;
+    if (!r.GetNode(face, S::Polygons, polygons)) return;
+    NUVXmlChildIterator items(polygons, S::Polygon);
+    while (started_ < kJobs && items.Next()) {
+      if (r.GetNode(items.Current(), S::Indices, list)) Start(r, list, false);
+    }
+  }
+  ~ListsReadAhead() {
+    for (int i = 0; i < started_; ++i) Join(jobs_[i]);
+  }
+  ListsReadAhead(const ListsReadAhead&) = delete;
+  ListsReadAhead& operator=(const ListsReadAhead&) = delete;
+
+  Outcome Take(const MOLIDOMElement_var& list, std::vector<float>& values) {
+    Job* job = Find(list, true);
+    if (!job) return Outcome::kNotReadAhead;
+    if (!job->held) return Outcome::kNotHeld;
+    values = std::move(job->floats);
+    return Outcome::kRead;
+  }
+  Outcome Take(const MOLIDOMElement_var& list, std::vector<int>& values) {
+    Job* job = Find(list, false);
+    if (!job) return Outcome::kNotReadAhead;
+    if (!job->ints || !job->ints->Held()) return Outcome::kNotHeld;
+    values = std::move(job->ints->Values());
+    return Outcome::kRead;
+  }
+
+ private:
+  // Below this many items a list is read faster than a thread starts.
+  static constexpr int kLeastItems = 16384;
+  static constexpr int kJobs = 3;
+
+  struct Job {
+    MOLIDOMElement_var list;
+    bool triples = false;
+    bool held = false;
+    bool taken = false;
+    std::vector<float> floats;
+    std::unique_ptr<IndicesFromBothEnds> ints;
+    std::thread worker, helper;
+  };
+
+  static void Join(Job& job) {
+    if (job.worker.joinable()) job.worker.join();
+    if (job.helper.joinable()) job.helper.join();
+  }
+
+  void Start(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list, bool triples) {
+    NUVXmlItemReader items(list, triples ? S::Normal : S::Index, nullptr, 0);
+    const int count = NUVXmlCountedListReader::GetClaimedCount(
+        r, list, triples ? S::NormalsCount : S::IndexCount, items);
+    if (count < kLeastItems) return;
+    Job& job = jobs_[started_];
+    job.list = list;
+    job.triples = triples;
+    try {
+      if (triples) {
+        job.worker = std::thread([&r, &job] {
+          try {
+            job.held = ReadTriplesInOnePass(r, job.list, S::Normal, S::NormalsCount,
+                                            NUVXmlEncodings::kNormalXYZ, job.floats);
+          } catch (...) {
+            // Out of memory: the list is read again in order, which reports it.
+            job.held = false;
+          }
+        });
+      } else {
+        job.ints = std::make_unique<IndicesFromBothEnds>(list, count);
+        IndicesFromBothEnds* both = job.ints.get();
+        job.worker = std::thread([both] { both->Read(true); });
+        job.helper = std::thread([both] { both->Read(false); });
+      }
+    } catch (...) {
+      // No thread or no memory to be had: the list is read in its turn.
+      Join(job);
+      job = Job();
+      return;
+    }
+    ++started_;
+  }
+
+  Job* Find(const MOLIDOMElement_var& list, bool triples) {
+    for (int i = 0; i < started_; ++i) {
+      Job& job = jobs_[i];
+      if (job.taken || job.list != list || job.triples != triples) continue;
+      Join(job);
+      job.taken = true;
+      return &job;
+    }
+    return nullptr;
+  }
+
+  std::array<Job, kJobs> jobs_;
+  int started_ = 0;
+};
+
 // Reads the items itemName of list into x, y, z triples at the positions their
 // "Index" names, sized through the shared presize rule (a count attribute that
 // claims more items than there are fails the array).
@@ -27,12 +253,23 @@ constexpr int kUnsetIndex = 2147483647;
 // "Index" lies outside the array, fails the array.
 VORNResult ReadTriples(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
                        const char* itemName, const char* countName, const char* const* names,
-                       std::vector<float>& values) {
+                       std::vector<float>& values, ListsReadAhead* ahead = nullptr) {
+  // A list as written reads in one pass; only one that does not goes item by item
+  // again, counted first, so that what is reported is told in the same order.
+  const ListsReadAhead::Outcome outcome =
+      ahead ? ahead->Take(list, values) : ListsReadAhead::Outcome::kNotReadAhead;
+  if (outcome == ListsReadAhead::Outcome::kRead) return VORN_SUCCESS;
+  if (outcome == ListsReadAhead::Outcome::kNotReadAhead &&
+      ReadTriplesInOnePass(r, list, itemName, countName, names, values)) {
+    return VORN_SUCCESS;
+  }
   NUVXmlCountedListReader items(r, list, countName, itemName);
   VORNResult claim;
   const int count = items.GetPresize(&claim);
   // A count above the items present would leave made-up points.
-  if (claim.IsFailure()) return r.Report(list, claim, "count claims more items than the list holds");
+  if (claim.IsFailure()) {
+    return r.Report(list, claim, "count claims more items than the list holds");
+  }
   if (static_cast<std::size_t>(count) > values.max_size() / 3) {
     return r.Report(list, VORN_NO_DATA, "too many items");
   }
@@ -58,6 +295,30 @@ VORNResult ReadTriples(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& lis
     slot[2] = xyz[2];
   }
   return VORN_SUCCESS;
+}
+
+// The one pass of GetIndexArray over a list whose count attribute holds: true when
+// every item had its place and there were exactly that many, with values filled
+// as the counted read fills them (values are checked after, by both); false,
+// having reported nothing, in any other case.
+bool ReadIndicesInOnePass(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& indices,
+                          const char* valueName, std::vector<int>& values) {
+  const char* const asked[] = {S::Index, valueName};
+  NUVXmlItemReader items(indices, S::Index, asked, 2);
+  const int count = NUVXmlCountedListReader::GetClaimedCount(r, indices, S::IndexCount, items);
+  if (count < 0) return false;
+  values.assign(static_cast<std::size_t>(count), kUnsetIndex);
+  int* const data = values.data();
+  while (items.Next()) {
+    if (items.GetItemCount() > count) return false;
+    int position = 0;
+    if (!items.Get(0, position)) continue;
+    if (position < 0 || position >= count) return false;
+    int value = kUnsetIndex;
+    items.Get(1, value);
+    data[position] = value;
+  }
+  return items.GetItemCount() == count;
 }
 
 // "GeometryType": "Construction" 2, "FTACG" 3, any other text or none 1.
@@ -102,27 +363,6 @@ int LineFormatOf(std::string_view type) {
 }
 
 }  // namespace
-
-// Names the index item at position i of indices and what is wrong with its value.
-void NUVXmlRestoratorVisuXML::ReportIndex(const MOLIDOMElement_var& indices, const char* valueName,
-                                          int i, int value) const {
-  NUVXmlCountedListReader items(*this, indices, S::IndexCount, S::Index);
-  while (items.Next()) {
-    int position = 0;
-    if (items.GetPosition(i + 1, position) != NUVXmlCountedListReader::Position::kAt ||
-        position != i) {
-      continue;
-    }
-    if (value == kUnsetIndex) {
-      ReportAttribute(items.Current(), VORN_NO_DATA, valueName);
-    } else {
-      Report(items.Current(), VORN_NO_DATA,
-             value < 0 ? "index is negative" : "index lies beyond the points it indexes");
-    }
-    return;
-  }
-  Report(indices, VORN_NO_DATA, "an index slot is missing");
-}
 
 // ---------------------------------------------------------------------------
 // Bodies
@@ -210,6 +450,117 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePointBody(const MOLIDOMElement_var& s
   return result;
 }
 
+namespace {
+
+// Names the index item at position i of indices and what is wrong with its value.
+void ReportIndexItem(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& indices,
+                     const char* valueName, int i, int value) {
+  NUVXmlCountedListReader items(r, indices, S::IndexCount, S::Index);
+  while (items.Next()) {
+    int position = 0;
+    if (items.GetPosition(i + 1, position) != NUVXmlCountedListReader::Position::kAt ||
+        position != i) {
+      continue;
+    }
+    if (value == kUnsetIndex) {
+      r.ReportAttribute(items.Current(), VORN_NO_DATA, valueName);
+    } else {
+      r.Report(items.Current(), VORN_NO_DATA,
+               value < 0 ? "index is negative" : "index lies beyond the points it indexes");
+    }
+    return;
+  }
+  r.Report(indices, VORN_NO_DATA, "an index slot is missing");
+}
+
+// GetIndexArray, taking the list from ahead when it was read there.
+VORNResult IndexArray(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& indices,
+                      const char* valueName, int limit, std::vector<int>& values,
+                      ListsReadAhead* ahead) {
+  const ListsReadAhead::Outcome outcome =
+      ahead ? ahead->Take(indices, values) : ListsReadAhead::Outcome::kNotReadAhead;
+  const bool read = outcome == ListsReadAhead::Outcome::kRead ||
+                    (outcome == ListsReadAhead::Outcome::kNotReadAhead &&
+                     ReadIndicesInOnePass(r, indices, valueName, values));
+  if (!read) {
+    NUVXmlCountedListReader items(r, indices, S::IndexCount, S::Index);
+    VORNResult claim;
+    const int count = items.GetPresize(&claim);
+    if (claim.IsFailure()) {
+      return r.Report(indices, claim, "count claims more items than the list holds");
+    }
+    values.assign(static_cast<std::size_t>(count), kUnsetIndex);
+    int* const data = values.data();
+    while (items.Next()) {
+      int position = 0;
+      const NUVXmlCountedListReader::Position at = items.GetPosition(count, position);
+      if (at == NUVXmlCountedListReader::Position::kNone) continue;
+      if (at == NUVXmlCountedListReader::Position::kOutside) {
+        return r.Report(items.Current(), VORN_NO_DATA, "Index lies outside the list's count");
+      }
+      int value = kUnsetIndex;
+      r.GetNodeAttribute(items.Current(), valueName, value);
+      data[position] = value;
+    }
+  }
+  const int count = static_cast<int>(values.size());
+  const int* const data = values.data();
+  // A value never read, or one that points past the array it indexes, would hand
+  // the model a wild index.
+  for (int i = 0; i < count; ++i) {
+    const int value = data[i];
+    if (value < 0 || value == kUnsetIndex || (limit >= 0 && value >= limit)) {
+      if (r.GetDiagnostics()) ReportIndexItem(r, indices, valueName, i, value);
+      return VORN_NO_DATA;
+    }
+  }
+  return VORN_SUCCESS;
+}
+
+// RestoreNormalsArray, taking the list from ahead when it was read there.
+VORNResult NormalsArray(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
+                        ListsReadAhead* ahead, VORNVisualizationNormalsArrayHandle& normals) {
+  std::vector<float> values;
+  VORNResult result =
+      ReadTriples(r, list, S::Normal, S::NormalsCount, NUVXmlEncodings::kNormalXYZ, values, ahead);
+  if (result.IsFailure()) return result;
+  VORNVisualizationNormalsArrayHandle made(new VORNDefaultVisualizationNormalsArrayFloat());
+  result &= made->SetNormals(std::move(values), 2);
+  if (result.IsSuccess()) normals = made;
+  return result;
+}
+
+// RestoreTessellationArray, taking the index lists from ahead when read there.
+VORNResult TessellationArray(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& polygons,
+                             int vertexCount, ListsReadAhead* ahead,
+                             VORNVisualizationTessellationArrayHandle& tessellation) {
+  VORNVisualizationTessellationArrayHandle made(new VORNDefaultVisualizationTessellationArray());
+  VORNResult result;
+  // The first polygon's indices become the tessellation's own, without a copy.
+  std::vector<int> indices;
+  NUVXmlChildIterator items(polygons, S::Polygon);
+  while (items.Next() && result.IsSuccess()) {
+    const MOLIDOMElement_var& polygon = items.Current();
+    std::string_view type;
+    const int format = r.GetNodeAttributeText(polygon, S::Type, type) ? PolygonFormatOf(type) : 0;
+    MOLIDOMElement_var list;
+    if (!r.GetNode(polygon, S::Indices, list)) continue;
+    result &= IndexArray(r, list, S::PolygonIndex, vertexCount, indices, ahead);
+    if (result.IsSuccess()) {
+      result &= made->AddTessellationData(format, std::move(indices));
+    }
+  }
+  if (result.IsSuccess()) tessellation = made;
+  return result;
+}
+
+}  // namespace
+
+void NUVXmlRestoratorVisuXML::ReportIndex(const MOLIDOMElement_var& indices, const char* valueName,
+                                          int i, int value) const {
+  ReportIndexItem(*this, indices, valueName, i, value);
+}
+
 // ---------------------------------------------------------------------------
 // Faces, edges and point arrays
 
@@ -221,14 +572,20 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreFace(const MOLIDOMElement_var& face, 
   VORNVisualizationNormalsArrayHandle normals;
   VORNVisualizationTessellationArrayHandle tessellation;
   MOLIDOMElement_var child;
-  if (GetNode(face, S::Vertices, child)) {
-    result &= RestorePointsArray(child, S::Vertex, S::VertexCount, points);
-  }
-  if (result.IsSuccess() && GetNode(face, S::Normals, child)) {
-    result &= RestoreNormalsArray(child, normals);
-  }
-  if (result.IsSuccess() && GetNode(face, S::Polygons, child)) {
-    result &= RestoreTessellationArray(child, points ? points->GetPointCount() : -1, tessellation);
+  {
+    std::optional<ListsReadAhead> ahead;
+    if (readAhead_) ahead.emplace(*this, face);
+    ListsReadAhead* const lists = ahead ? &*ahead : nullptr;
+    if (GetNode(face, S::Vertices, child)) {
+      result &= RestorePointsArray(child, S::Vertex, S::VertexCount, points);
+    }
+    if (result.IsSuccess() && GetNode(face, S::Normals, child)) {
+      result &= NormalsArray(*this, child, lists, normals);
+    }
+    if (result.IsSuccess() && GetNode(face, S::Polygons, child)) {
+      result &= TessellationArray(*this, child, points ? points->GetPointCount() : -1, lists,
+                                  tessellation);
+    }
   }
   // A face read only in part is left out; reading on would only build objects
   // that are dropped with it.
@@ -346,37 +703,13 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePointsArray(const MOLIDOMElement_var&
 
 VORNResult NUVXmlRestoratorVisuXML::RestoreNormalsArray(
     const MOLIDOMElement_var& list, VORNVisualizationNormalsArrayHandle& normals) {
-  std::vector<float> values;
-  VORNResult result =
-      ReadTriples(*this, list, S::Normal, S::NormalsCount, NUVXmlEncodings::kNormalXYZ, values);
-  if (result.IsFailure()) return result;
-  VORNVisualizationNormalsArrayHandle made(new VORNDefaultVisualizationNormalsArrayFloat());
-  result &= made->SetNormals(std::move(values), 2);
-  if (result.IsSuccess()) normals = made;
-  return result;
+  return NormalsArray(*this, list, nullptr, normals);
 }
 
 VORNResult NUVXmlRestoratorVisuXML::RestoreTessellationArray(
     const MOLIDOMElement_var& polygons, int vertexCount,
     VORNVisualizationTessellationArrayHandle& tessellation) {
-  VORNVisualizationTessellationArrayHandle made(new VORNDefaultVisualizationTessellationArray());
-  VORNResult result;
-  // One buffer serves every polygon of the face.
-  std::vector<int> indices;
-  NUVXmlChildIterator items(polygons, S::Polygon);
-  while (items.Next() && result.IsSuccess()) {
-    const MOLIDOMElement_var& polygon = items.Current();
-    std::string_view type;
-    const int format = GetNodeAttributeText(polygon, S::Type, type) ? PolygonFormatOf(type) : 0;
-    MOLIDOMElement_var list;
-    if (!GetNode(polygon, S::Indices, list)) continue;
-    result &= GetIndexArray(list, S::PolygonIndex, vertexCount, indices);
-    if (result.IsSuccess()) {
-      result &= made->AddTessellationData(format, indices.data(), static_cast<int>(indices.size()));
-    }
-  }
-  if (result.IsSuccess()) tessellation = made;
-  return result;
+  return TessellationArray(*this, polygons, vertexCount, nullptr, tessellation);
 }
 
 VORNResult NUVXmlRestoratorVisuXML::RestoreLineDefintionArray(
@@ -396,33 +729,5 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreLineDefintionArray(
 VORNResult NUVXmlRestoratorVisuXML::GetIndexArray(const MOLIDOMElement_var& indices,
                                                   const char* valueName, int limit,
                                                   std::vector<int>& values) const {
-  NUVXmlCountedListReader items(*this, indices, S::IndexCount, S::Index);
-  VORNResult claim;
-  const int count = items.GetPresize(&claim);
-  if (claim.IsFailure()) {
-    return Report(indices, claim, "count claims more items than the list holds");
-  }
-  values.assign(static_cast<std::size_t>(count), kUnsetIndex);
-  int* const data = values.data();
-  while (items.Next()) {
-    int position = 0;
-    const NUVXmlCountedListReader::Position at = items.GetPosition(count, position);
-    if (at == NUVXmlCountedListReader::Position::kNone) continue;
-    if (at == NUVXmlCountedListReader::Position::kOutside) {
-      return Report(items.Current(), VORN_NO_DATA, "Index lies outside the list's count");
-    }
-    int value = kUnsetIndex;
-    GetNodeAttribute(items.Current(), valueName, value);
-    data[position] = value;
-  }
-  // A value never read, or one that points past the array it indexes, would hand
-  // the model a wild index.
-  for (int i = 0; i < count; ++i) {
-    const int value = data[i];
-    if (value < 0 || value == kUnsetIndex || (limit >= 0 && value >= limit)) {
-      if (GetDiagnostics()) ReportIndex(indices, valueName, i, value);
-      return VORN_NO_DATA;
-    }
-  }
-  return VORN_SUCCESS;
+  return IndexArray(*this, indices, valueName, limit, values, nullptr);
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <kvoxml/platform/viz/VORNDefaultVisualizationTessellationArray.h>
 
 namespace {
@@ -10,6 +12,22 @@ VORNResult VORNDefaultVisualizationTessellationArray::AddTessellationData(int fo
   if (count < 0 || (count > 0 && !indices)) return VORN_NULL_ARGUMENT;
   polygons_.push_back({format, indices_.size(), count, -1});
   indices_.insert(indices_.end(), indices, indices + count);
+  return VORN_SUCCESS;
+}
+
+VORNResult VORNDefaultVisualizationTessellationArray::AddTessellationData(
+    int format, std::vector<int>&& indices) {
+  if (indices.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    return VORN_NULL_ARGUMENT;
+  }
+  const int count = static_cast<int>(indices.size());
+  polygons_.push_back({format, indices_.size(), count, -1});
+  if (indices_.empty()) {
+    indices_ = std::move(indices);
+  } else {
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+  }
+  indices.clear();
   return VORN_SUCCESS;
 }
 

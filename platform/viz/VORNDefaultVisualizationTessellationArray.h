@@ -23,6 +23,10 @@ class KVOXML_EXPORT VORNDefaultVisualizationTessellationArray : public VORNUseCo
   // at least one index: a polygon without fails the whole document with
   // VORN_NULL_ARGUMENT. For an edge-loop polygon use AddPolygonLoops.
   VORNResult AddTessellationData(int format, const int* indices, int count);
+  // The same, taking indices over: the first polygon's indices become the array's
+  // storage without a copy (a reader's buffer of millions of indices). indices is
+  // left empty, or as it was when the call fails (more than the largest int).
+  VORNResult AddTessellationData(int format, std::vector<int>&& indices);
   // Appends one edge-loop polygon bounded by loops.
   VORNResult AddPolygonLoops(std::vector<VORNVisualizationPolygonLoopHandle> loops);
   // Reserves room for count more indices, for writers that know the size ahead.

@@ -297,4 +297,34 @@ TEST(VizMeshFloatTest, EveryFloatReadsBackBitExact) {
   }
 }
 
+// Indices handed over by a reader are the tessellation's own when they come first,
+// and appended as copied ones are when they come after.
+TEST(VizTessellationTest, IndicesHandedOverKeepEveryPolygonApart) {
+  VORNVisualizationTessellationArrayHandle polygons(
+      new VORNDefaultVisualizationTessellationArray());
+  std::vector<int> first = {0, 1, 2, 2, 1, 3};
+  const int* const storage = first.data();
+  ASSERT_EQ(polygons->AddTessellationData(1, std::move(first)), VORN_SUCCESS);
+  EXPECT_TRUE(first.empty());
+  // Taken over, not copied.
+  const int* taken = nullptr;
+  polygons->GetIndices(0, taken);
+  EXPECT_EQ(taken, storage);
+  const int strip[] = {4, 5, 6, 7};
+  ASSERT_EQ(polygons->AddTessellationData(2, strip, 4), VORN_SUCCESS);
+  std::vector<int> fan = {8, 9, 10};
+  ASSERT_EQ(polygons->AddTessellationData(3, std::move(fan)), VORN_SUCCESS);
+  EXPECT_TRUE(fan.empty());
+  ASSERT_EQ(polygons->AddTessellationData(1, std::vector<int>()), VORN_SUCCESS);
+
+  const std::vector<std::vector<int>> expected = {{0, 1, 2, 2, 1, 3}, {4, 5, 6, 7}, {8, 9, 10}, {}};
+  ASSERT_EQ(polygons->GetPolygonCount(), 4);
+  for (int p = 0; p < 4; ++p) {
+    const int* indices = nullptr;
+    const int n = polygons->GetIndices(p, indices);
+    EXPECT_EQ(n > 0 ? std::vector<int>(indices, indices + n) : std::vector<int>(), expected[p]);
+    EXPECT_EQ(polygons->GetFormat(p), p == 3 ? 1 : p + 1);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TestSupport.h"
+#include "tests/visualization/VizRestorTestSupport.h"
+
+#include <kvoxml/platform/xml/NUVXmlDiagnostics.h>
+
+// Faces whose lists are long enough to be read on threads of their own, from both
+// ends at once for the indices, with faults anywhere in them. Each must read and
+// report exactly as the ordered read of the same lists does. That read is what a
+// list gets whose count attribute cannot be trusted, so the same document with the
+// count attributes renamed (to names of the same length, which no reader knows)
+// is the reference: same items, same lines and columns, same messages expected.
+namespace {
+
+using namespace vizrestor;
+
+constexpr int kPoints = 20000;
+constexpr int kIndices = 3 * kPoints;
+
+enum class List { kVertices, kNormals, kIndices };
+
+// One change to the item at position at of a list, or to the list itself.
+struct Fault {
+  const char* name;
+  List list;
+  int at;
+  // Replaces the item's text (without its "<" and "/>"); empty: no change.
+  std::string item;
+  // Text inserted before the item.
+  std::string before;
+  // The count attribute's value; empty: the number of items.
+  std::string count;
+  // The list whose count claims more items than it holds, which fails where the
+  // reference does not; null for every other fault.
+  const char* claims = nullptr;
+};
+
+std::string Item(List list, int i) {
+  const std::string n = std::to_string(i);
+  switch (list) {
+    case List::kVertices:
+      return "Vertex Index=\"" + n + "\" X=\"" + n + ".5\" Y=\"-" + n + "\" Z=\"0.25\"";
+    case List::kNormals:
+      return "Normal Index=\"" + n + "\" NX=\"0\" NY=\"" + n + "e-5\" NZ=\"1\"";
+    case List::kIndices:
+      return "Index Index=\"" + n + "\" PolygonIndex=\"" + std::to_string((i * 7) % kPoints) + "\"";
+  }
+  return {};
+}
+
+std::string ListText(List list, const Fault& fault, bool counted) {
+  const int size = list == List::kIndices ? kIndices : kPoints;
+  const char* element = list == List::kVertices  ? "Vertices"
+                        : list == List::kNormals ? "Normals"
+                                                 : "Indices";
+  std::string count = list == List::kVertices  ? "VertexCount"
+                      : list == List::kNormals ? "NormalsCount"
+                                               : "IndexCount";
+  // The reference read does not know the count: same length, other name.
+  if (!counted) count[0] = 'Q';
+  const bool faulty = fault.list == list;
+  const std::string value = faulty && !fault.count.empty() ? fault.count : std::to_string(size);
+  std::string text = "<" + std::string(element) + " " + count + "=\"" + value + "\">\n";
+  for (int i = 0; i < size; ++i) {
+    if (faulty && i == fault.at) {
+      text += fault.before;
+      if (!fault.item.empty()) {
+        text += "<" + fault.item + "/>\n";
+        continue;
+      }
+    }
+    text += "<" + Item(list, i) + "/>\n";
+  }
+  return text + "</" + element + ">\n";
+}
+
+std::string FaceDocument(const Fault& fault, bool counted) {
+  const std::string face =
+      "<Face ID=\"long\">" + ListText(List::kVertices, fault, counted) +
+      ListText(List::kNormals, fault, counted) + "<Polygons><Polygon Type=\"Triangle\">" +
+      ListText(List::kIndices, fault, counted) + "</Polygon></Polygons></Face>\n";
+  return MeshDocument("<Mesh><Faces>" + face + "<Face ID=\"short\"/></Faces></Mesh>");
+}
+
+struct Read {
+  long result = 0;
+  std::vector<std::string> diagnostics;
+  std::vector<std::string> faces;
+  std::vector<float> points, normals;
+  std::vector<int> indices;
+};
+
+Read ReadFile(const std::string& path, unsigned threads = 2) {
+  Read read;
+  VORNDefaultVisualizationExporter exporter;
+  NUVXmlDocReader reader;
+  if (reader.Initialize(path).IsFailure()) return read;
+  NUVXmlDiagnostics diagnostics;
+  NUVXmlRestoratorVisuXML restorator(&exporter);
+  restorator.SetReadThreads(threads);
+  restorator.SetDiagnostics(&diagnostics);
+  read.result = reader.Restore(restorator).GetCode();
+  for (const auto& e : diagnostics.GetEntries()) {
+    read.diagnostics.push_back(std::to_string(e.line) + ":" + std::to_string(e.column) + " " +
+                               e.path + " " + e.reason);
+  }
+  const auto leaf = Leaf(exporter);
+  const auto body = leaf ? leaf->GetVisualizationMeshBody() : VORNVisualizationMeshBodyHandle();
+  if (!body) return read;
+  for (const auto& face : body->GetFaces()) {
+    VORNString id;
+    face->GetPID(id);
+    read.faces.push_back(id.ToUtf8());
+    if (const auto& p = face->GetPoints(); p && p->GetData()) {
+      read.points.insert(read.points.end(), p->GetData(), p->GetData() + 3 * p->GetPointCount());
+    }
+    if (const auto& n = face->GetNormals(); n && n->GetData()) {
+      read.normals.insert(read.normals.end(), n->GetData(), n->GetData() + 3 * n->GetNormalCount());
+    }
+    if (const auto& t = face->GetTessellation()) {
+      for (int polygon = 0; polygon < t->GetPolygonCount(); ++polygon) {
+        const int* values = nullptr;
+        const int n = t->GetIndices(polygon, values);
+        if (values) read.indices.insert(read.indices.end(), values, values + n);
+      }
+    }
+  }
+  return read;
+}
+
+// Bit for bit: the floats' equality would let -0 and 0 pass for each other.
+bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+}
+
+void ExpectSameRead(const Read& read, const Read& reference, const char* name) {
+  EXPECT_EQ(read.result, reference.result) << name;
+  EXPECT_EQ(read.diagnostics, reference.diagnostics) << name;
+  EXPECT_EQ(read.faces, reference.faces) << name;
+  EXPECT_TRUE(SameBits(read.points, reference.points)) << name;
+  EXPECT_TRUE(SameBits(read.normals, reference.normals)) << name;
+  EXPECT_EQ(read.indices, reference.indices) << name;
+}
+
+TEST(VizLongListsTest, FaultsAnywhereReadAndReportAsTheOrderedRead) {
+  const int last = kIndices - 1;
+  const int middle = kIndices / 2;
+  const Fault faults[] = {
+      {"no fault", List::kVertices, -1, "", "", ""},
+      {"vertex without Z", List::kVertices, 9000, "Vertex Index=\"9000\" X=\"1\" Y=\"2\"", "", ""},
+      {"normal with an unreadable component", List::kNormals, kPoints - 1,
+       "Normal Index=\"19999\" NX=\"0\" NY=\"1,5\" NZ=\"1\"", "", ""},
+      {"normal outside the count", List::kNormals, 0,
+       "Normal Index=\"20000\" NX=\"0\" NY=\"0\" NZ=\"1\"", "", ""},
+      {"vertex passed over (no Index)", List::kVertices, 5, "Vertex X=\"9\" Y=\"9\" Z=\"9\"", "",
+       ""},
+      {"two normals at one place", List::kNormals, 7,
+       "Normal Index=\"6\" NX=\"6\" NY=\"6\" NZ=\"6\"", "", ""},
+      {"components in another order", List::kVertices, 3,
+       "Vertex Z=\"3\" Y=\"2\" X=\"1\" Index=\"3\"", "", ""},
+      {"instruction named like the items", List::kNormals, 100, "", "<?Normal Index=\"1\"?>\n", ""},
+      {"count above the items", List::kNormals, -1, "", "", "20001", "Normals"},
+      {"count below the items", List::kVertices, -1, "", "", "19999"},
+      {"index without a value, first", List::kIndices, 0, "Index Index=\"0\"", "", ""},
+      {"index without a value, last", List::kIndices, last, "Index Index=\"59999\"", "", ""},
+      {"index value beyond the vertices", List::kIndices, middle,
+       "Index Index=\"30000\" PolygonIndex=\"20000\"", "", ""},
+      {"negative index value", List::kIndices, middle + 1,
+       "Index Index=\"30001\" PolygonIndex=\"-1\"", "", ""},
+      {"index position outside the count", List::kIndices, middle - 1,
+       "Index Index=\"60000\" PolygonIndex=\"1\"", "", ""},
+      {"two indices at one place, across the middle", List::kIndices, middle + 4096,
+       "Index Index=\"4\" PolygonIndex=\"3\"", "", ""},
+      {"index passed over (no Index)", List::kIndices, middle, "Index PolygonIndex=\"1\"", "", ""},
+      {"index value that is the unset mark", List::kIndices, 17,
+       "Index Index=\"17\" PolygonIndex=\"2147483647\"", "", ""},
+      {"instruction named like the indices", List::kIndices, middle, "",
+       "<?Index Index=\"0\" PolygonIndex=\"0\"?>\n", ""},
+      {"index count above the items", List::kIndices, -1, "", "", "60001", "Indices"},
+      {"index count below the items", List::kIndices, -1, "", "", "59999"},
+      {"index count far above the text", List::kIndices, -1, "", "", "2147483647", "Indices"},
+  };
+  kvoxml_test::TempDir dir;
+  bool someFailed = false, someKept = false;
+  for (const Fault& fault : faults) {
+    const std::string counted = dir / "counted.xml";
+    const std::string reference = dir / "reference.xml";
+    kvoxml_test::WriteFile(counted, FaceDocument(fault, true));
+    kvoxml_test::WriteFile(reference, FaceDocument(fault, false));
+    const Read read = ReadFile(counted);
+    const Read expected = ReadFile(reference);
+    ASSERT_FALSE(expected.faces.empty()) << fault.name;
+    if (fault.claims) {
+      const std::string list = "/" + std::string(fault.claims) + "[1] ";
+      EXPECT_EQ(read.faces, std::vector<std::string>{"short"}) << fault.name;
+      ASSERT_EQ(read.diagnostics.size(), 2u) << fault.name;
+      EXPECT_NE(read.diagnostics[0].find(list + "count claims more items than the list holds"),
+                std::string::npos)
+          << read.diagnostics[0];
+      EXPECT_NE(read.diagnostics[1].find("/Face[1] face left out"), std::string::npos)
+          << read.diagnostics[1];
+      continue;
+    }
+    const bool kept = expected.faces.front() == "long";
+    someKept |= kept;
+    someFailed |= !kept;
+    // A face left out says why; a count that claims more than its list holds
+    // fails the list even though each item reads.
+    if (!kept) {
+      EXPECT_FALSE(read.diagnostics.empty()) << fault.name;
+    }
+    ExpectSameRead(read, expected, fault.name);
+  }
+  EXPECT_TRUE(someKept);
+  EXPECT_TRUE(someFailed);
+}
+
+// The read-ahead of one document's lists and the reads of other documents on
+// other threads at the same time.
+TEST(VizLongListsTest, DocumentsReadOnThreadsAtOnce) {
+  kvoxml_test::TempDir dir;
+  const Fault none{"no fault", List::kVertices, -1, "", "", ""};
+  const std::string path = dir / "face.xml";
+  kvoxml_test::WriteFile(path, FaceDocument(none, true));
+  const Read reference = ReadFile(path);
+  ASSERT_EQ(reference.indices.size(), static_cast<std::size_t>(kIndices));
+  std::vector<Read> reads(4);
+  std::vector<std::thread> threads;
+  for (Read& read : reads) {
+    threads.emplace_back([&read, &path] { read = ReadFile(path); });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const Read& read : reads) ExpectSameRead(read, reference, "thread");
+}
+
+std::size_t ThreadsOfThisProcess() {
+  std::size_t count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    (void)entry;
+    ++count;
+  }
+  return count;
+}
+
+// A reader told to keep to the calling thread starts none (a watcher counts the
+// process's threads meanwhile) and reads what the read-ahead reads.
+TEST(VizLongListsTest, AReaderToldToKeepToOneThreadStartsNone) {
+  kvoxml_test::TempDir dir;
+  const Fault none{"no fault", List::kVertices, -1, "", "", ""};
+  const std::string path = dir / "face.xml";
+  kvoxml_test::WriteFile(path, FaceDocument(none, true));
+  const Read reference = ReadFile(path);
+  const std::size_t before = ThreadsOfThisProcess();
+  std::atomic<bool> done{false};
+  std::atomic<std::size_t> most{0};
+  std::thread watcher([&] {
+    while (!done) {
+      most = std::max(most.load(), ThreadsOfThisProcess());
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+  });
+  const Read alone = ReadFile(path, 1);
+  done = true;
+  watcher.join();
+  EXPECT_EQ(most, before + 1);  // the watcher
+  ExpectSameRead(alone, reference, "one thread");
+}
+
+}  // namespace
