@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace kvoxml_test {
 
@@ -120,5 +124,39 @@ inline std::string XmllintComplaint(const std::string& text) {
   std::remove(report.c_str());
   return complaint;
 }
+
+// The most threads this process had while a watch ran: a thread of its own (which
+// counts too) looks every tenth of a millisecond until Stop.
+class ThreadWatch {
+ public:
+  static std::size_t Count() {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+      (void)entry;
+      ++count;
+    }
+    return count;
+  }
+  ThreadWatch()
+      : thread_([this] {
+          while (!done_) {
+            most_ = std::max(most_.load(), Count());
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+          }
+        }) {}
+  ~ThreadWatch() { Stop(); }
+  ThreadWatch(const ThreadWatch&) = delete;
+  ThreadWatch& operator=(const ThreadWatch&) = delete;
+  std::size_t Stop() {
+    done_ = true;
+    if (thread_.joinable()) thread_.join();
+    return most_;
+  }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::atomic<std::size_t> most_{0};
+  std::thread thread_;
+};
 
 }  // namespace kvoxml_test

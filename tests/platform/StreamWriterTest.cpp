@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <pugixml.hpp>
@@ -225,22 +223,12 @@ TEST(StreamWriterTest, EveryCaseStreamsTheBytesAndResultOfTheDom) {
   }
 }
 
-std::size_t ThreadsOfThisProcess() {
-  std::size_t count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
-    (void)entry;
-    ++count;
-  }
-  return count;
-}
-
 // A save starts no threads when told so, as many as it was given otherwise (a few
-// at the most), and joins them before it returns (a watcher counts the process's
-// threads meanwhile).
+// at the most), and joins them before it returns.
 TEST(StreamWriterTest, ASaveStartsTheThreadsItWasGiven) {
   kvoxml_test::TempDir dir;
   const std::string path = dir / "out.xml";
-  const std::size_t before = ThreadsOfThisProcess();
+  const std::size_t before = kvoxml_test::ThreadWatch::Count();
   for (const unsigned threads : {0u, 1u, 3u, 64u}) {
     SCOPED_TRACE(threads);
     NUVXmlDocWriter writer(Mode::kStream);
@@ -249,17 +237,9 @@ TEST(StreamWriterTest, ASaveStartsTheThreadsItWasGiven) {
     Generator generator(
         [](Generator& g, MOLIDOMElement_var& main) { return Items(g, main, 250000); });
     ASSERT_TRUE(writer.Generate(generator).IsSuccess());
-    std::atomic<bool> done{false};
-    std::atomic<std::size_t> most{0};
-    std::thread watcher([&] {
-      while (!done) {
-        most = std::max(most.load(), ThreadsOfThisProcess());
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-      }
-    });
+    kvoxml_test::ThreadWatch watch;
     const VORNResult saved = writer.Save(path.c_str());
-    done = true;
-    watcher.join();
+    const std::size_t most = watch.Stop();
     ASSERT_TRUE(saved.IsSuccess()) << writer.GetLastError();
     // The watcher is one more.
     if (threads > 1) {
@@ -267,7 +247,7 @@ TEST(StreamWriterTest, ASaveStartsTheThreadsItWasGiven) {
     } else {
       EXPECT_EQ(most, before + 1);
     }
-    EXPECT_EQ(ThreadsOfThisProcess(), before);
+    EXPECT_EQ(kvoxml_test::ThreadWatch::Count(), before);
   }
 }
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -244,35 +242,18 @@ TEST(VizLongListsTest, DocumentsReadOnThreadsAtOnce) {
   for (const Read& read : reads) ExpectSameRead(read, reference, "thread");
 }
 
-std::size_t ThreadsOfThisProcess() {
-  std::size_t count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
-    (void)entry;
-    ++count;
-  }
-  return count;
-}
-
-// A reader told to keep to the calling thread starts none (a watcher counts the
-// process's threads meanwhile) and reads what the read-ahead reads.
+// A reader told to keep to the calling thread starts none and reads what the
+// read-ahead reads.
 TEST(VizLongListsTest, AReaderToldToKeepToOneThreadStartsNone) {
   kvoxml_test::TempDir dir;
   const Fault none{"no fault", List::kVertices, -1, "", "", ""};
   const std::string path = dir / "face.xml";
   kvoxml_test::WriteFile(path, FaceDocument(none, true));
   const Read reference = ReadFile(path);
-  const std::size_t before = ThreadsOfThisProcess();
-  std::atomic<bool> done{false};
-  std::atomic<std::size_t> most{0};
-  std::thread watcher([&] {
-    while (!done) {
-      most = std::max(most.load(), ThreadsOfThisProcess());
-      std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-  });
+  const std::size_t before = kvoxml_test::ThreadWatch::Count();
+  kvoxml_test::ThreadWatch watch;
   const Read alone = ReadFile(path, 1);
-  done = true;
-  watcher.join();
+  const std::size_t most = watch.Stop();
   EXPECT_EQ(most, before + 1);  // the watcher
   ExpectSameRead(alone, reference, "one thread");
 }
