@@ -83,9 +83,21 @@ class Output {
       text_ += ' ';
       text_ += attribute.name();
       text_ += "=\"";
-      NUVXmlSerializer::AppendAttributeValue(text_, attribute.value());
+      Escaped(attribute.value(), NUVXmlSerializer::AppendAttributeValue);
       text_ += '"';
     }
+  }
+
+  // Escapes value into the text a slice at a time, handing the text on as it
+  // grows: a long value is never held whole a second time. Every character
+  // escapes alone, so the slices give the bytes of the whole.
+  void Escaped(std::string_view value, void (*append)(std::string&, std::string_view)) {
+    while (value.size() > kFlushSize && ok_) {
+      append(text_, value.substr(0, kFlushSize));
+      value.remove_prefix(kFlushSize);
+      Flush(kFlushSize);
+    }
+    append(text_, value);
   }
 
   // True when every child is an element or text held aside.
@@ -115,7 +127,7 @@ class Output {
     }
     if (first.type() == pugi::node_pcdata) {
       text_ += '>';
-      NUVXmlSerializer::AppendElementText(text_, first.value());
+      Escaped(first.value(), NUVXmlSerializer::AppendElementText);
       text_ += "</";
       text_ += node.name();
       text_ += ">\n";

@@ -130,6 +130,20 @@ const std::vector<Case>& Cases() {
          r &= g.AddValueNode(main, "Spaces", "  ", v);
          return r;
        }},
+      // Longer than the serializer's slices, with characters to escape on
+      // either side of each slice's end.
+      {"long texts to escape",
+       [](Generator& g, MOLIDOMElement_var& main) {
+         std::string text(200000, 'a');
+         for (std::size_t at = 65536; at < text.size(); at += 65536) {
+           text.replace(at - 2, 4, "&<\t\"");
+         }
+         MOLIDOMElement_var e, v;
+         VORNResult r = g.AddNode(main, "E", e);
+         r &= g.AddNodeAttribute(e, "Long", text);
+         r &= g.AddValueNode(main, "V", text + ">\x01", v);
+         return r;
+       }},
       {"attributes after children and refreshed counts",
        [](Generator& g, MOLIDOMElement_var& main) {
          MOLIDOMElement_var a, b, c;
