@@ -48,6 +48,7 @@
 #include <kvoxml/frame/NUVXmlDocDiff.h>
 #include <kvoxml/platform/base/VORNFileSave.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
+#include <kvoxml/platform/xml/NUVXmlInputEnd.h>
 #include <kvoxml/platform/xml/NUVXmlVersion.h>
 
 namespace {
@@ -341,13 +342,12 @@ class Input {
     VORNFileSave save;
     VORNResult result = save.Open(path_);
     std::vector<char> buffer(1 << 16);
-    const std::size_t limit = NUVXmlDocReader::kDefaultMaxInputSize;
-    std::size_t total = 0;
-    char head[4];
-    std::size_t headSize = 0;
-    bool wideKnown = false, wide = false;
-    while (result.IsSuccess() && total <= limit) {
-      const std::size_t want = std::min(buffer.size(), limit - total + 1);
+    // The copy ends where the reader would stop reading, so that it holds what
+    // the reader would have read (one byte past the limit tells it too large).
+    NUVXmlInputEnd end(NUVXmlDocReader::kDefaultMaxInputSize);
+    while (result.IsSuccess()) {
+      const std::size_t want = end.Want(buffer.size());
+      if (want == 0) break;
       const ssize_t n = ::read(descriptor, buffer.data(), want);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
@@ -357,13 +357,7 @@ class Input {
       if (n == 0) break;
       const auto got = static_cast<std::size_t>(n);
       result = save.Write(buffer.data(), got);
-      total += got;
-      for (std::size_t i = 0; headSize < sizeof head && i < got; ++i) head[headSize++] = buffer[i];
-      if (!wideKnown && (headSize == sizeof head)) {
-        wideKnown = true;
-        wide = NUVXmlDocReader::IsWideText(head, headSize);
-      }
-      if (wideKnown && !wide && std::memchr(buffer.data(), 0, got)) break;
+      if (end.Take(buffer.data(), got)) break;
     }
     if (result.IsSuccess()) result = save.Commit();
     if (result.IsFailure()) {

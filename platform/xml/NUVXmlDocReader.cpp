@@ -13,6 +13,7 @@
 #include <kvoxml/platform/xml/NUVXmlDiagnostics.h>
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/platform/xml/NUVXmlHeaderText.h>
+#include <kvoxml/platform/xml/NUVXmlInputEnd.h>
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 namespace {
@@ -246,10 +247,10 @@ VORNResult NUVXmlDocReader::Load(const MOLUnicodeString& path) {
     return VORN_NO_MEMORY;
   }
   lines_->kept = !sized;
-  bool wideKnown = false, wide = false;
+  NUVXmlInputEnd end(limit);
   for (;;) {
     if (buffer.Room() == 0) {
-      if (buffer.Size() > limit) return tooLarge();
+      if (end.TooLarge()) return tooLarge();
       const std::size_t capacity = buffer.Size() > limit / 2 ? onePast(limit) : buffer.Size() * 2;
       if (!buffer.Reserve(capacity)) {
         lastError_ = "out of memory";
@@ -266,18 +267,12 @@ VORNResult NUVXmlDocReader::Load(const MOLUnicodeString& path) {
       }
       break;
     }
-    if (buffer.Size() > limit) return tooLarge();
+    const bool ended = end.Take(buffer.Data() + before, got);
+    if (end.TooLarge()) return tooLarge();
     if (!sized) {
       lines_->Keep(buffer.Data(), before, buffer.Size());
-      // A NUL byte ends the reading of a text that cannot hold one, whose end may
-      // never come (a device of zeros): what was read is refused at its place.
-      std::size_t from = before;
-      if (!wideKnown && buffer.Size() >= 4) {
-        wideKnown = true;
-        wide = IsWideText(buffer.Data(), buffer.Size());
-        from = 0;
-      }
-      if (wideKnown && !wide && std::memchr(buffer.Data() + from, 0, buffer.Size() - from)) break;
+      // What was read up to a NUL byte is refused at its place.
+      if (ended) break;
     }
   }
   const std::size_t size = buffer.Size();
