@@ -11,15 +11,11 @@
 #include <kvoxml/platform/entity/VORNKvoTopologicalEntityColorInheritanceModeType.h>
 #include <kvoxml/platform/entity/VORN_Attribute_Line_Font.h>
 
-// What the inspector shows of one entity of the part, translated or not: its
-// identifier, plus each display value (the getters below) that the translation
-// filled in.
-//
-// Each bool getter returns true and fills its out-parameter when the value was
-// set; otherwise it returns false and leaves the out-parameter unchanged.
-//
-// The writer needs none of these values: an unset one is written as the default a
-// new record holds, or left out.
+// One record of the entity inspector list: an entity's identifier and the display
+// values a translator gave it. A value it never gave stays empty: its getter
+// returns false and does not touch the argument; a given value makes the getter
+// return true with the value. Empty values cost the writer nothing: it writes the
+// default of a fresh record, or nothing, in their place.
 class KVOXML_EXPORT VORNKvoTopologicalEntityInspectorData {
  public:
   VORNKvoTopologicalEntityInspectorData() = default;
