@@ -178,11 +178,6 @@ std::vector<RoundtripLossItem> RoundtripLoss(const RoundtripCensus& original,
   return items;
 }
 
-std::vector<RoundtripLossItem> RoundtripLoss(const NUVXmlDocReader& original,
-                                             const NUVXmlDocReader& rewrite) {
-  return RoundtripLoss(RoundtripCensus::Of(original), RoundtripCensus::Of(rewrite));
-}
-
 std::string DescribeRoundtripLoss(const std::vector<RoundtripLossItem>& items) {
   std::string text;
   for (const RoundtripLossItem& item : items) {

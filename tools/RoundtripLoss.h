@@ -42,9 +42,5 @@ struct RoundtripCensus {
 // names first appear in the original.
 std::vector<RoundtripLossItem> RoundtripLoss(const RoundtripCensus& original,
                                              const RoundtripCensus& rewrite);
-// The same for two loaded documents.
-std::vector<RoundtripLossItem> RoundtripLoss(const NUVXmlDocReader& original,
-                                             const NUVXmlDocReader& rewrite);
-
 // "VisuMaterial x2, BackGroundColor x1, Face@Tolerance x3": one text for the note.
 std::string DescribeRoundtripLoss(const std::vector<RoundtripLossItem>& items);

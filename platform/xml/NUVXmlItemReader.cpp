@@ -2,6 +2,7 @@
 #include <pugixml.hpp>
 
 #include <kvoxml/platform/xml/NUVXmlItemReader.h>
+#include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 NUVXmlItemReader::NUVXmlItemReader(const MOLIDOMElement_var& list, const char* itemName,
                                    const char* const* names, int nameCount, Direction direction)
@@ -62,19 +63,9 @@ void NUVXmlItemReader::Gather() const {
     values_[k] = found.value();
   }
   if (k == nameCount_ || !item.first_attribute()) return;
-  for (k = 0; k < nameCount_; ++k) values_[k] = nullptr;
-  int found = 0;
-  for (pugi::xml_attribute attribute = item.first_attribute(); attribute && found < nameCount_;
-       attribute = attribute.next_attribute()) {
-    const char* const name = attribute.name();
-    for (k = 0; k < nameCount_; ++k) {
-      if (!values_[k] && std::strcmp(name, names_[k]) == 0) {
-        values_[k] = attribute.value();
-        ++found;
-        break;
-      }
-    }
-  }
+  std::string_view texts[kMaxNames];
+  NUVXmlRestoratorA::GetNodeAttributeTexts(current_, names_, nameCount_, texts);
+  for (k = 0; k < nameCount_; ++k) values_[k] = texts[k].data();
 }
 
 bool NUVXmlItemReader::GetText(int k, std::string_view& text) const {

@@ -52,7 +52,7 @@ bool NUVXmlRestoratorA::GetNodeAttributeText(const MOLIDOMElement_var& element, 
 
 int NUVXmlRestoratorA::GetNodeAttributeTexts(const MOLIDOMElement_var& element,
                                              const char* const* names, int count,
-                                             std::string_view* texts) const {
+                                             std::string_view* texts) {
   for (int i = 0; i < count; ++i) texts[i] = std::string_view();
   if (element.IsNull() || !names || count <= 0) return 0;
   int found = 0;

@@ -67,8 +67,9 @@ class KVOXML_EXPORT NUVXmlRestoratorA {
   // texts[i] is the text of the first attribute named names[i], as
   // GetNodeAttributeText would give it, or a view with a null data() when there is
   // none (an empty attribute has a non-null one). Returns how many were found.
-  int GetNodeAttributeTexts(const MOLIDOMElement_var& element, const char* const* names, int count,
-                            std::string_view* texts) const;
+  // It needs no restorator: the item reader takes its items' attributes so too.
+  static int GetNodeAttributeTexts(const MOLIDOMElement_var& element, const char* const* names,
+                                   int count, std::string_view* texts);
 
   // The text content of element. An element without text content (<V/>, <V></V>, or
   // only white space) reads as absent, also for the text forms.

@@ -14,7 +14,8 @@ std::string Loss(const std::string& original, const std::string& rewrite) {
   NUVXmlDocReader before, after;
   EXPECT_TRUE(before.InitializeFromMemory(original.data(), original.size()).IsSuccess());
   EXPECT_TRUE(after.InitializeFromMemory(rewrite.data(), rewrite.size()).IsSuccess());
-  return DescribeRoundtripLoss(RoundtripLoss(before, after));
+  return DescribeRoundtripLoss(
+      RoundtripLoss(RoundtripCensus::Of(before), RoundtripCensus::Of(after)));
 }
 
 // Counts by name and by element and attribute name, in the order of the original;
