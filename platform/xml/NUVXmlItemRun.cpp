@@ -124,49 +124,60 @@ class ParallelFormat {
 
 }  // namespace
 
-// Number texts hold nothing an attribute value must escape; the names are the
-// generator's own, which the DOM takes unescaped as well.
-void NUVXmlItemRun::Format(const char* data, std::size_t size, const std::string& indent,
-                           std::string& text,
-                           const std::function<bool(std::string&)>& flush) const {
+template <typename Visit>
+void NUVXmlItemRun::ForEachRecord(const char* data, std::size_t size, Visit&& visit) const {
   const char* at = data;
   const char* const end = data + size;
-  char number[NUVNumberText::kBufferSize];
   while (at < end) {
     const char kind = *at++;
     if (kind == kEnd) {
-      text += " />\n";
-      if (flush && text.size() >= kFlushSize && !flush(text)) return;
+      if (!visit(kind, nullptr, nullptr)) return;
       continue;
     }
     std::uint16_t id = 0;
     std::memcpy(&id, at, sizeof id);
     at += sizeof id;
-    const std::string& name = names_[id];
+    const char* const value = kind == kBegin ? nullptr : at;
+    if (kind == kInt) at += sizeof(int);
+    if (kind == kDouble) at += sizeof(double);
+    if (!visit(kind, &names_[id], value)) return;
+  }
+}
+
+// Number texts hold nothing an attribute value must escape; the names are the
+// generator's own, which the DOM takes unescaped as well.
+void NUVXmlItemRun::Format(const char* data, std::size_t size, const std::string& indent,
+                           std::string& text,
+                           const std::function<bool(std::string&)>& flush) const {
+  char number[NUVNumberText::kBufferSize];
+  ForEachRecord(data, size, [&](char kind, const std::string* name, const char* value) {
+    if (kind == kEnd) {
+      text += " />\n";
+      return !flush || text.size() < kFlushSize || flush(text);
+    }
     if (kind == kBegin) {
       text += indent;
       text += '<';
-      text += name;
-      continue;
+      text += *name;
+      return true;
     }
     std::size_t length = 0;
     if (kind == kInt) {
-      int value = 0;
-      std::memcpy(&value, at, sizeof value);
-      at += sizeof value;
-      length = NUVNumberText::Format(number, value);
+      int read = 0;
+      std::memcpy(&read, value, sizeof read);
+      length = NUVNumberText::Format(number, read);
     } else {
-      double value = 0;
-      std::memcpy(&value, at, sizeof value);
-      at += sizeof value;
-      length = NUVNumberText::Format(number, value);
+      double read = 0;
+      std::memcpy(&read, value, sizeof read);
+      length = NUVNumberText::Format(number, read);
     }
     text += ' ';
-    text += name;
+    text += *name;
     text += "=\"";
     text.append(number, length);
     text += '"';
-  }
+    return true;
+  });
 }
 
 std::vector<std::pair<const char*, std::size_t>> NUVXmlItemRun::Parts() const {
@@ -219,23 +230,15 @@ void NUVXmlItemRun::ForEachName(
     const std::function<void(int, const char*, const char*)>& visit) const {
   const char* item = nullptr;
   records_.ForEach([&](const char* data, std::size_t size) {
-    const char* at = data;
-    const char* const end = data + size;
-    while (at < end) {
-      const char kind = *at++;
-      if (kind == kEnd) continue;
-      std::uint16_t id = 0;
-      std::memcpy(&id, at, sizeof id);
-      at += sizeof id;
-      const char* const name = names_[id].c_str();
+    ForEachRecord(data, size, [&](char kind, const std::string* name, const char*) {
       if (kind == kBegin) {
-        item = name;
+        item = name->c_str();
         visit(depth_, item, nullptr);
-        continue;
+      } else if (kind != kEnd) {
+        visit(depth_, item, name->c_str());
       }
-      at += kind == kInt ? sizeof(int) : sizeof(double);
-      visit(depth_, item, name);
-    }
+      return true;
+    });
     return true;
   });
 }

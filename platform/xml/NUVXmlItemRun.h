@@ -44,6 +44,11 @@ class NUVXmlItemRun {
  private:
   enum : char { kBegin = 'B', kInt = 'I', kDouble = 'D', kEnd = 'E' };
 
+  // Calls visit(kind, name, value) for each of the size bytes of records at data
+  // in order, the name and the binary value null for an end record, the value
+  // null for a begin record too; stops when visit returns false.
+  template <typename Visit>
+  void ForEachRecord(const char* data, std::size_t size, Visit&& visit) const;
   // Appends the text of size bytes of records to text; with flush, hands text on
   // (and empties it) after an item once it is long, stopping when flush refuses.
   void Format(const char* data, std::size_t size, const std::string& indent, std::string& text,
