@@ -253,14 +253,10 @@ std::size_t VORNString::Hash() const noexcept {
   }
   const std::string_view in = static_cast<const Utf8Text*>(text_)->Bytes();  // well-formed
   for (std::size_t i = 0; i < in.size();) {
-    const auto b0 = static_cast<unsigned char>(in[i]);
-    const std::size_t len = b0 < 0x80 ? 1 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : 4;
-    char32_t c = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-    for (std::size_t k = 1; k < len && i + k < in.size(); ++k) {
-      c = (c << 6) | (static_cast<unsigned char>(in[i + k]) & 0x3F);
-    }
+    char32_t c = 0;
+    const std::size_t len = SequenceAt(in, i, c);
     mix(c);
-    i += len;
+    i += len > 0 ? len : 1;
   }
   return hash;
 }
