@@ -44,6 +44,31 @@ struct VORNKvoMappingDataImpl::Index {
 VORNKvoMappingDataImpl::VORNKvoMappingDataImpl() = default;
 VORNKvoMappingDataImpl::~VORNKvoMappingDataImpl() = default;
 
+VORNKvoMappingDataImpl::VORNKvoMappingDataImpl(const VORNKvoMappingDataImpl& other)
+    : VORNUseCounted(other), targets_(other.targets_), originals_(other.originals_) {
+  Reindex();
+}
+
+VORNKvoMappingDataImpl& VORNKvoMappingDataImpl::operator=(const VORNKvoMappingDataImpl& other) {
+  if (this == &other) return *this;
+  VORNUseCounted::operator=(other);
+  targets_ = other.targets_;
+  originals_ = other.originals_;
+  Reindex();
+  return *this;
+}
+
+// The other's index looks into the other's targets: a copy indexes its own.
+void VORNKvoMappingDataImpl::Reindex() {
+  index_.reset();
+  if (targets_.empty()) return;
+  index_ = std::make_unique<Index>(targets_);
+  index_->places.reserve(targets_.size());
+  for (std::size_t place = 0; place < targets_.size(); ++place) {
+    index_->places.insert(static_cast<std::uint32_t>(place));
+  }
+}
+
 void VORNKvoMappingDataImpl::InitializeMappingData(int expectedCount) {
   if (expectedCount <= 0) return;
   const auto count = static_cast<std::size_t>(expectedCount);

@@ -17,6 +17,9 @@
 class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
  public:
   VORNKvoMappingDataImpl();
+  // A copy holds the same pairs in the same order, with an index of its own.
+  VORNKvoMappingDataImpl(const VORNKvoMappingDataImpl& other);
+  VORNKvoMappingDataImpl& operator=(const VORNKvoMappingDataImpl& other);
 
   // Prepares room for about expectedCount pairs (a hint; negative counts are ignored).
   void InitializeMappingData(int expectedCount);
@@ -47,6 +50,8 @@ class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
   struct Index;
   template <typename Identifier>
   void Add(Identifier&& original, Identifier&& target);
+  // Builds the index of targets_ anew (none for no targets).
+  void Reindex();
 
   std::vector<VORNPersistentID> targets_;
   std::vector<VORNPersistentID> originals_;

@@ -270,6 +270,35 @@ TEST(MappingTest, ManyTargetsKeepTheirFirstPlaceAndTheirLatestOriginal) {
   }
 }
 
+// A copy finds every original by its own index, and what is added to it later
+// stays out of the mapping it was copied from.
+TEST(MappingTest, ACopyFindsAndGrowsOnItsOwn) {
+  const auto mappingHolder = VORNMakeHeld<VORNKvoMappingDataImpl>();
+  VORNKvoMappingDataImpl& mapping = *mappingHolder;
+  for (unsigned i = 0; i < 100; ++i)
+    mapping.AddIdMapping(Source(std::to_wstring(i).c_str()), Nuv(i));
+  const auto copyHolder = VORNMakeHeld<VORNKvoMappingDataImpl>(mapping);
+  VORNKvoMappingDataImpl& copy = *copyHolder;
+  copy.AddIdMapping(Source(L"new"), Nuv(100));
+  copy.AddIdMapping(Source(L"changed"), Nuv(7));
+  const auto assignedHolder = VORNMakeHeld<VORNKvoMappingDataImpl>();
+  *assignedHolder = copy;
+  for (const VORNKvoMappingDataImpl* m : {&copy, &*assignedHolder}) {
+    EXPECT_EQ(m->GetCount(), 101);
+    VORNPersistentID original;
+    ASSERT_TRUE(m->FindOriginalId(Nuv(42), original));
+    EXPECT_EQ(original, Source(L"42"));
+    ASSERT_TRUE(m->FindOriginalId(Nuv(7), original));
+    EXPECT_EQ(original, Source(L"changed"));
+    EXPECT_TRUE(m->FindOriginalId(Nuv(100), original));
+  }
+  EXPECT_EQ(mapping.GetCount(), 100);
+  VORNPersistentID original;
+  EXPECT_FALSE(mapping.FindOriginalId(Nuv(100), original));
+  ASSERT_TRUE(mapping.FindOriginalId(Nuv(7), original));
+  EXPECT_EQ(original, Source(L"7"));
+}
+
 TEST(MappingTest, UnreadableTargetIsRegisteredEmpty) {
   const auto mappingHolder = VORNMakeHeld<VORNKvoMappingDataImpl>();
   VORNKvoMappingDataImpl& mapping = *mappingHolder;
