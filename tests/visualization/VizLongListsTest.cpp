@@ -224,19 +224,26 @@ TEST(VizLongListsTest, FaultsAnywhereReadAndReportAsTheOrderedRead) {
   EXPECT_TRUE(someFailed);
 }
 
+// A face as written, without a fault, in a file of its own.
+class VizLongListsSoundFaceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kvoxml_test::WriteFile(path_,
+                           FaceDocument(Fault{"no fault", List::kVertices, -1, "", "", ""}, true));
+  }
+  kvoxml_test::TempDir dir_;
+  const std::string path_ = dir_ / "face.xml";
+};
+
 // The read-ahead of one document's lists and the reads of other documents on
 // other threads at the same time.
-TEST(VizLongListsTest, DocumentsReadOnThreadsAtOnce) {
-  kvoxml_test::TempDir dir;
-  const Fault none{"no fault", List::kVertices, -1, "", "", ""};
-  const std::string path = dir / "face.xml";
-  kvoxml_test::WriteFile(path, FaceDocument(none, true));
-  const Read reference = ReadFile(path);
+TEST_F(VizLongListsSoundFaceTest, DocumentsReadOnThreadsAtOnce) {
+  const Read reference = ReadFile(path_);
   ASSERT_EQ(reference.indices.size(), static_cast<std::size_t>(kIndices));
   std::vector<Read> reads(4);
   std::vector<std::thread> threads;
   for (Read& read : reads) {
-    threads.emplace_back([&read, &path] { read = ReadFile(path); });
+    threads.emplace_back([&read, this] { read = ReadFile(path_); });
   }
   for (std::thread& thread : threads) thread.join();
   for (const Read& read : reads) ExpectSameRead(read, reference, "thread");
@@ -244,15 +251,11 @@ TEST(VizLongListsTest, DocumentsReadOnThreadsAtOnce) {
 
 // A reader told to keep to the calling thread starts none and reads what the
 // read-ahead reads.
-TEST(VizLongListsTest, AReaderToldToKeepToOneThreadStartsNone) {
-  kvoxml_test::TempDir dir;
-  const Fault none{"no fault", List::kVertices, -1, "", "", ""};
-  const std::string path = dir / "face.xml";
-  kvoxml_test::WriteFile(path, FaceDocument(none, true));
-  const Read reference = ReadFile(path);
+TEST_F(VizLongListsSoundFaceTest, AReaderToldToKeepToOneThreadStartsNone) {
+  const Read reference = ReadFile(path_);
   const std::size_t before = kvoxml_test::ThreadWatch::Count();
   kvoxml_test::ThreadWatch watch;
-  const Read alone = ReadFile(path, 1);
+  const Read alone = ReadFile(path_, 1);
   const std::size_t most = watch.Stop();
   EXPECT_EQ(most, before + 1);  // the watcher
   ExpectSameRead(alone, reference, "one thread");
