@@ -5,6 +5,16 @@
 #include <utility>
 
 void CensusTaking::Start(std::shared_ptr<const NUVXmlDocReader> document) {
+  // A document that keeps long lists out of its nodes may be parsed again in full
+  // while it is read: its census is taken at once (its lists' parts on the reader's
+  // threads), before anything reads it.
+  if (document->GetLongLists()) {
+    Wait();
+    taken_ = false;
+    take_ = [&document] { return RoundtripCensus::Of(*document); };
+    Take();
+    return;
+  }
   Run([held = std::move(document)] { return RoundtripCensus::Of(*held); });
 }
 

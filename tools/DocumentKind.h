@@ -86,6 +86,11 @@ class DocumentKind {
                                std::optional<RoundtripCensus>* written) const;
   // True when the library can read this kind back.
   virtual bool HasReader() const { return false; }
+  // True when the kind reads a document that keeps long lists out of its nodes
+  // (NUVXmlDocReader::SetLongLists with the lists of a part visualization); a
+  // document of another kind is loaded in full before it is read. Such a document
+  // may be parsed again in full while it is read, so RoundtripLoaded reads it alone.
+  virtual bool ReadsLongLists() const { return false; }
   // Reads a loaded document of this kind with each of the kind's readers (or, for a
   // kind without one, checks its structure) and adds every failure they met, named
   // by the element concerned.

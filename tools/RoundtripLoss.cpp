@@ -1,8 +1,10 @@
 #include "tools/RoundtripLoss.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -31,11 +33,21 @@ struct Inventory {
     }
   };
 
+  // The entry of a key, made with copies of its names when new: the texts looked
+  // up need not outlive the call.
+  std::pair<const Key, std::size_t>& Slot(std::string_view element, std::string_view attribute) {
+    auto found = counts.find(Key{element, attribute});
+    if (found == counts.end()) {
+      const Key key{Intern(element), Intern(attribute)};
+      found = counts.emplace(key, 0).first;
+      order.push_back(key);
+    }
+    return *found;
+  }
   std::size_t& Add(std::string_view element, std::string_view attribute) {
-    const auto [slot, added] = counts.try_emplace(Key{element, attribute}, 0);
-    if (added) order.push_back(slot->first);
-    ++slot->second;
-    return slot->second;
+    std::size_t& count = Slot(element, attribute).second;
+    ++count;
+    return count;
   }
   // Long lists repeat a few element names with the same attributes in the same
   // order: their counters are found again by comparing names (a writer passes
@@ -55,8 +67,10 @@ struct Inventory {
     } else {
       recent = &recent_[next_];
       next_ = (next_ + 1) % kRecent;
-      recent->name = name;
-      recent->count = &Add(name, std::string_view());
+      auto& slot = Slot(name, std::string_view());
+      ++slot.second;
+      recent->name = slot.first.element.data();
+      recent->count = &slot.second;
       recent->attributes.clear();
     }
     current_ = recent;
@@ -71,11 +85,13 @@ struct Inventory {
       ++*recent->attributes[at].second;
       return;
     }
-    std::size_t* const count = &Add(recent->name, attributeName);
+    auto& slot = Slot(recent->name, attributeName);
+    ++slot.second;
+    const char* const name = slot.first.attribute.data();
     if (at < recent->attributes.size()) {
-      recent->attributes[at] = {attributeName, count};
+      recent->attributes[at] = {name, &slot.second};
     } else {
-      recent->attributes.emplace_back(attributeName, count);
+      recent->attributes.emplace_back(name, &slot.second);
     }
   }
   void AddElement(const MOLIDOMElement_var& element, const char* name) {
@@ -89,11 +105,21 @@ struct Inventory {
     const auto found = counts.find(Key{element, attribute});
     return found == counts.end() ? 0 : found->second;
   }
+  // Adds the counts of other, whose names come after all of this one's.
+  void Merge(const Inventory& other) {
+    for (const Key& key : other.order) {
+      Slot(key.element, key.attribute).second += other.Count(key.element, key.attribute);
+    }
+  }
 
   std::unordered_map<Key, std::size_t, Hash> counts;
   std::vector<Key> order;
 
  private:
+  // Names are kept once each, null-terminated, where they stay.
+  std::string_view Intern(std::string_view text) { return *names_.emplace(text).first; }
+
+  std::unordered_set<std::string> names_;
   struct Recent {
     const char* name = "";
     std::size_t* count = nullptr;
@@ -106,14 +132,16 @@ struct Inventory {
   std::size_t at_ = 0;
 };
 
-// Depth first in document order, as NUVXmlDocumentWalk::Walk visits, holding only
-// the node reached on each level.
-Inventory Take(const NUVXmlDocReader& document) {
-  Inventory inventory;
-  const MOLIDOMElement_var root = document.GetRootElement();
-  if (root.IsNull()) return inventory;
-  inventory.AddElement(root, root.GetName());
-  std::vector<Walk::ChildNode> path{Walk::FirstChildNode(root)};
+void TakeParts(Inventory& inventory, const NUVXmlLongLists& lists,
+               const NUVXmlLongLists::List& list, std::size_t depth);
+
+// The elements below parent, at depth, depth first in document order, as
+// NUVXmlDocumentWalk::Walk visits, holding only the node reached on each level. A
+// list the document keeps out of its nodes is taken from its parts.
+void TakeBelow(Inventory& inventory, const MOLIDOMElement_var& parent, std::size_t depth,
+               const NUVXmlLongLists* lists) {
+  if (depth >= kMaxDepth) return;
+  std::vector<Walk::ChildNode> path{Walk::FirstChildNode(parent)};
   while (!path.empty()) {
     Walk::ChildNode& node = path.back();
     if (!node) {
@@ -122,14 +150,39 @@ Inventory Take(const NUVXmlDocReader& document) {
       continue;
     }
     if (node.GetKind() == Walk::NodeKind::kElement) {
-      inventory.AddElement(node.GetElement(), node.GetName());
-      if (path.size() < kMaxDepth) {
-        path.push_back(Walk::FirstChildNode(node.GetElement()));
+      const MOLIDOMElement_var element = node.GetElement();
+      inventory.AddElement(element, node.GetName());
+      const std::size_t at = depth + path.size();
+      if (const NUVXmlLongLists::List* list = lists ? lists->Find(element) : nullptr) {
+        TakeParts(inventory, *lists, *list, at);
+      } else if (at < kMaxDepth) {
+        path.push_back(Walk::FirstChildNode(element));
         continue;
       }
     }
     node = Walk::NextChildNode(node);
   }
+}
+
+// The items of a list kept out of the document, its parts taken on the reader's
+// threads and added in their order.
+void TakeParts(Inventory& inventory, const NUVXmlLongLists& lists,
+               const NUVXmlLongLists::List& list, std::size_t depth) {
+  std::vector<Inventory> parts(NUVXmlLongLists::GetPartCount(list));
+  lists.ForEachPart(list, lists.GetThreads(),
+                    [&](std::size_t part, const MOLIDOMElement_var& items) {
+                      TakeBelow(parts[part], items, depth, nullptr);
+                      return true;
+                    });
+  for (const Inventory& part : parts) inventory.Merge(part);
+}
+
+Inventory Take(const NUVXmlDocReader& document) {
+  Inventory inventory;
+  const MOLIDOMElement_var root = document.GetRootElement();
+  if (root.IsNull()) return inventory;
+  inventory.AddElement(root, root.GetName());
+  TakeBelow(inventory, root, 0, document.GetLongLists());
   return inventory;
 }
 

@@ -93,12 +93,17 @@ class VisualizationKind : public DocumentKind {
   bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
                  std::string& error) const override {
     auto document = std::make_shared<NUVXmlDocReader>();
+    document->SetLongLists(NUVXmlRestoratorVisuXML::kLongLists,
+                           NUVXmlRestoratorVisuXML::kLongListKinds,
+                           NUVXmlRestoratorVisuXML::kLongListBytes);
     if (document->Initialize(in).IsFailure()) {
       error = in + ": cannot be loaded";
       return false;
     }
     return RoundtripLoaded(std::move(document), in, out, warnings, error, nullptr);
   }
+
+  bool ReadsLongLists() const override { return true; }
 
   bool RoundtripLoaded(std::shared_ptr<NUVXmlDocReader> document, const std::string& in,
                        const std::string& out, ToolWarnings& warnings, std::string& error,

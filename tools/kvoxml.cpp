@@ -50,6 +50,7 @@
 #include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/platform/xml/NUVXmlInputEnd.h>
 #include <kvoxml/platform/xml/NUVXmlVersion.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 
 namespace {
 
@@ -485,7 +486,15 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
   // rewrite is built.
   BackgroundRelease release;
   auto loaded = std::make_unique<NUVXmlDocReader>();
+  // A part visualization's long lists are read from their text, never held as nodes.
+  loaded->SetLongLists(NUVXmlRestoratorVisuXML::kLongLists, NUVXmlRestoratorVisuXML::kLongListKinds,
+                       NUVXmlRestoratorVisuXML::kLongListBytes);
   if (!Load(in, *loaded, kind, progress, input, sink)) return kExitBadInput;
+  if (loaded->GetLongLists() && !kind->ReadsLongLists() && loaded->LoadInFull().IsFailure()) {
+    progress.Clear();
+    Fail(sink.err, input.Shown(loaded->GetLastError()));
+    return kExitBadInput;
+  }
   std::shared_ptr<NUVXmlDocReader> reader = release.Hold(std::move(loaded));
   // A folder's document that cannot be read back is not one to rewrite.
   if (sink.passUnknown && !kind->HasReader()) {

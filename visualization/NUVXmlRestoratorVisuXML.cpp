@@ -331,6 +331,8 @@ long RestoreDocument(VORNDefaultVisualizationExporter* exporter) {
 
   NUVXmlRestoratorVisuXML restorator(exporter);
   NUVXmlDocReader reader;
+  reader.SetLongLists(NUVXmlRestoratorVisuXML::kLongLists, NUVXmlRestoratorVisuXML::kLongListKinds,
+                      NUVXmlRestoratorVisuXML::kLongListBytes);
   result = reader.Initialize(path);
   if (result.IsFailure()) return result;
   return reader.Restore(restorator, "Visu");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <kvoxml/platform/base/KvoxmlExport.h>
@@ -8,6 +9,7 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
 #include <kvoxml/platform/xml/MOLIDOMElement_var.h>
+#include <kvoxml/platform/xml/NUVXmlLongLists.h>
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
 // Reads a part visualization document (main element "VisuData") back into the
@@ -32,8 +34,19 @@
 // SetReadThreads says otherwise); the workers only read the document, report
 // nothing and are joined before the face is done, so a face reads and reports the
 // same as on one thread.
+//
+// A document reader may keep a face's long lists out of its nodes (kLongLists,
+// NUVXmlDocReader::SetLongLists): they are then read from their text, part by part
+// on the reader's threads (the calling one alone when SetReadThreads says so).
 class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
  public:
+  // The lists this reader reads from their text, when their items take
+  // kLongListBytes or more: a face's "Vertices" and "Normals", a polygon's
+  // "Indices", and the "Points" and "Indices" of an edge and of a point array.
+  static constexpr int kLongListKinds = 7;
+  static const NUVXmlLongLists::Kind kLongLists[kLongListKinds];
+  static constexpr std::size_t kLongListBytes = std::size_t{1} << 18;
+
   // The exporter is not owned and may be null (the scene graph then restores to
   // VORN_NO_EXPORTER).
   explicit NUVXmlRestoratorVisuXML(VORNDefaultVisualizationExporter* exporter);
@@ -42,7 +55,8 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
   ~NUVXmlRestoratorVisuXML() override;
 
   // 0 or 1 reads every list on the calling thread alone; any other number, the
-  // default, lets a face's long lists be read on up to six worker threads.
+  // default, lets a face's long lists be read on up to six worker threads, or on
+  // the document reader's threads when it keeps them out of its nodes.
   void SetReadThreads(unsigned threads) { readAhead_ = threads > 1; }
 
   // "VisuData".
@@ -196,6 +210,8 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
                           VORNDefaultVisualizationSceneGraphNodeHandle& node);
   // The model node name of the "Type" of a scene node element; false without "Type".
   bool GetNodeName(const MOLIDOMElement_var& sceneNode, VORNString& name) const;
+  // The threads a list kept out of the document is read on.
+  int LongListThreads() const;
 
   VORNDefaultVisualizationExporter* exporter_;
   bool readAhead_ = true;

@@ -54,6 +54,58 @@ bool ReadTriplesInOnePass(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& 
   return items.GetItemCount() == count;
 }
 
+// The read of a list the document keeps out of its nodes (NUVXmlLongLists), its
+// parts on threads at once: true when every item of every part read, with its
+// "Index" inside the count (and, with triples, each of the three components), the
+// items were exactly the count's and each slot was filled; false in any other
+// case, having reported nothing, with the whole document asked for, which is then
+// read again item by item as any other. Items of two parts may name one slot: the
+// stores are atomic, and the unfilled slot the pair leaves fails the list.
+template <typename T, int kValues>
+bool ReadLongList(const NUVXmlRestoratorA& r, const NUVXmlLongLists::List& text,
+                  const MOLIDOMElement_var& list, const char* itemName, const char* countName,
+                  const char* const* names, int threads, T unset, std::vector<T>& values) {
+  const NUVXmlLongLists& lists = *r.GetLongLists();
+  int count = -1;
+  if (!r.GetNodeAttribute(list, countName, count) || count < 0 ||
+      static_cast<std::size_t>(count) > values.max_size() / kValues) {
+    lists.AskForFullDocument();
+    return false;
+  }
+  values.assign(static_cast<std::size_t>(count) * kValues, unset);
+  T* const data = values.data();
+  std::atomic<long long> seen{0};
+  const char* asked[1 + kValues] = {S::Index};
+  for (int i = 0; i < kValues; ++i) asked[1 + i] = names[i];
+  const bool read =
+      lists.ForEachPart(text, threads, [&](std::size_t, const MOLIDOMElement_var& items) {
+        NUVXmlItemReader reader(items, itemName, asked, 1 + kValues);
+        while (reader.Next()) {
+          int index = 0;
+          if (!reader.Get(0, index) || index < 0 || index >= count) return false;
+          T* const slot = data + kValues * static_cast<std::size_t>(index);
+          for (int i = 0; i < kValues; ++i) {
+            T value = unset;
+            if (!reader.Get(1 + i, value) || value == unset) return false;
+            __atomic_store(slot + i, &value, __ATOMIC_RELAXED);
+          }
+        }
+        seen.fetch_add(reader.GetItemCount(), std::memory_order_relaxed);
+        return true;
+      });
+  bool held = read && seen.load(std::memory_order_relaxed) == count;
+  for (std::size_t i = 0; held && i < values.size(); i += kValues) held = data[i] != unset;
+  if (!held) lists.AskForFullDocument();
+  return held;
+}
+
+// The list kept out of the document that list is, if any.
+const NUVXmlLongLists::List* LongListOf(const NUVXmlRestoratorA& r,
+                                        const MOLIDOMElement_var& list) {
+  const NUVXmlLongLists* lists = r.GetLongLists();
+  return lists ? lists->Find(list) : nullptr;
+}
+
 // The one pass over the indices of indices (see GetIndexArray).
 bool ReadIndicesInOnePass(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& indices,
                           const char* valueName, std::vector<int>& values);
@@ -253,7 +305,13 @@ class ListsReadAhead {
 // "Index" lies outside the array, fails the array.
 VORNResult ReadTriples(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
                        const char* itemName, const char* countName, const char* const* names,
-                       std::vector<float>& values, ListsReadAhead* ahead = nullptr) {
+                       int threads, std::vector<float>& values, ListsReadAhead* ahead = nullptr) {
+  if (const NUVXmlLongLists::List* text = LongListOf(r, list)) {
+    return ReadLongList<float, 3>(r, *text, list, itemName, countName, names, threads, kUnsetFloat,
+                                  values)
+               ? VORN_SUCCESS
+               : VORN_NO_DATA;
+  }
   // A list as written reads in one pass; only one that does not goes item by item
   // again, counted first, so that what is reported is told in the same order.
   const ListsReadAhead::Outcome outcome =
@@ -475,11 +533,16 @@ void ReportIndexItem(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& indic
 
 // GetIndexArray, taking the list from ahead when it was read there.
 VORNResult IndexArray(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& indices,
-                      const char* valueName, int limit, std::vector<int>& values,
+                      const char* valueName, int limit, int threads, std::vector<int>& values,
                       ListsReadAhead* ahead) {
+  const NUVXmlLongLists::List* const text = LongListOf(r, indices);
+  if (text && !ReadLongList<int, 1>(r, *text, indices, S::Index, S::IndexCount, &valueName, threads,
+                                    kUnsetIndex, values)) {
+    return VORN_NO_DATA;
+  }
   const ListsReadAhead::Outcome outcome =
-      ahead ? ahead->Take(indices, values) : ListsReadAhead::Outcome::kNotReadAhead;
-  const bool read = outcome == ListsReadAhead::Outcome::kRead ||
+      ahead && !text ? ahead->Take(indices, values) : ListsReadAhead::Outcome::kNotReadAhead;
+  const bool read = text || outcome == ListsReadAhead::Outcome::kRead ||
                     (outcome == ListsReadAhead::Outcome::kNotReadAhead &&
                      ReadIndicesInOnePass(r, indices, valueName, values));
   if (!read) {
@@ -510,6 +573,8 @@ VORNResult IndexArray(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& indi
   for (int i = 0; i < count; ++i) {
     const int value = data[i];
     if (value < 0 || value == kUnsetIndex || (limit >= 0 && value >= limit)) {
+      // Its items are told in the whole document, which is read then.
+      if (text) r.GetLongLists()->AskForFullDocument();
       if (r.GetDiagnostics()) ReportIndexItem(r, indices, valueName, i, value);
       return VORN_NO_DATA;
     }
@@ -518,11 +583,11 @@ VORNResult IndexArray(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& indi
 }
 
 // RestoreNormalsArray, taking the list from ahead when it was read there.
-VORNResult NormalsArray(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list,
+VORNResult NormalsArray(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& list, int threads,
                         ListsReadAhead* ahead, VORNVisualizationNormalsArrayHandle& normals) {
   std::vector<float> values;
-  VORNResult result =
-      ReadTriples(r, list, S::Normal, S::NormalsCount, NUVXmlEncodings::kNormalXYZ, values, ahead);
+  VORNResult result = ReadTriples(r, list, S::Normal, S::NormalsCount, NUVXmlEncodings::kNormalXYZ,
+                                  threads, values, ahead);
   if (result.IsFailure()) return result;
   VORNVisualizationNormalsArrayHandle made(new VORNDefaultVisualizationNormalsArrayFloat());
   result &= made->SetNormals(std::move(values), 2);
@@ -532,7 +597,7 @@ VORNResult NormalsArray(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& li
 
 // RestoreTessellationArray, taking the index lists from ahead when read there.
 VORNResult TessellationArray(const NUVXmlRestoratorA& r, const MOLIDOMElement_var& polygons,
-                             int vertexCount, ListsReadAhead* ahead,
+                             int vertexCount, int threads, ListsReadAhead* ahead,
                              VORNVisualizationTessellationArrayHandle& tessellation) {
   VORNVisualizationTessellationArrayHandle made(new VORNDefaultVisualizationTessellationArray());
   VORNResult result;
@@ -545,7 +610,7 @@ VORNResult TessellationArray(const NUVXmlRestoratorA& r, const MOLIDOMElement_va
     const int format = r.GetNodeAttributeText(polygon, S::Type, type) ? PolygonFormatOf(type) : 0;
     MOLIDOMElement_var list;
     if (!r.GetNode(polygon, S::Indices, list)) continue;
-    result &= IndexArray(r, list, S::PolygonIndex, vertexCount, indices, ahead);
+    result &= IndexArray(r, list, S::PolygonIndex, vertexCount, threads, indices, ahead);
     if (result.IsSuccess()) {
       result &= made->AddTessellationData(format, std::move(indices));
     }
@@ -573,18 +638,19 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreFace(const MOLIDOMElement_var& face, 
   VORNVisualizationTessellationArrayHandle tessellation;
   MOLIDOMElement_var child;
   {
+    // Lists kept out of the document are read from their text, on threads of their own.
     std::optional<ListsReadAhead> ahead;
-    if (readAhead_) ahead.emplace(*this, face);
+    if (readAhead_ && !GetLongLists()) ahead.emplace(*this, face);
     ListsReadAhead* const lists = ahead ? &*ahead : nullptr;
     if (GetNode(face, S::Vertices, child)) {
       result &= RestorePointsArray(child, S::Vertex, S::VertexCount, points);
     }
     if (result.IsSuccess() && GetNode(face, S::Normals, child)) {
-      result &= NormalsArray(*this, child, lists, normals);
+      result &= NormalsArray(*this, child, LongListThreads(), lists, normals);
     }
     if (result.IsSuccess() && GetNode(face, S::Polygons, child)) {
-      result &= TessellationArray(*this, child, points ? points->GetPointCount() : -1, lists,
-                                  tessellation);
+      result &= TessellationArray(*this, child, points ? points->GetPointCount() : -1,
+                                  LongListThreads(), lists, tessellation);
     }
   }
   // A face read only in part is left out; reading on would only build objects
@@ -693,7 +759,8 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePointsArray(const MOLIDOMElement_var&
                                                        const char* itemName, const char* countName,
                                                        VORNVisualizationPointsArrayHandle& points) {
   std::vector<float> values;
-  VORNResult result = ReadTriples(*this, list, itemName, countName, NUVXmlEncodings::kXYZ, values);
+  VORNResult result = ReadTriples(*this, list, itemName, countName, NUVXmlEncodings::kXYZ,
+                                  LongListThreads(), values);
   if (result.IsFailure()) return result;
   VORNVisualizationPointsArrayHandle made(new VORNDefaultVisualizationPointsArrayFloat());
   result &= made->SetPoints(std::move(values), 2);
@@ -703,13 +770,13 @@ VORNResult NUVXmlRestoratorVisuXML::RestorePointsArray(const MOLIDOMElement_var&
 
 VORNResult NUVXmlRestoratorVisuXML::RestoreNormalsArray(
     const MOLIDOMElement_var& list, VORNVisualizationNormalsArrayHandle& normals) {
-  return NormalsArray(*this, list, nullptr, normals);
+  return NormalsArray(*this, list, LongListThreads(), nullptr, normals);
 }
 
 VORNResult NUVXmlRestoratorVisuXML::RestoreTessellationArray(
     const MOLIDOMElement_var& polygons, int vertexCount,
     VORNVisualizationTessellationArrayHandle& tessellation) {
-  return TessellationArray(*this, polygons, vertexCount, nullptr, tessellation);
+  return TessellationArray(*this, polygons, vertexCount, LongListThreads(), nullptr, tessellation);
 }
 
 VORNResult NUVXmlRestoratorVisuXML::RestoreLineDefintionArray(
@@ -729,5 +796,16 @@ VORNResult NUVXmlRestoratorVisuXML::RestoreLineDefintionArray(
 VORNResult NUVXmlRestoratorVisuXML::GetIndexArray(const MOLIDOMElement_var& indices,
                                                   const char* valueName, int limit,
                                                   std::vector<int>& values) const {
-  return IndexArray(*this, indices, valueName, limit, values, nullptr);
+  return IndexArray(*this, indices, valueName, limit, LongListThreads(), values, nullptr);
 }
+
+int NUVXmlRestoratorVisuXML::LongListThreads() const {
+  const NUVXmlLongLists* lists = GetLongLists();
+  return readAhead_ && lists ? lists->GetThreads() : 1;
+}
+
+const NUVXmlLongLists::Kind NUVXmlRestoratorVisuXML::kLongLists[kLongListKinds] = {
+    {S::Vertices, S::Vertex, S::Face},    {S::Normals, S::Normal, S::Face},
+    {S::Indices, S::Index, S::Polygon},   {S::Points, S::Point, S::Edge},
+    {S::Indices, S::Index, S::Edge},      {S::Points, S::Point, S::PointArray},
+    {S::Indices, S::Index, S::PointArray}};

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <pugixml.hpp>
+#include <thread>
 #include <vector>
 
 #include <kvoxml/platform/xml/NUVNumberText.h>
@@ -193,9 +195,36 @@ struct NUVXmlDocReader::LineIndex {
 struct NUVXmlDocReader::Document {
   pugi::xml_document xml;
   bool loaded = false;
+  // With long lists kept out: the text they are parsed from, the parser's buffer,
+  // and the name of the file it came from, for a parse in full.
+  std::unique_ptr<NUVXmlLongLists> lists;
+  void* text = nullptr;
+  std::size_t size = 0;
+  std::string source;
+
+  ~Document() { Clear(); }
+  void Clear() {
+    xml.reset();
+    loaded = false;
+    lists.reset();
+    if (text) pugi::get_memory_deallocation_function()(text);
+    text = nullptr;
+    size = 0;
+    source.clear();
+  }
 };
 
-NUVXmlDocReader::NUVXmlDocReader() : document_(std::make_unique<Document>()) {}
+namespace {
+
+int DefaultThreads() {
+  const unsigned int cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : (cores > 8 ? 8 : static_cast<int>(cores));
+}
+
+}  // namespace
+
+NUVXmlDocReader::NUVXmlDocReader()
+    : document_(std::make_unique<Document>()), threads_(DefaultThreads()) {}
 NUVXmlDocReader::~NUVXmlDocReader() = default;
 
 VORNResult NUVXmlDocReader::Initialize(const MOLUnicodeString& path) {
@@ -203,8 +232,7 @@ VORNResult NUVXmlDocReader::Initialize(const MOLUnicodeString& path) {
 }
 
 VORNResult NUVXmlDocReader::Load(const MOLUnicodeString& path) {
-  document_->xml.reset();
-  document_->loaded = false;
+  document_->Clear();
   lastError_.clear();
   lastErrorLine_ = lastErrorColumn_ = 0;
   lines_ = std::make_unique<LineIndex>();
@@ -295,8 +323,7 @@ VORNResult NUVXmlDocReader::InitializeFromMemory(const void* data, std::size_t s
 }
 
 VORNResult NUVXmlDocReader::LoadFromMemory(const void* data, std::size_t size) {
-  document_->xml.reset();
-  document_->loaded = false;
+  document_->Clear();
   lastError_.clear();
   lastErrorLine_ = lastErrorColumn_ = 0;
   lines_ = std::make_unique<LineIndex>();
@@ -354,6 +381,65 @@ VORNResult NUVXmlDocReader::Parse(void* buffer, std::size_t size, const std::str
       return VORN_NOT_XML;
     }
   }
+  if (!original && longKindCount_ > 0 && !wide && ParseWithoutLists(buffer, size, source)) {
+    return VORN_SUCCESS;
+  }
+  return ParseWhole(buffer, size, source, original);
+}
+
+bool NUVXmlDocReader::ParseWithoutLists(void* buffer, std::size_t size, const std::string& source) {
+  const auto* bytes = static_cast<const unsigned char*>(buffer);
+  try {
+    // A list whose start tag is not an element where a kind's list is (one in a
+    // comment, or under another parent) stays in the text of a second cut.
+    std::vector<std::size_t> keep;
+    for (int attempt = 0;; ++attempt) {
+      std::vector<unsigned char> skeleton;
+      std::unique_ptr<NUVXmlLongLists> lists = NUVXmlLongLists::Cut(
+          bytes, size, longKinds_, longKindCount_, longLeastBytes_, kParseFlags, keep, skeleton);
+      if (!lists) return false;
+      // The text around the lists starts as the whole does, so its encoding is found
+      // alike; the parts are parsed as UTF-8, so nothing else is cut.
+      const pugi::xml_parse_result parsed = document_->xml.load_buffer(
+          skeleton.data(), skeleton.size(), kParseFlags, pugi::encoding_auto);
+      std::vector<unsigned char>().swap(skeleton);
+      const pugi::xml_node root = document_->xml.document_element();
+      if (parsed.status != pugi::status_ok || parsed.encoding != pugi::encoding_utf8 || !root) {
+        document_->xml.reset();
+        return false;
+      }
+      std::vector<std::size_t> untied;
+      if (!lists->Tie(MOLIDOMElement_var(root.internal_object()), longKinds_, longKindCount_,
+                      untied)) {
+        document_->xml.reset();
+        if (attempt > 0) return false;
+        keep = std::move(untied);
+        continue;
+      }
+      lists->SetThreads(threads_);
+      if (!lists->CheckAll(threads_)) {
+        document_->xml.reset();
+        return false;
+      }
+      document_->lists = std::move(lists);
+      break;
+    }
+  } catch (const std::bad_alloc&) {
+    // Parsed as a whole, which tells whether the document fits.
+    document_->xml.reset();
+    return false;
+  }
+  document_->text = buffer;
+  document_->size = size;
+  document_->source = source;
+  document_->loaded = true;
+  return true;
+}
+
+VORNResult NUVXmlDocReader::ParseWhole(void* buffer, std::size_t size, const std::string& source,
+                                       const void* original) {
+  const auto* bytes = static_cast<const unsigned char*>(buffer);
+  const bool wide = IsWideEncoding(bytes, size);
   const pugi::xml_parse_result parsed =
       document_->xml.load_buffer_inplace_own(buffer, size, kParseFlags, pugi::encoding_auto);
   if (parsed.status == pugi::status_out_of_memory) {
@@ -386,16 +472,51 @@ VORNResult NUVXmlDocReader::Parse(void* buffer, std::size_t size, const std::str
   return VORN_SUCCESS;
 }
 
+const NUVXmlLongLists* NUVXmlDocReader::GetLongLists() const { return document_->lists.get(); }
+
+VORNResult NUVXmlDocReader::LoadInFull() {
+  if (!document_->loaded) return VORN_NO_DATA;
+  if (!document_->lists) return VORN_SUCCESS;
+  void* const text = document_->text;
+  const std::size_t size = document_->size;
+  const std::string source = std::move(document_->source);
+  document_->text = nullptr;
+  document_->Clear();
+  return NUVXmlAllocationGuard::Run([&] { return ParseWhole(text, size, source, nullptr); });
+}
+
+VORNResult NUVXmlDocReader::RestoreMain(NUVXmlRestoratorA& restorator) {
+  const MOLUnicodeString name = restorator.GetMainNodeName();
+  const pugi::xml_node main = document_->xml.document_element().child(name.c_str());
+  if (!main) return VORN_NO_DATA;
+  if (NUVXmlDiagnostics* diagnostics = restorator.GetDiagnostics()) diagnostics->StartRead();
+  // The lists are the restorator's for this read only.
+  struct Lend {
+    NUVXmlRestoratorA& restorator;
+    ~Lend() { restorator.SetLongLists(nullptr); }
+  } lend{restorator};
+  restorator.SetLongLists(document_->lists.get());
+  const VORNResult result = restorator.Restore(MOLIDOMElement_var(main.internal_object()));
+  if (NUVXmlDiagnostics* diagnostics = restorator.GetDiagnostics()) Locate(*diagnostics);
+  return result;
+}
+
 VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator) {
   if (!document_->loaded) return VORN_NO_DATA;
+  // Diagnostics name the items where they are, in the document.
+  if (document_->lists && restorator.GetDiagnostics()) {
+    const VORNResult full = LoadInFull();
+    if (full.IsFailure()) return full;
+  }
   return NUVXmlAllocationGuard::Run([&]() -> VORNResult {
-    const MOLUnicodeString name = restorator.GetMainNodeName();
-    const pugi::xml_node main = document_->xml.document_element().child(name.c_str());
-    if (!main) return VORN_NO_DATA;
-    if (NUVXmlDiagnostics* diagnostics = restorator.GetDiagnostics()) diagnostics->StartRead();
-    const VORNResult result = restorator.Restore(MOLIDOMElement_var(main.internal_object()));
-    if (NUVXmlDiagnostics* diagnostics = restorator.GetDiagnostics()) Locate(*diagnostics);
-    return result;
+    const VORNResult result = RestoreMain(restorator);
+    const NUVXmlLongLists* lists = document_->lists.get();
+    if (!lists || !lists->IsFullDocumentAsked()) return result;
+    // A list that could not be read from its parts: the document is read again as
+    // a whole, which tells what it holds.
+    const VORNResult full = LoadInFull();
+    if (full.IsFailure()) return full;
+    return RestoreMain(restorator);
   });
 }
 
@@ -410,6 +531,7 @@ VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator, const char* r
 bool NUVXmlDocReader::GetPosition(std::size_t offset, std::size_t& line,
                                   std::size_t& column) const {
   if (!document_->loaded || !lines_ || !lines_->CanFind()) return false;
+  if (document_->lists) offset = document_->lists->TextOffset(offset);
   return lines_->Find(offset, line, column);
 }
 

@@ -11,6 +11,7 @@
 #include <kvoxml/platform/base/VORNResult.h>
 #include <kvoxml/platform/xml/MOLIDOMElement_var.h>
 #include <kvoxml/platform/xml/NUVXmlDocumentInfo.h>
+#include <kvoxml/platform/xml/NUVXmlLongLists.h>
 
 class NUVXmlDiagnostics;
 class NUVXmlRestoratorA;
@@ -63,6 +64,30 @@ class KVOXML_EXPORT NUVXmlDocReader {
   // with another root (of another kind) gives VORN_NO_DATA and nothing is read.
   VORNResult Restore(NUVXmlRestoratorA& restorator, const char* rootName);
 
+  // Asks the next Initialize of a file to keep the long lists of kinds (items of at
+  // least leastBytes) out of the document as their text (NUVXmlLongLists), for
+  // restorators that read them so (GetLongLists). Initialize still parses every
+  // list, in parts on the reader's threads, and fails as for any document that is
+  // not complete. The kinds are held by pointer and must outlive the reader.
+  // Without kinds (the default) every list is in the document. A document loaded
+  // from memory keeps every list, as does one whose lists cannot be cut out
+  // exactly (it is then parsed as a whole, as without this).
+  void SetLongLists(const NUVXmlLongLists::Kind* kinds, int count, std::size_t leastBytes) {
+    longKinds_ = kinds;
+    longKindCount_ = kinds ? count : 0;
+    longLeastBytes_ = leastBytes;
+  }
+  // The threads that parse long lists, the calling one among them: the machine's
+  // cores (at most 8) until set; 1 parses them on the calling thread.
+  void SetThreads(int threads) { threads_ = threads < 1 ? 1 : threads; }
+  // The lists the loaded document keeps out; null when it keeps none. Restore hands
+  // them to its restorator (NUVXmlRestoratorA::GetLongLists); a restorator with
+  // diagnostics attached reads the document in full.
+  const NUVXmlLongLists* GetLongLists() const;
+  // Parses the loaded document in full when it keeps lists out, after which it
+  // keeps none; what Initialize would have given (a failure leaves nothing loaded).
+  VORNResult LoadInFull();
+
   // The most bytes Initialize reads from one input; kDefaultMaxInputSize until set.
   void SetMaxInputSize(std::size_t bytes) { maxInputSize_ = bytes; }
   std::size_t GetMaxInputSize() const { return maxInputSize_; }
@@ -104,12 +129,22 @@ class KVOXML_EXPORT NUVXmlDocReader {
   VORNResult Load(const MOLUnicodeString& path);
   VORNResult LoadFromMemory(const void* data, std::size_t size);
   VORNResult Parse(void* buffer, std::size_t size, const std::string& source, const void* original);
+  // Parses the text of a file with its long lists kept out; false, having changed
+  // nothing, when the document is to be parsed as a whole.
+  bool ParseWithoutLists(void* buffer, std::size_t size, const std::string& source);
+  VORNResult ParseWhole(void* buffer, std::size_t size, const std::string& source,
+                        const void* original);
+  VORNResult RestoreMain(NUVXmlRestoratorA& restorator);
 
   struct Document;
   std::unique_ptr<Document> document_;
   struct LineIndex;
   mutable std::unique_ptr<LineIndex> lines_;
   std::size_t maxInputSize_ = kDefaultMaxInputSize;
+  const NUVXmlLongLists::Kind* longKinds_ = nullptr;
+  int longKindCount_ = 0;
+  std::size_t longLeastBytes_ = 0;
+  int threads_;
   std::string lastError_;
   std::size_t lastErrorLine_ = 0;
   std::size_t lastErrorColumn_ = 0;

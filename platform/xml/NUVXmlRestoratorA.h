@@ -11,6 +11,7 @@
 #include <kvoxml/platform/xml/MOLIDOMElement_var.h>
 
 class NUVXmlDiagnostics;
+class NUVXmlLongLists;
 
 // Abstract base of every restorator: a restorator reads one main element of a
 // document back into the objects it was made over. A restorator, its document and
@@ -93,6 +94,14 @@ class KVOXML_EXPORT NUVXmlRestoratorA {
   void SetDiagnostics(NUVXmlDiagnostics* diagnostics) { diagnostics_ = diagnostics; }
   NUVXmlDiagnostics* GetDiagnostics() const { return diagnostics_; }
 
+  // The long lists the document being read keeps out of its nodes, as their text;
+  // null when it keeps none. The document reader sets them for the time of a read,
+  // and copies of a restorator read the same. A reader of such a list that cannot
+  // read it from its parts asks for the whole document (AskForFullDocument), and is
+  // then run again on it.
+  void SetLongLists(const NUVXmlLongLists* lists) { longLists_ = lists; }
+  const NUVXmlLongLists* GetLongLists() const { return longLists_; }
+
   // Records a failure code met for element with a short reason ("vertex has no Z")
   // into the attached sink, and returns code, so that a failure is recorded where it
   // is returned: `return Report(vertex, VORN_NO_DATA, "vertex has no Z");`. A success,
@@ -138,4 +147,5 @@ class KVOXML_EXPORT NUVXmlRestoratorA {
               const char* attribute) const;
 
   NUVXmlDiagnostics* diagnostics_ = nullptr;
+  const NUVXmlLongLists* longLists_ = nullptr;
 };

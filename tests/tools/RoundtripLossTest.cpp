@@ -7,6 +7,7 @@
 #include "tools/SampleVisualization.h"
 
 #include <kvoxml/visualization/NUVXmlGeneratorVisuXML.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXML.h>
 
 namespace {
 
@@ -72,6 +73,40 @@ TEST(RoundtripLossTest, AWritersCensusIsThatOfTheFileItSaves) {
     EXPECT_NE(expected.find("Vertex@X "), std::string::npos);
     EXPECT_EQ(Entries(RoundtripCensus::Of(writer)), expected);
   }
+}
+
+// The census of a document that keeps its long lists out of its nodes counts
+// their items as the whole document's does, part after part: names first met in a
+// later part, items of more than one shape and what an item holds included.
+TEST(RoundtripLossTest, ACensusCountsListsKeptOutAsTheWholeDocument) {
+  std::string vertices;
+  constexpr int kVertices = 40000;  // some 2 MB: several parts
+  for (int i = 0; i < kVertices; ++i) {
+    const std::string n = std::to_string(i);
+    vertices += "<Vertex Index=\"" + n + "\" X=\"" + n + "\" Y=\"1\" Z=\"2\"";
+    if (i == kVertices - 2)
+      vertices += " Late=\"1\"><Mark Kind=\"x\"/></Vertex>\n";
+    else
+      vertices += (i % 1000 == 7 ? " W=\"1\"/>\n" : "/>\n");
+  }
+  const std::string document =
+      "<Visu><VisuData><SceneGraph><SceneNode Type=\"Root\"><Face><!-- c -->"
+      "<Vertices VertexCount=\"" +
+      std::to_string(kVertices) + "\">" + vertices +
+      "</Vertices><Normals NormalsCount=\"0\"/></Face></SceneNode></SceneGraph></VisuData></Visu>";
+  kvoxml_test::TempDir dir;
+  const std::string path = dir / "long.xml";
+  kvoxml_test::WriteFile(path, document);
+  NUVXmlDocReader whole, keptOut;
+  ASSERT_TRUE(whole.Initialize(path).IsSuccess());
+  keptOut.SetLongLists(NUVXmlRestoratorVisuXML::kLongLists, NUVXmlRestoratorVisuXML::kLongListKinds,
+                       1);
+  ASSERT_TRUE(keptOut.Initialize(path).IsSuccess());
+  ASSERT_NE(keptOut.GetLongLists(), nullptr);
+  const std::string expected = Entries(RoundtripCensus::Of(whole));
+  EXPECT_NE(expected.find("Mark@Kind 1\n"), std::string::npos) << expected;
+  EXPECT_NE(expected.find("Vertex@W 40\n"), std::string::npos) << expected;
+  EXPECT_EQ(Entries(RoundtripCensus::Of(keptOut)), expected);
 }
 
 }  // namespace

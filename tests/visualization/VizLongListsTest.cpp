@@ -98,16 +98,33 @@ struct Read {
   std::vector<int> indices;
 };
 
-Read ReadFile(const std::string& path, unsigned threads = 2) {
+// Where the lists are read from: the document's nodes, or their text kept out of
+// them (without diagnostics: a reader with them reads the nodes), or kept out by a
+// reader whose restorator has diagnostics.
+enum class Lists { kInDocument, kKeptOut, kKeptOutWithDiagnostics };
+
+Read ReadFile(const std::string& path, unsigned threads = 2, Lists lists = Lists::kInDocument,
+              bool* keptOut = nullptr) {
   Read read;
   VORNDefaultVisualizationExporter exporter;
   NUVXmlDocReader reader;
-  if (reader.Initialize(path).IsFailure()) return read;
+  if (lists != Lists::kInDocument) {
+    // Every list, however short, is kept out.
+    reader.SetLongLists(NUVXmlRestoratorVisuXML::kLongLists,
+                        NUVXmlRestoratorVisuXML::kLongListKinds, 1);
+  }
+  const VORNResult loaded = reader.Initialize(path);
+  if (loaded.IsFailure()) {
+    read.result = loaded.GetCode();
+    return read;
+  }
   NUVXmlDiagnostics diagnostics;
   NUVXmlRestoratorVisuXML restorator(&exporter);
   restorator.SetReadThreads(threads);
-  restorator.SetDiagnostics(&diagnostics);
+  const bool told = lists != Lists::kKeptOut;
+  if (told) restorator.SetDiagnostics(&diagnostics);
   read.result = reader.Restore(restorator).GetCode();
+  if (keptOut) *keptOut = reader.GetLongLists() != nullptr;
   for (const auto& e : diagnostics.GetEntries()) {
     read.diagnostics.push_back(std::to_string(e.line) + ":" + std::to_string(e.column) + " " +
                                e.path + " " + e.reason);
@@ -140,6 +157,15 @@ Read ReadFile(const std::string& path, unsigned threads = 2) {
 bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
   return a.size() == b.size() &&
          (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+}
+
+// All but the diagnostics.
+void ExpectSameData(const Read& read, const Read& reference, const std::string& name) {
+  EXPECT_EQ(read.result, reference.result) << name;
+  EXPECT_EQ(read.faces, reference.faces) << name;
+  EXPECT_TRUE(SameBits(read.points, reference.points)) << name;
+  EXPECT_TRUE(SameBits(read.normals, reference.normals)) << name;
+  EXPECT_EQ(read.indices, reference.indices) << name;
 }
 
 void ExpectSameRead(const Read& read, const Read& reference, const char* name) {
@@ -199,6 +225,15 @@ TEST(VizLongListsTest, FaultsAnywhereReadAndReportAsTheOrderedRead) {
     const Read read = ReadFile(counted);
     const Read expected = ReadFile(reference);
     ASSERT_FALSE(expected.faces.empty()) << fault.name;
+    // The lists kept out of the document read as they do in it, and the sound ones
+    // from their text alone; told what went wrong, a reader reads the nodes.
+    bool keptOut = false;
+    ExpectSameData(ReadFile(counted, 2, Lists::kKeptOut, &keptOut), read,
+                   std::string(fault.name) + ", lists kept out");
+    if (fault.at < 0 && fault.count.empty()) {
+      EXPECT_TRUE(keptOut) << fault.name;
+    }
+    ExpectSameRead(ReadFile(counted, 2, Lists::kKeptOutWithDiagnostics), read, fault.name);
     if (fault.claims) {
       const std::string list = "/" + std::string(fault.claims) + "[1] ";
       EXPECT_EQ(read.faces, std::vector<std::string>{"short"}) << fault.name;
@@ -222,6 +257,68 @@ TEST(VizLongListsTest, FaultsAnywhereReadAndReportAsTheOrderedRead) {
   }
   EXPECT_TRUE(someKept);
   EXPECT_TRUE(someFailed);
+}
+
+// Texts where a list's tags are not where a plain look for them finds them, or
+// that are not documents at all: with the lists kept out they read as the whole
+// document does (read item by item, or refused alike).
+TEST(VizLongListsTest, TextsThatCannotBeCutAtTheirListsReadAsTheWhole) {
+  const std::string sound = FaceDocument(Fault{"no fault", List::kVertices, -1, "", "", ""}, true);
+  const auto inserted = [&sound](const std::string& before, const std::string& text) {
+    std::string document = sound;
+    document.insert(document.find(before), text);
+    return document;
+  };
+  const std::string middleOfNormals = "<" + Item(List::kNormals, kPoints / 2) + "/>";
+  const std::string middleOfIndices = "<" + Item(List::kIndices, kIndices / 2) + "/>";
+  std::string crlf;
+  for (const char c : sound) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + sound;
+  const struct {
+    const char* name;
+    std::string text;
+    bool keptOut;
+  } cases[] = {
+      {"a start tag in a comment", inserted("<Vertices", "<!-- <Vertices VertexCount=\"2\"> -->"),
+       true},
+      {"a start tag in a text",
+       inserted("<Normals", "<Note><![CDATA[<Normals NormalsCount=\"1\">]]></Note>"), true},
+      {"a '>' in an attribute of the start tag", inserted("VertexCount=", "Note=\"a>b\" "), false},
+      // The text after the list would end the start tag's attribute where the
+      // list's items are left out: the count it would give is not the list's.
+      {"a '>' in an attribute, the text after it like the tag's end",
+       inserted("<Normals", "\" VertexCount=\"3\"/>")
+           .replace(sound.find("VertexCount="), 0, "Note=\"a>b\" "),
+       true},
+      {"the end tag in a comment inside the list", inserted(middleOfNormals, "<!-- </Normals> -->"),
+       false},
+      {"a list inside a list",
+       inserted(middleOfIndices, "<Normals NormalsCount=\"1\"><Normal Index=\"0\"/></Normals>"),
+       true},
+      {"a list under a parent of another kind",
+       inserted("<Polygons>",
+                "<Other><Indices IndexCount=\"1\"><Index Index=\"0\" "
+                "PolygonIndex=\"0\"/></Indices></Other>"),
+       true},
+      {"an item with text and an element of its own",
+       inserted(middleOfNormals, "<Normal Index=\"0\" NX=\"0\" NY=\"0\" NZ=\"1\">x<y/></Normal>"),
+       false},
+      {"lines ended by CR LF", crlf, true},
+      {"a text declared in Latin-1", latin1, false},
+      {"a document type declaration inside a list", inserted(middleOfIndices, "<!DOCTYPE x>"),
+       false},
+      {"cut short inside a list", sound.substr(0, sound.find(middleOfIndices)), false},
+      {"an end tag of another name inside a list", inserted(middleOfIndices, "</Polygon>"), false},
+  };
+  kvoxml_test::TempDir dir;
+  const std::string path = dir / "face.xml";
+  for (const auto& c : cases) {
+    kvoxml_test::WriteFile(path, c.text);
+    const Read whole = ReadFile(path);
+    bool keptOut = false;
+    ExpectSameData(ReadFile(path, 2, Lists::kKeptOut, &keptOut), whole, c.name);
+    EXPECT_EQ(keptOut, c.keptOut) << c.name;
+  }
 }
 
 // A face as written, without a fault, in a file of its own.
@@ -249,6 +346,27 @@ TEST_F(VizLongListsSoundFaceTest, DocumentsReadOnThreadsAtOnce) {
   for (const Read& read : reads) ExpectSameRead(read, reference, "thread");
 }
 
+// Lists kept out of their documents, each read in parts on the reader's threads,
+// with other documents read at the same time.
+TEST_F(VizLongListsSoundFaceTest, ListsKeptOutReadOnThreadsAtOnce) {
+  const Read reference = ReadFile(path_);
+  std::vector<Read> reads(4);
+  std::vector<char> keptOut(reads.size(), 0);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    threads.emplace_back([&, i] {
+      bool kept = false;
+      reads[i] = ReadFile(path_, 4, Lists::kKeptOut, &kept);
+      keptOut[i] = kept;
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    ExpectSameData(reads[i], reference, "kept out, thread " + std::to_string(i));
+    EXPECT_TRUE(keptOut[i]);
+  }
+}
+
 // A reader told to keep to the calling thread starts none and reads what the
 // read-ahead reads.
 TEST_F(VizLongListsSoundFaceTest, AReaderToldToKeepToOneThreadStartsNone) {
@@ -259,6 +377,21 @@ TEST_F(VizLongListsSoundFaceTest, AReaderToldToKeepToOneThreadStartsNone) {
   const std::size_t most = watch.Stop();
   EXPECT_EQ(most, before + 1);  // the watcher
   ExpectSameRead(alone, reference, "one thread");
+  // And so does one whose document reader keeps the lists out and parses them on
+  // one thread.
+  kvoxml_test::ThreadWatch keptOutWatch;
+  VORNDefaultVisualizationExporter exporter;
+  NUVXmlDocReader reader;
+  reader.SetThreads(1);
+  reader.SetLongLists(NUVXmlRestoratorVisuXML::kLongLists, NUVXmlRestoratorVisuXML::kLongListKinds,
+                      1);
+  ASSERT_TRUE(reader.Initialize(path_).IsSuccess());
+  ASSERT_NE(reader.GetLongLists(), nullptr);
+  NUVXmlRestoratorVisuXML restorator(&exporter);
+  restorator.SetReadThreads(1);
+  EXPECT_TRUE(reader.Restore(restorator).IsSuccess());
+  EXPECT_EQ(keptOutWatch.Stop(), before + 1);
+  EXPECT_NE(reader.GetLongLists(), nullptr);
 }
 
 }  // namespace
