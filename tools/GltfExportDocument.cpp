@@ -97,7 +97,15 @@ bool ExportDocumentToGltf(const std::string& in, const std::string& out,
                           const GltfExportOptions& options, GltfExportFigures* figures,
                           ToolWarnings& warnings, std::string& error) {
   auto reader = std::make_unique<NUVXmlDocReader>();
+  // A part's long lists are read from their text; an assembly's parts are read
+  // from the whole document.
+  reader->SetLongLists(NUVXmlRestoratorVisuXML::kLongLists, NUVXmlRestoratorVisuXML::kLongListKinds,
+                       NUVXmlRestoratorVisuXML::kLongListBytes);
   if (reader->Initialize(in).IsFailure()) {
+    error = reader->GetLastError();
+    return false;
+  }
+  if (!IsPartVisualization(*reader) && reader->LoadInFull().IsFailure()) {
     error = reader->GetLastError();
     return false;
   }

@@ -32,6 +32,7 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXMLDisplay : public NUVXmlRestoratorVisu
   // Placements, materials, edge-loop polygons and annotation areas that the
   // document holds but that could not be read.
   int GetUnreadCount() const { return unread_; }
+  void OnReadAgain() override { unread_ = 0; }
 
  protected:
   void OnSceneNode(const MOLIDOMElement_var& sceneNode, DefaultNode& node) override;

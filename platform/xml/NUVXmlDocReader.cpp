@@ -516,6 +516,7 @@ VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator) {
     // a whole, which tells what it holds.
     const VORNResult full = LoadInFull();
     if (full.IsFailure()) return full;
+    restorator.OnReadAgain();
     return RestoreMain(restorator);
   });
 }

@@ -98,9 +98,13 @@ class KVOXML_EXPORT NUVXmlRestoratorA {
   // null when it keeps none. The document reader sets them for the time of a read,
   // and copies of a restorator read the same. A reader of such a list that cannot
   // read it from its parts asks for the whole document (AskForFullDocument), and is
-  // then run again on it.
+  // then run again on it, after OnReadAgain.
   void SetLongLists(const NUVXmlLongLists* lists) { longLists_ = lists; }
   const NUVXmlLongLists* GetLongLists() const { return longLists_; }
+  // Called before a restorator is run again on the whole document: one that keeps
+  // figures of its own across a read starts them again. The objects it fills are
+  // filled again, as by a first read. The default does nothing.
+  virtual void OnReadAgain() {}
 
   // Records a failure code met for element with a short reason ("vertex has no Z")
   // into the attached sink, and returns code, so that a failure is recorded where it

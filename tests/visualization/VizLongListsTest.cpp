@@ -11,6 +11,7 @@
 #include "tests/visualization/VizRestorTestSupport.h"
 
 #include <kvoxml/platform/xml/NUVXmlDiagnostics.h>
+#include <kvoxml/visualization/NUVXmlRestoratorVisuXMLDisplay.h>
 
 // Faces whose lists are long enough to be read on threads of their own, from both
 // ends at once for the indices, with faults anywhere in them. Each must read and
@@ -318,6 +319,40 @@ TEST(VizLongListsTest, TextsThatCannotBeCutAtTheirListsReadAsTheWhole) {
     bool keptOut = false;
     ExpectSameData(ReadFile(path, 2, Lists::kKeptOut, &keptOut), whole, c.name);
     EXPECT_EQ(keptOut, c.keptOut) << c.name;
+  }
+}
+
+// A reader that counts what it could not read counts it once when a list kept out
+// sends it to the whole document after it counted: a face with a polygon it cannot
+// read comes before one whose two normals at one place leave a slot the parts do
+// not fill.
+TEST(VizLongListsTest, AReaderSentToTheWholeDocumentCountsWhatItLeftOnce) {
+  std::string text = FaceDocument(Fault{"two normals at one place", List::kNormals, 7,
+                                        "Normal Index=\"6\" NX=\"6\" NY=\"6\" NZ=\"6\"", "", ""},
+                                  true);
+  text.insert(text.find("<Face ID=\"long\">"),
+              "<Face ID=\"first\"><Vertices VertexCount=\"1\"><Vertex Index=\"0\" X=\"0\" "
+              "Y=\"0\" Z=\"0\"/></Vertices><Normals NormalsCount=\"1\"><Normal Index=\"0\" "
+              "NX=\"0\" NY=\"0\" NZ=\"1\"/></Normals><Polygons><Polygon Type=\"Triangle\">"
+              "<Indices IndexCount=\"3\"><Index Index=\"0\" PolygonIndex=\"0\"/><Index "
+              "Index=\"1\" PolygonIndex=\"0\"/><Index Index=\"2\" PolygonIndex=\"0\"/>"
+              "</Indices></Polygon><Polygon Type=\"EdgeLoop\"/></Polygons></Face>");
+  kvoxml_test::TempDir dir;
+  const std::string path = dir / "face.xml";
+  kvoxml_test::WriteFile(path, text);
+  for (const bool keptOut : {false, true}) {
+    VORNDefaultVisualizationExporter exporter;
+    NUVXmlDocReader reader;
+    if (keptOut) {
+      reader.SetLongLists(NUVXmlRestoratorVisuXML::kLongLists,
+                          NUVXmlRestoratorVisuXML::kLongListKinds, 1);
+    }
+    ASSERT_TRUE(reader.Initialize(path).IsSuccess());
+    EXPECT_EQ(reader.GetLongLists() != nullptr, keptOut);
+    NUVXmlRestoratorVisuXMLDisplay restorator(&exporter);
+    EXPECT_TRUE(reader.Restore(restorator).IsSuccess());
+    EXPECT_EQ(reader.GetLongLists(), nullptr);
+    EXPECT_EQ(restorator.GetUnreadCount(), 1) << keptOut;
   }
 }
 
