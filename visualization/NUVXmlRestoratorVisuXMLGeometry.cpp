@@ -66,8 +66,10 @@ bool ReadLongList(const NUVXmlRestoratorA& r, const NUVXmlLongLists::List& text,
                   const MOLIDOMElement_var& list, const char* itemName, const char* countName,
                   const char* const* names, int threads, T unset, std::vector<T>& values) {
   const NUVXmlLongLists& lists = *r.GetLongLists();
+  // A count the text cannot hold is never made room for.
   int count = -1;
   if (!r.GetNodeAttribute(list, countName, count) || count < 0 ||
+      static_cast<std::size_t>(count) > NUVXmlLongLists::GetMostItems(text, itemName) ||
       static_cast<std::size_t>(count) > values.max_size() / kValues) {
     lists.AskForFullDocument();
     return false;

@@ -258,6 +258,10 @@ bool NUVXmlLongLists::ParsePart(const List& list, std::size_t part, const Visit*
 
 std::size_t NUVXmlLongLists::GetPartCount(const List& list) { return list.parts.size(); }
 
+std::size_t NUVXmlLongLists::GetMostItems(const List& list, const char* item) {
+  return (list.to - list.from) / (std::strlen(item) + 3);
+}
+
 bool NUVXmlLongLists::ForEachPart(const List& list, int threads, const Visit& visit) const {
   return RunJobs(list.parts.size(), threads,
                  [&](std::size_t part) { return ParsePart(list, part, &visit); });

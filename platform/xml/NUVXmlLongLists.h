@@ -78,6 +78,9 @@ class KVOXML_EXPORT NUVXmlLongLists {
   // at the first that did not.
   using Visit = std::function<bool(std::size_t part, const MOLIDOMElement_var& items)>;
   static std::size_t GetPartCount(const List& list);
+  // The most items named item the list's text can hold (each takes at least
+  // "<item/>"), to weigh a count against before anything is made for it.
+  static std::size_t GetMostItems(const List& list, const char* item);
   bool ForEachPart(const List& list, int threads, const Visit& visit) const;
   // Parses every part not yet parsed, so that a document is known to be complete
   // however much of it was read; true when each parses.
