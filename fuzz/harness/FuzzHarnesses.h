@@ -6,6 +6,8 @@
 // One function per reader: reads the bytes as a document of its kind, then writes
 // back what was read. Used by the fuzz targets and by the tests that replay the
 // saved corpora. Each returns 0; a fault shows as a crash or a sanitizer report.
+// The visualization reader reads each input twice, with its long lists in the
+// document and kept out of it, and aborts when the two reads differ.
 int FuzzPartDataReader(const std::uint8_t* data, std::size_t size);
 int FuzzPolicyExchangeReader(const std::uint8_t* data, std::size_t size);
 int FuzzVisualizationReader(const std::uint8_t* data, std::size_t size);

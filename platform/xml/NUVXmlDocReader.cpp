@@ -381,7 +381,7 @@ VORNResult NUVXmlDocReader::Parse(void* buffer, std::size_t size, const std::str
       return VORN_NOT_XML;
     }
   }
-  if (!original && longKindCount_ > 0 && !wide && ParseWithoutLists(buffer, size, source)) {
+  if (longKindCount_ > 0 && !wide && ParseWithoutLists(buffer, size, source)) {
     return VORN_SUCCESS;
   }
   return ParseWhole(buffer, size, source, original);

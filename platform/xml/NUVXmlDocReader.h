@@ -64,14 +64,14 @@ class KVOXML_EXPORT NUVXmlDocReader {
   // with another root (of another kind) gives VORN_NO_DATA and nothing is read.
   VORNResult Restore(NUVXmlRestoratorA& restorator, const char* rootName);
 
-  // Asks the next Initialize of a file to keep the long lists of kinds (items of at
+  // Asks the next Initialize to keep the long lists of kinds (items of at
   // least leastBytes) out of the document as their text (NUVXmlLongLists), for
   // restorators that read them so (GetLongLists). Initialize still parses every
   // list, in parts on the reader's threads, and fails as for any document that is
   // not complete. The kinds are held by pointer and must outlive the reader.
-  // Without kinds (the default) every list is in the document. A document loaded
-  // from memory keeps every list, as does one whose lists cannot be cut out
-  // exactly (it is then parsed as a whole, as without this).
+  // Without kinds (the default) every list is in the document. A document whose
+  // lists cannot be cut out exactly keeps them (it is then parsed as a whole, as
+  // without this).
   void SetLongLists(const NUVXmlLongLists::Kind* kinds, int count, std::size_t leastBytes) {
     longKinds_ = kinds;
     longKindCount_ = kinds ? count : 0;
