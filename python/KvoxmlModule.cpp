@@ -176,9 +176,19 @@ class Document {
     {
       py::gil_scoped_release release;
       NUVXmlDocReader reader;
+      // A part visualization's long lists are read from their text; a document of
+      // another kind is read from the whole.
+      reader.SetLongLists(NUVXmlRestoratorVisuXML::kLongLists,
+                          NUVXmlRestoratorVisuXML::kLongListKinds,
+                          NUVXmlRestoratorVisuXML::kLongListBytes);
       const DocumentKind& kind = Load(path, reader);
       document = std::make_shared<Document>(path, kind);
-      if (std::strcmp(kind.Name(), "part-visualization") == 0) {
+      const bool part = std::strcmp(kind.Name(), "part-visualization") == 0;
+      if (!part && reader.GetLongLists()) {
+        const VORNResult full = reader.LoadInFull();
+        if (full.IsFailure()) Fail(reader.GetLastError(), full.GetCode(), path);
+      }
+      if (part) {
         // Read from the document already loaded, so that the file is parsed once;
         // the display reader brings the placements and materials along.
         document->visualization_ = std::make_unique<VORNDefaultVisualizationExporter>();

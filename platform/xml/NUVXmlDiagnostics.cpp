@@ -6,6 +6,11 @@ void NUVXmlDiagnostics::Clear() {
   memo_ = NUVXmlElementPath::Memo();
 }
 
+void NUVXmlDiagnostics::Rewind(std::size_t entries, std::size_t dropped) {
+  if (entries < entries_.size()) entries_.resize(entries);
+  if (dropped < dropped_) dropped_ = dropped;
+}
+
 void NUVXmlDiagnostics::Record(const MOLIDOMElement_var& element, int code,
                                std::string_view reason) {
   if (entries_.size() >= kMaxEntries) {

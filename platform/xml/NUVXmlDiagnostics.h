@@ -53,6 +53,10 @@ class KVOXML_EXPORT NUVXmlDiagnostics {
   std::size_t GetDroppedCount() const { return dropped_; }
   bool IsEmpty() const { return entries_.empty() && dropped_ == 0; }
   void Clear();
+  // Forgets what was recorded after entries were kept and dropped were dropped
+  // (taken from GetEntries().size() and GetDroppedCount() before): a read that is
+  // done again records it again.
+  void Rewind(std::size_t entries, std::size_t dropped);
 
   // Records one failure for element (restorators record through
   // NUVXmlRestoratorA::Report). The element must belong to a document that lives.

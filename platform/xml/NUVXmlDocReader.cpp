@@ -503,17 +503,16 @@ VORNResult NUVXmlDocReader::RestoreMain(NUVXmlRestoratorA& restorator) {
 
 VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator) {
   if (!document_->loaded) return VORN_NO_DATA;
-  // Diagnostics name the items where they are, in the document.
-  if (document_->lists && restorator.GetDiagnostics()) {
-    const VORNResult full = LoadInFull();
-    if (full.IsFailure()) return full;
-  }
   return NUVXmlAllocationGuard::Run([&]() -> VORNResult {
+    NUVXmlDiagnostics* const diagnostics = restorator.GetDiagnostics();
+    const std::size_t entries = diagnostics ? diagnostics->GetEntries().size() : 0;
+    const std::size_t dropped = diagnostics ? diagnostics->GetDroppedCount() : 0;
     const VORNResult result = RestoreMain(restorator);
     const NUVXmlLongLists* lists = document_->lists.get();
     if (!lists || !lists->IsFullDocumentAsked()) return result;
     // A list that could not be read from its parts: the document is read again as
-    // a whole, which tells what it holds.
+    // a whole, which tells what it holds, and what the first read recorded goes.
+    if (diagnostics) diagnostics->Rewind(entries, dropped);
     const VORNResult full = LoadInFull();
     if (full.IsFailure()) return full;
     restorator.OnReadAgain();

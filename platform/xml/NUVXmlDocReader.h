@@ -81,8 +81,9 @@ class KVOXML_EXPORT NUVXmlDocReader {
   // cores (at most 8) until set; 1 parses them on the calling thread.
   void SetThreads(int threads) { threads_ = threads < 1 ? 1 : threads; }
   // The lists the loaded document keeps out; null when it keeps none. Restore hands
-  // them to its restorator (NUVXmlRestoratorA::GetLongLists); a restorator with
-  // diagnostics attached reads the document in full.
+  // them to its restorator (NUVXmlRestoratorA::GetLongLists); when it asks for the
+  // whole document, Restore parses it in full, forgets the diagnostics the first
+  // read recorded, and lets the restorator read again.
   const NUVXmlLongLists* GetLongLists() const;
   // Parses the loaded document in full when it keeps lists out, after which it
   // keeps none; what Initialize would have given (a failure leaves nothing loaded).

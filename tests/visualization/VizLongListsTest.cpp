@@ -100,8 +100,7 @@ struct Read {
 };
 
 // Where the lists are read from: the document's nodes, or their text kept out of
-// them (without diagnostics: a reader with them reads the nodes), or kept out by a
-// reader whose restorator has diagnostics.
+// them, read by a restorator without diagnostics or with them.
 enum class Lists { kInDocument, kKeptOut, kKeptOutWithDiagnostics };
 
 Read ReadFile(const std::string& path, unsigned threads = 2, Lists lists = Lists::kInDocument,
@@ -226,15 +225,21 @@ TEST(VizLongListsTest, FaultsAnywhereReadAndReportAsTheOrderedRead) {
     const Read read = ReadFile(counted);
     const Read expected = ReadFile(reference);
     ASSERT_FALSE(expected.faces.empty()) << fault.name;
-    // The lists kept out of the document read as they do in it, and the sound ones
-    // from their text alone; told what went wrong, a reader reads the nodes.
-    bool keptOut = false;
-    ExpectSameData(ReadFile(counted, 2, Lists::kKeptOut, &keptOut), read,
-                   std::string(fault.name) + ", lists kept out");
-    if (fault.at < 0 && fault.count.empty()) {
-      EXPECT_TRUE(keptOut) << fault.name;
+    // The lists kept out of the document read and report as they do in it, the
+    // sound ones from their text alone.
+    const bool sound = fault.at < 0 && fault.count.empty();
+    for (const Lists lists : {Lists::kKeptOut, Lists::kKeptOutWithDiagnostics}) {
+      bool keptOut = false;
+      const Read keptOutRead = ReadFile(counted, 2, lists, &keptOut);
+      if (lists == Lists::kKeptOut) {
+        ExpectSameData(keptOutRead, read, std::string(fault.name) + ", lists kept out");
+      } else {
+        ExpectSameRead(keptOutRead, read, fault.name);
+      }
+      if (sound) {
+        EXPECT_TRUE(keptOut) << fault.name;
+      }
     }
-    ExpectSameRead(ReadFile(counted, 2, Lists::kKeptOutWithDiagnostics), read, fault.name);
     if (fault.claims) {
       const std::string list = "/" + std::string(fault.claims) + "[1] ";
       EXPECT_EQ(read.faces, std::vector<std::string>{"short"}) << fault.name;
@@ -320,6 +325,27 @@ TEST(VizLongListsTest, TextsThatCannotBeCutAtTheirListsReadAsTheWhole) {
     ExpectSameData(ReadFile(path, 2, Lists::kKeptOut, &keptOut), whole, c.name);
     EXPECT_EQ(keptOut, c.keptOut) << c.name;
   }
+}
+
+// What a reader reports of elements around lists kept out names their lines and
+// columns in the file, as in the whole document: the text before them is the file's
+// less the lists' items.
+TEST(VizLongListsTest, ReportsAroundListsKeptOutNameTheirPlaceInTheFile) {
+  std::string text = FaceDocument(Fault{"no fault", List::kVertices, -1, "", "", ""}, true);
+  text.insert(text.rfind("</SceneNode></SceneGraph>"), "\n<SceneNode Type=\"Bogus\"/>");
+  text.insert(text.find('>', text.find("Type=\"Root\"")) + 1, "<SceneNode Type=\"Early\"/>");
+  kvoxml_test::TempDir dir;
+  const std::string path = dir / "face.xml";
+  kvoxml_test::WriteFile(path, text);
+  bool keptOut = false;
+  const Read read = ReadFile(path, 2, Lists::kKeptOutWithDiagnostics, &keptOut);
+  EXPECT_TRUE(keptOut);
+  const Read whole = ReadFile(path);
+  ASSERT_FALSE(whole.diagnostics.empty());
+  ASSERT_EQ(whole.diagnostics.size(), 2u);
+  EXPECT_NE(whole.diagnostics.back().find("SceneNode[3]"), std::string::npos)
+      << whole.diagnostics.back();
+  ExpectSameRead(read, whole, "reports around the lists");
 }
 
 // A reader that counts what it could not read counts it once when a list kept out
