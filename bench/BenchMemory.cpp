@@ -2,27 +2,33 @@
 
 #include <malloc.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <pugixml.hpp>
 
 namespace {
 
-std::size_t current = 0;
-std::size_t peak = 0;
+// The library's own threads allocate too: the counts are atomic, so that no
+// update of one thread is lost to another's.
+std::atomic<std::size_t> current{0};
+std::atomic<std::size_t> peak{0};
 
 void* Allocate(std::size_t size) {
   void* p = std::malloc(size ? size : 1);
   if (p) {
-    current += malloc_usable_size(p);
-    if (current > peak) peak = current;
+    const std::size_t now =
+        current.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+    std::size_t seen = peak.load(std::memory_order_relaxed);
+    while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
+    }
   }
   return p;
 }
 
 void Release(void* p) {
   if (!p) return;
-  current -= malloc_usable_size(p);
+  current.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
   std::free(p);
 }
 
@@ -35,9 +41,9 @@ struct InstallXmlAllocator {
 }  // namespace
 
 namespace benchmemory {
-std::size_t Current() { return current; }
-void ResetPeak() { peak = current; }
-std::size_t Peak() { return peak; }
+std::size_t Current() { return current.load(); }
+void ResetPeak() { peak.store(current.load()); }
+std::size_t Peak() { return peak.load(); }
 }  // namespace benchmemory
 
 void* operator new(std::size_t size) {
