@@ -394,15 +394,17 @@ bool NUVXmlDocReader::ParseWithoutLists(void* buffer, std::size_t size, const st
     // comment, or under another parent) stays in the text of a second cut.
     std::vector<std::size_t> keep;
     for (int attempt = 0;; ++attempt) {
-      std::vector<unsigned char> skeleton;
-      std::unique_ptr<NUVXmlLongLists> lists = NUVXmlLongLists::Cut(
-          bytes, size, longKinds_, longKindCount_, longLeastBytes_, kParseFlags, keep, skeleton);
+      void* skeleton = nullptr;
+      std::size_t skeletonSize = 0;
+      std::unique_ptr<NUVXmlLongLists> lists =
+          NUVXmlLongLists::Cut(bytes, size, longKinds_, longKindCount_, longLeastBytes_,
+                               kParseFlags, keep, skeleton, skeletonSize);
       if (!lists) return false;
       // The text around the lists starts as the whole does, so its encoding is found
-      // alike; the parts are parsed as UTF-8, so nothing else is cut.
-      const pugi::xml_parse_result parsed = document_->xml.load_buffer(
-          skeleton.data(), skeleton.size(), kParseFlags, pugi::encoding_auto);
-      std::vector<unsigned char>().swap(skeleton);
+      // alike; the parts are parsed as UTF-8, so nothing else is cut. The parser
+      // takes the skeleton over.
+      const pugi::xml_parse_result parsed = document_->xml.load_buffer_inplace_own(
+          skeleton, skeletonSize, kParseFlags, pugi::encoding_auto);
       const pugi::xml_node root = document_->xml.document_element();
       if (parsed.status != pugi::status_ok || parsed.encoding != pugi::encoding_utf8 || !root) {
         document_->xml.reset();

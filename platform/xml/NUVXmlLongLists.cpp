@@ -76,7 +76,7 @@ std::unique_ptr<NUVXmlLongLists> NUVXmlLongLists::Cut(const unsigned char* text,
                                                       std::size_t leastBytes,
                                                       unsigned int parseFlags,
                                                       const std::vector<std::size_t>& keep,
-                                                      std::vector<unsigned char>& skeleton) {
+                                                      void*& skeleton, std::size_t& skeletonSize) {
   std::unique_ptr<NUVXmlLongLists> lists(new NUVXmlLongLists());
   lists->text_ = text;
   lists->parseFlags_ = parseFlags;
@@ -150,21 +150,26 @@ std::unique_ptr<NUVXmlLongLists> NUVXmlLongLists::Cut(const unsigned char* text,
   }
   if (open) return nullptr;
   if (lists->lists_.empty()) return nullptr;
-  // The skeleton: the text around the lists' items.
+  // The skeleton: the text around the lists' items, in a buffer the XML library
+  // can take over.
   std::size_t kept = size;
   for (const auto& list : lists->lists_) kept -= list->to - list->from;
-  skeleton.clear();
-  skeleton.reserve(kept);
+  auto* out = static_cast<unsigned char*>(pugi::get_memory_allocation_function()(kept ? kept : 1));
+  if (!out) return nullptr;
+  std::size_t written = 0;
   std::size_t piece = 0;
   for (const auto& list : lists->lists_) {
-    lists->skeletonStarts_.push_back(skeleton.size());
+    lists->skeletonStarts_.push_back(written);
     lists->textStarts_.push_back(piece);
-    skeleton.insert(skeleton.end(), text + piece, text + list->from);
+    std::memcpy(out + written, text + piece, list->from - piece);
+    written += list->from - piece;
     piece = list->to;
   }
-  lists->skeletonStarts_.push_back(skeleton.size());
+  lists->skeletonStarts_.push_back(written);
   lists->textStarts_.push_back(piece);
-  skeleton.insert(skeleton.end(), text + piece, text + size);
+  std::memcpy(out + written, text + piece, size - piece);
+  skeleton = out;
+  skeletonSize = kept;
   return lists;
 }
 

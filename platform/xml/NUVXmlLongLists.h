@@ -41,15 +41,17 @@ class KVOXML_EXPORT NUVXmlLongLists {
 
   // Finds in text (size bytes, UTF-8, which must outlive the lists) the lists of
   // kinds whose items take at least leastBytes, but for those whose start tag's "<"
-  // is at an offset in keep (sorted), and writes into skeleton the text without
-  // their items (a list keeps its start and end tags); a list that holds another
-  // is not cut. Null when there is no such list or the text cannot be cut where it
-  // must (a list without its end tag).
+  // is at an offset in keep (sorted), and sets skeleton to the text without their
+  // items (a list keeps its start and end tags), skeletonSize bytes in a buffer of
+  // the XML library's allocation function, for its parser to take over; a list
+  // that holds another is not cut. Null, with skeleton untouched, when there is no
+  // such list, the text cannot be cut where it must (a list without its end tag)
+  // or there is no memory for the skeleton.
   static std::unique_ptr<NUVXmlLongLists> Cut(const unsigned char* text, std::size_t size,
                                               const Kind* kinds, int kindCount,
                                               std::size_t leastBytes, unsigned int parseFlags,
-                                              const std::vector<std::size_t>& keep,
-                                              std::vector<unsigned char>& skeleton);
+                                              const std::vector<std::size_t>& keep, void*& skeleton,
+                                              std::size_t& skeletonSize);
   ~NUVXmlLongLists();
   NUVXmlLongLists(const NUVXmlLongLists&) = delete;
   NUVXmlLongLists& operator=(const NUVXmlLongLists&) = delete;
