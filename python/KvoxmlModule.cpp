@@ -178,9 +178,7 @@ class Document {
       NUVXmlDocReader reader;
       // A part visualization's long lists are read from their text; a document of
       // another kind is read from the whole.
-      reader.SetLongLists(NUVXmlRestoratorVisuXML::kLongLists,
-                          NUVXmlRestoratorVisuXML::kLongListKinds,
-                          NUVXmlRestoratorVisuXML::kLongListBytes);
+      NUVXmlRestoratorVisuXML::KeepLongListsOut(reader);
       const DocumentKind& kind = Load(path, reader);
       document = std::make_shared<Document>(path, kind);
       const bool part = std::strcmp(kind.Name(), "part-visualization") == 0;

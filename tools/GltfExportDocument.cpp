@@ -99,8 +99,7 @@ bool ExportDocumentToGltf(const std::string& in, const std::string& out,
   auto reader = std::make_unique<NUVXmlDocReader>();
   // A part's long lists are read from their text; an assembly's parts are read
   // from the whole document.
-  reader->SetLongLists(NUVXmlRestoratorVisuXML::kLongLists, NUVXmlRestoratorVisuXML::kLongListKinds,
-                       NUVXmlRestoratorVisuXML::kLongListBytes);
+  NUVXmlRestoratorVisuXML::KeepLongListsOut(*reader);
   if (reader->Initialize(in).IsFailure()) {
     error = reader->GetLastError();
     return false;

@@ -93,9 +93,7 @@ class VisualizationKind : public DocumentKind {
   bool Roundtrip(const std::string& in, const std::string& out, ToolWarnings& warnings,
                  std::string& error) const override {
     auto document = std::make_shared<NUVXmlDocReader>();
-    document->SetLongLists(NUVXmlRestoratorVisuXML::kLongLists,
-                           NUVXmlRestoratorVisuXML::kLongListKinds,
-                           NUVXmlRestoratorVisuXML::kLongListBytes);
+    NUVXmlRestoratorVisuXML::KeepLongListsOut(*document);
     if (document->Initialize(in).IsFailure()) {
       error = in + ": cannot be loaded";
       return false;

@@ -487,8 +487,7 @@ int Roundtrip(const std::string& inName, const std::string& out, const Options& 
   BackgroundRelease release;
   auto loaded = std::make_unique<NUVXmlDocReader>();
   // A part visualization's long lists are read from their text, never held as nodes.
-  loaded->SetLongLists(NUVXmlRestoratorVisuXML::kLongLists, NUVXmlRestoratorVisuXML::kLongListKinds,
-                       NUVXmlRestoratorVisuXML::kLongListBytes);
+  NUVXmlRestoratorVisuXML::KeepLongListsOut(*loaded);
   if (!Load(in, *loaded, kind, progress, input, sink)) return kExitBadInput;
   if (loaded->GetLongLists() && !kind->ReadsLongLists() && loaded->LoadInFull().IsFailure()) {
     progress.Clear();

@@ -331,8 +331,7 @@ long RestoreDocument(VORNDefaultVisualizationExporter* exporter) {
 
   NUVXmlRestoratorVisuXML restorator(exporter);
   NUVXmlDocReader reader;
-  reader.SetLongLists(NUVXmlRestoratorVisuXML::kLongLists, NUVXmlRestoratorVisuXML::kLongListKinds,
-                      NUVXmlRestoratorVisuXML::kLongListBytes);
+  NUVXmlRestoratorVisuXML::KeepLongListsOut(reader);
   result = reader.Initialize(path);
   if (result.IsFailure()) return result;
   return reader.Restore(restorator, "Visu");

@@ -9,6 +9,7 @@
 #include <kvoxml/platform/viz/VORNDefaultVisualizationExporter.h>
 #include <kvoxml/platform/viz/VORNDefaultVisualizationSceneGraphNode.h>
 #include <kvoxml/platform/xml/MOLIDOMElement_var.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
 #include <kvoxml/platform/xml/NUVXmlLongLists.h>
 #include <kvoxml/platform/xml/NUVXmlRestoratorA.h>
 
@@ -46,6 +47,9 @@ class KVOXML_EXPORT NUVXmlRestoratorVisuXML : public NUVXmlRestoratorA {
   static constexpr int kLongListKinds = 7;
   static const NUVXmlLongLists::Kind kLongLists[kLongListKinds];
   static constexpr std::size_t kLongListBytes = std::size_t{1} << 18;
+  // Asks reader to keep those lists of a part visualization document out of its
+  // nodes (NUVXmlDocReader::SetLongLists), before it loads one.
+  static void KeepLongListsOut(NUVXmlDocReader& reader);
 
   // The exporter is not owned and may be null (the scene graph then restores to
   // VORN_NO_EXPORTER).

@@ -806,6 +806,10 @@ int NUVXmlRestoratorVisuXML::LongListThreads() const {
   return readAhead_ && lists ? lists->GetThreads() : 1;
 }
 
+void NUVXmlRestoratorVisuXML::KeepLongListsOut(NUVXmlDocReader& reader) {
+  reader.SetLongLists(kLongLists, kLongListKinds, kLongListBytes, "VisuData");
+}
+
 const NUVXmlLongLists::Kind NUVXmlRestoratorVisuXML::kLongLists[kLongListKinds] = {
     {S::Vertices, S::Vertex, S::Face},    {S::Normals, S::Normal, S::Face},
     {S::Indices, S::Index, S::Polygon},   {S::Points, S::Point, S::Edge},

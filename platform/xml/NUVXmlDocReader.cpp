@@ -406,7 +406,8 @@ bool NUVXmlDocReader::ParseWithoutLists(void* buffer, std::size_t size, const st
       const pugi::xml_parse_result parsed = document_->xml.load_buffer_inplace_own(
           skeleton, skeletonSize, kParseFlags, pugi::encoding_auto);
       const pugi::xml_node root = document_->xml.document_element();
-      if (parsed.status != pugi::status_ok || parsed.encoding != pugi::encoding_utf8 || !root) {
+      if (parsed.status != pugi::status_ok || parsed.encoding != pugi::encoding_utf8 || !root ||
+          (longMain_ && !root.child(longMain_))) {
         document_->xml.reset();
         return false;
       }

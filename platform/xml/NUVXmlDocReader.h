@@ -72,10 +72,14 @@ class KVOXML_EXPORT NUVXmlDocReader {
   // Without kinds (the default) every list is in the document. A document whose
   // lists cannot be cut out exactly keeps them (it is then parsed as a whole, as
   // without this).
-  void SetLongLists(const NUVXmlLongLists::Kind* kinds, int count, std::size_t leastBytes) {
+  // With main, only a document whose root element holds an element of that name
+  // keeps them out (another is parsed as a whole, before its lists are).
+  void SetLongLists(const NUVXmlLongLists::Kind* kinds, int count, std::size_t leastBytes,
+                    const char* main = nullptr) {
     longKinds_ = kinds;
     longKindCount_ = kinds ? count : 0;
     longLeastBytes_ = leastBytes;
+    longMain_ = main;
   }
   // The threads that parse long lists, the calling one among them: the machine's
   // cores (at most 8) until set; 1 parses them on the calling thread.
@@ -145,6 +149,7 @@ class KVOXML_EXPORT NUVXmlDocReader {
   const NUVXmlLongLists::Kind* longKinds_ = nullptr;
   int longKindCount_ = 0;
   std::size_t longLeastBytes_ = 0;
+  const char* longMain_ = nullptr;
   int threads_;
   std::string lastError_;
   std::size_t lastErrorLine_ = 0;

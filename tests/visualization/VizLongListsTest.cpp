@@ -348,6 +348,25 @@ TEST(VizLongListsTest, ReportsAroundListsKeptOutNameTheirPlaceInTheFile) {
   ExpectSameRead(read, whole, "reports around the lists");
 }
 
+// The visualization reader's lists are kept out of part visualizations only: the
+// same lists in a document of another main element stay in its nodes.
+TEST(VizLongListsTest, OnlyAPartVisualizationKeepsItsListsOut) {
+  const std::string part = FaceDocument(Fault{"no fault", List::kVertices, -1, "", "", ""}, true);
+  std::string other = part;
+  for (std::size_t at; (at = other.find("VisuData")) != std::string::npos;) {
+    other.replace(at, 8, "VisuPSData");
+  }
+  kvoxml_test::TempDir dir;
+  for (const auto& [text, keptOut] : {std::make_pair(part, true), std::make_pair(other, false)}) {
+    const std::string path = dir / "document.xml";
+    kvoxml_test::WriteFile(path, text);
+    NUVXmlDocReader reader;
+    NUVXmlRestoratorVisuXML::KeepLongListsOut(reader);
+    ASSERT_TRUE(reader.Initialize(path).IsSuccess());
+    EXPECT_EQ(reader.GetLongLists() != nullptr, keptOut);
+  }
+}
+
 // A reader that counts what it could not read counts it once when a list kept out
 // sends it to the whole document after it counted: a face with a polygon it cannot
 // read comes before one whose two normals at one place leave a slot the parts do
