@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <kvoxml/frame/VORNKvoNuvXmlDocReader.h>
 #include <kvoxml/identifiers/NUVXmlRestoratorMapping.h>
 #include <kvoxml/misc/NUVXmlRestoratorMisc.h>
@@ -27,7 +29,13 @@ VORNResult VORNKvoNuvXmlDocReader::RestoreKinds(VORNKvoPartImportResult& importR
   const auto keepOutOfMemory = [&result](VORNResult restored) {
     if (restored == VORN_NO_MEMORY) result = restored;
   };
-  if (VORNKvoPMIDataImpl* pmi = importResult.GetPMIDataImpl()) {
+  VORNKvoPMIDataImpl* const pmi = importResult.GetPMIDataImpl();
+  VORNKvoMappingDataImpl* const mapping = importResult.GetMappingDataImpl();
+  if (threads_ > 1 && pmi && mapping && !mapping->HasData() &&
+      RestoreBeside(*pmi, importResult.GetMiscDataImpl(), *mapping, result)) {
+    return result;
+  }
+  if (pmi) {
     NUVXmlRestoratorPMI restorator(*pmi, importResult.GetMappingDataImpl());
     keepOutOfMemory(reader_.Restore(restorator));
   }
@@ -40,4 +48,49 @@ VORNResult VORNKvoNuvXmlDocReader::RestoreKinds(VORNKvoPartImportResult& importR
     keepOutOfMemory(reader_.Restore(restorator));
   }
   return result;
+}
+
+bool VORNKvoNuvXmlDocReader::RestoreBeside(VORNKvoPMIDataImpl& pmi, VORNKvoMiscDataImpl* misc,
+                                           VORNKvoMappingDataImpl& mapping, VORNResult& result) {
+  // The kinds only read the one document, and fill containers of their own: the
+  // pairs the annotations register go to a mapping of their own meanwhile.
+  VORNUseCountedHolder<VORNKvoMappingDataImpl> registered(new VORNKvoMappingDataImpl);
+  VORNResult pmiRead, miscRead;
+  const auto readAnnotations = [&]() noexcept {
+    try {
+      NUVXmlRestoratorPMI annotations(pmi, registered.GetImpl());
+      pmiRead = reader_.Restore(annotations);
+      if (misc) {
+        NUVXmlRestoratorMisc materials(*misc);
+        miscRead = reader_.Restore(materials);
+      }
+    } catch (...) {
+      pmiRead = VORN_NO_MEMORY;
+    }
+  };
+  std::thread worker;
+  try {
+    worker = std::thread(readAnnotations);
+  } catch (...) {
+    return false;
+  }
+  struct Join {
+    std::thread& thread;
+    ~Join() { thread.join(); }
+  };
+  VORNResult mappingRead;
+  {
+    const Join join{worker};
+    NUVXmlRestoratorMapping pairs(mapping);
+    mappingRead = reader_.Restore(pairs);
+  }
+  for (const VORNResult read : {pmiRead, miscRead, mappingRead}) {
+    if (read == VORN_NO_MEMORY) result = read;
+  }
+  if (registered->HasData()) {
+    // Registered pairs come first, as they do when the annotations are read first.
+    registered->AddIdMappings(mapping);
+    mapping = *registered;
+  }
+  return true;
 }

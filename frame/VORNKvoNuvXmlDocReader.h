@@ -27,6 +27,12 @@ class KVOXML_EXPORT VORNKvoNuvXmlDocReader : public VORNKvoXmlDocReader {
   // nothing. Running out of memory gives VORN_NO_MEMORY (the containers are then
   // incomplete).
   VORNResult Restore(VORNKvoPartImportResult& importResult) override;
+  // 1 reads every kind on the calling thread; any other number, the default, lets
+  // the annotations and the misc data be read on one thread of their own while the
+  // calling thread reads the mapping (when the mapping is empty before). The
+  // containers come out the same either way: pairs that annotations register still
+  // come before the mapping's own.
+  void SetReadThreads(unsigned threads) { threads_ = threads; }
 
   // The loaded document.
   NUVXmlDocReader* GetDocument() { return &reader_; }
@@ -34,6 +40,12 @@ class KVOXML_EXPORT VORNKvoNuvXmlDocReader : public VORNKvoXmlDocReader {
  private:
   VORNResult RestoreKinds(VORNKvoPartImportResult& importResult);
 
+  // Reads the kinds with the annotations and misc data on a thread beside the
+  // mapping; false, having read nothing, when no thread can be started.
+  bool RestoreBeside(VORNKvoPMIDataImpl& pmi, VORNKvoMiscDataImpl* misc,
+                     VORNKvoMappingDataImpl& mapping, VORNResult& result);
+
   NUVXmlDocReader reader_;
+  unsigned threads_ = 2;
   VORNResult loaded_ = VORN_NO_DATA;
 };

@@ -69,6 +69,14 @@ void VORNKvoMappingDataImpl::Reindex() {
   }
 }
 
+void VORNKvoMappingDataImpl::AddIdMappings(const VORNKvoMappingDataImpl& other) {
+  if (&other == this) return;
+  InitializeMappingData(GetCount() + other.GetCount());
+  for (std::size_t i = 0; i < other.targets_.size(); ++i) {
+    AddIdMapping(other.originals_[i], other.targets_[i]);
+  }
+}
+
 void VORNKvoMappingDataImpl::InitializeMappingData(int expectedCount) {
   if (expectedCount <= 0) return;
   const auto count = static_cast<std::size_t>(expectedCount);

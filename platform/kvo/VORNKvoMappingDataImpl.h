@@ -27,6 +27,8 @@ class KVOXML_EXPORT VORNKvoMappingDataImpl : public VORNUseCounted {
   void AddIdMapping(const VORNPersistentID& original, const VORNPersistentID& target);
   // The same, taking over the two identifiers.
   void AddIdMapping(VORNPersistentID&& original, VORNPersistentID&& target);
+  // Adds the pairs of other, in its order, as AddIdMapping does one by one.
+  void AddIdMappings(const VORNKvoMappingDataImpl& other);
 
   // The targets, in order.
   VORNKvoPIDIter GetMappingTargetIterator() const { return VORNKvoPIDIter(&targets_); }

@@ -100,4 +100,53 @@ TEST(PartDataDocumentTest, HostLocaleIsInForceAgainAfterGenerateAndRestore) {
   EXPECT_EQ(kvoxml_test::CommaLocale::Current(), locale.Name());
 }
 
+// Read with the annotations beside the mapping or on one thread, a document gives
+// the same containers, written back byte for byte: the pairs that annotations of
+// the earlier form register come first, and a mapping pair of the same target
+// replaces its original there, as when the kinds are read in turn.
+TEST(PartDataDocumentTest, KindsReadBesideEachOtherGiveWhatTheyGiveInTurn) {
+  const auto pair = [](int tag, const std::string& original) {
+    return "<Mapping><PersistentID Description=\"NUV PersistentTag\" UInt=\"" +
+           std::to_string(tag) + "\"/><OriginalID Description=\"S\" String=\"" + original +
+           "\"/></Mapping>";
+  };
+  const std::string mapping = "<MappingData><MappingToOriginal Count=\"3\">" + pair(9, "m9") +
+                              pair(42, "replaced") + pair(10, "m10") +
+                              "</MappingToOriginal></MappingData>";
+  const std::string earlier =
+      "<PMIData AnnotationSetCount=\"1\"><AnnotationSet><AnnotationView Name=\"V\" "
+      "IsHidden=\"false\" ID=\"v\"><Note><Annotation Name=\"A\" IsHidden=\"false\" "
+      "ID=\"n\"><LinkedElements Count=\"2\"><ID><NUVTagID>42</NUVTagID><SourceID>Edge.3"
+      "</SourceID></ID><ID><NUVTagID>7</NUVTagID><SourceID>Face.1</SourceID></ID>"
+      "</LinkedElements></Annotation></Note></AnnotationView></AnnotationSet></PMIData>";
+  const std::string misc = "<MiscData/>";
+  kvoxml_test::TempDir dir;
+  for (const std::string& content :
+       {earlier + misc + mapping, earlier + mapping, mapping + earlier, mapping}) {
+    const std::string path = dir / "in.xmlData";
+    kvoxml_test::WriteFile(path, "<Data>" + content + "</Data>");
+    std::string written[2];
+    for (const unsigned threads : {1u, 2u}) {
+      VORNKvoNuvXmlDocReader reader;
+      reader.SetReadThreads(threads);
+      ASSERT_TRUE(reader.Initialize(VORNString::FromUtf8(path)).IsSuccess());
+      VORNKvoPartImportResult data = VORNKvoPartImportResult::MakeWithEmptyContainers();
+      EXPECT_TRUE(reader.Restore(data).IsSuccess());
+      VORNKvoNuvXmlDocWriter writer;
+      ASSERT_TRUE(writer.Generate(data).IsSuccess());
+      written[threads - 1] = writer.GetDocument()->SaveToString();
+    }
+    EXPECT_EQ(written[1], written[0]) << content;
+    if (content.find("NUVTagID") != std::string::npos) {
+      // Registered first: 42 (with the mapping's original) and 7, then 9 and 10.
+      const std::size_t at42 = written[0].find("UInt=\"42\""), at7 = written[0].find("UInt=\"7\"");
+      const std::size_t at9 = written[0].find("UInt=\"9\"");
+      EXPECT_LT(at42, at7);
+      EXPECT_LT(at7, at9);
+      EXPECT_NE(written[0].find("String=\"replaced\""), std::string::npos);
+      EXPECT_EQ(written[0].find("Edge.3\"/></Mapping>"), std::string::npos);
+    }
+  }
+}
+
 }  // namespace
