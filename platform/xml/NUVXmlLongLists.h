@@ -13,17 +13,19 @@
 // The long item lists (the vertices, normals and indices of a mesh) that a document
 // reader keeps out of its document, as their text, so that a document of millions
 // of items is never held as millions of nodes. Each list's text is parsed in parts
-// of about a megabyte when it is read, each part by itself and on several threads,
-// and each part's nodes are let go as soon as its items are read.
+// of about a megabyte, each part by itself and on several threads: once when the
+// document is loaded (so that one that is not complete is refused), and again when
+// a reader reads the list, each part's nodes let go as soon as its items are read.
 //
 // A list is only kept out when the parse in parts is the parse of the whole: its
 // start tag is an element of the document parsed without the lists' items, of the
-// kind's name under a parent of the kind's parent name, and every part, which starts
-// at an item's "<", parses alone as a complete run of content. A list whose text
-// does not (a part that does not parse, items of another shape than a reader
-// expects) makes its reader ask for the whole document (AskForFullDocument), which
-// the document reader then parses in full and reads again: what is read is always
-// what the whole document holds.
+// kind's name under a parent of the kind's parent name, ending where the items
+// start, and every part, which starts at an item's "<", parses alone as a complete
+// run of content. A list whose items a reader cannot take from its parts as it
+// would from the nodes (items of another shape than it expects, a count that is not
+// theirs) makes it ask for the whole document (AskForFullDocument), which the
+// document reader then parses in full and reads again: what is read is always what
+// the whole document holds.
 //
 // The lists and the text they point into belong to their document reader; several
 // threads may parse and read parts at once.
