@@ -11,11 +11,10 @@
 #include <kvoxml/platform/entity/VORNKvoTopologicalEntityColorInheritanceModeType.h>
 #include <kvoxml/platform/entity/VORN_Attribute_Line_Font.h>
 
-// One record of the entity inspector list: an entity's identifier and the display
-// values a translator gave it. A value it never gave stays empty: its getter
-// returns false and does not touch the argument; a given value makes the getter
-// return true with the value. Empty values cost the writer nothing: it writes the
-// default of a fresh record, or nothing, in their place.
+// The identifier of one topological entity and its display values, each of which
+// may be set or not. A Get call tells by its result whether its value was set, and
+// fills its argument only then. Unset values are written as a new record's
+// defaults, or left out.
 class KVOXML_EXPORT VORNKvoTopologicalEntityInspectorData {
  public:
   VORNKvoTopologicalEntityInspectorData() = default;
