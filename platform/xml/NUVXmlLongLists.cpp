@@ -8,12 +8,10 @@
 
 struct NUVXmlLongLists::List {
   const char* name = "";
-  const char* parent = "";
   // Where its start tag's "<" lies, and its items' text between the tags.
   std::size_t tag = 0, from = 0, to = 0;
   // Where each part starts; the last one ends at to.
   std::vector<std::size_t> parts;
-  std::unique_ptr<std::atomic<bool>[]> parsed;
   pugi::xml_node_struct* element = nullptr;
 };
 
@@ -54,12 +52,6 @@ bool RunJobs(std::size_t count, int threads, const Job& job) {
   return !failed.load(std::memory_order_relaxed);
 }
 
-}  // namespace
-
-NUVXmlLongLists::~NUVXmlLongLists() = default;
-
-namespace {
-
 // True when text at at holds name followed by what ends a tag's name: white space,
 // or one of ends.
 bool NameAt(const unsigned char* text, std::size_t size, std::size_t at, const char* name,
@@ -70,6 +62,8 @@ bool NameAt(const unsigned char* text, std::size_t size, std::size_t at, const c
 }
 
 }  // namespace
+
+NUVXmlLongLists::~NUVXmlLongLists() = default;
 
 std::unique_ptr<NUVXmlLongLists> NUVXmlLongLists::Cut(const unsigned char* text, std::size_t size,
                                                       const Kind* kinds, int kindCount,
@@ -105,10 +99,7 @@ std::unique_ptr<NUVXmlLongLists> NUVXmlLongLists::Cut(const unsigned char* text,
         if (after >= size || text[after] != '>') return nullptr;
         at = after + 1;
         open->to = tag;
-        if (open->to - open->from >= leastBytes) {
-          open->parsed = std::make_unique<std::atomic<bool>[]>(open->parts.size());
-          lists->lists_.push_back(std::move(open));
-        }
+        if (open->to - open->from >= leastBytes) lists->lists_.push_back(std::move(open));
         open.reset();
         continue;
       }
@@ -251,7 +242,6 @@ bool NUVXmlLongLists::ParsePart(const List& list, std::size_t part, const Visit*
   const pugi::xml_parse_result parsed = items.load_buffer(
       text_ + from, to - from, parseFlags_ | pugi::parse_fragment, pugi::encoding_utf8);
   if (parsed.status != pugi::status_ok) return false;
-  list.parsed[part].store(true, std::memory_order_relaxed);
   if (!visit) return true;
   try {
     return (*visit)(part, MOLIDOMElement_var(items.internal_object()));
@@ -273,12 +263,13 @@ bool NUVXmlLongLists::ForEachPart(const List& list, int threads, const Visit& vi
 }
 
 bool NUVXmlLongLists::CheckAll(int threads) const {
-  std::vector<std::pair<const List*, std::size_t>> left;
+  std::vector<std::pair<const List*, std::size_t>> parts;
   for (const auto& list : lists_) {
     for (std::size_t part = 0; part < list->parts.size(); ++part) {
-      if (!list->parsed[part].load(std::memory_order_relaxed)) left.emplace_back(list.get(), part);
+      parts.emplace_back(list.get(), part);
     }
   }
-  return RunJobs(left.size(), threads,
-                 [&](std::size_t k) { return ParsePart(*left[k].first, left[k].second, nullptr); });
+  return RunJobs(parts.size(), threads, [&](std::size_t k) {
+    return ParsePart(*parts[k].first, parts[k].second, nullptr);
+  });
 }

@@ -86,8 +86,8 @@ class KVOXML_EXPORT NUVXmlLongLists {
   // "<item/>"), to weigh a count against before anything is made for it.
   static std::size_t GetMostItems(const List& list, const char* item);
   bool ForEachPart(const List& list, int threads, const Visit& visit) const;
-  // Parses every part not yet parsed, so that a document is known to be complete
-  // however much of it was read; true when each parses.
+  // Parses every part of every list, so that a document is known to be complete
+  // before any of it is read; true when each parses.
   bool CheckAll(int threads) const;
 
   // The threads a reader of the lists may use, the calling one among them.
