@@ -214,17 +214,13 @@ struct NUVXmlDocReader::Document {
   }
 };
 
-namespace {
-
-int DefaultThreads() {
+int NUVXmlDocReader::GetDefaultThreads() {
   const unsigned int cores = std::thread::hardware_concurrency();
   return cores == 0 ? 1 : (cores > 8 ? 8 : static_cast<int>(cores));
 }
 
-}  // namespace
-
 NUVXmlDocReader::NUVXmlDocReader()
-    : document_(std::make_unique<Document>()), threads_(DefaultThreads()) {}
+    : document_(std::make_unique<Document>()), threads_(GetDefaultThreads()) {}
 NUVXmlDocReader::~NUVXmlDocReader() = default;
 
 VORNResult NUVXmlDocReader::Initialize(const MOLUnicodeString& path) {
@@ -521,6 +517,11 @@ VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator) {
     restorator.OnReadAgain();
     return RestoreMain(restorator);
   });
+}
+
+VORNResult NUVXmlDocReader::RestoreOnce(NUVXmlRestoratorA& restorator) {
+  if (!document_->loaded) return VORN_NO_DATA;
+  return NUVXmlAllocationGuard::Run([&] { return RestoreMain(restorator); });
 }
 
 VORNResult NUVXmlDocReader::Restore(NUVXmlRestoratorA& restorator, const char* rootName) {

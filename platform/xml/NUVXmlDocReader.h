@@ -60,6 +60,11 @@ class KVOXML_EXPORT NUVXmlDocReader {
   // VORN_NO_MEMORY: what it filled is then incomplete. When the restorator has
   // diagnostics attached, the entries it recorded get their line and column.
   VORNResult Restore(NUVXmlRestoratorA& restorator);
+  // As Restore, but a restorator that asks for the whole document is not let read
+  // it again: what it read and recorded stays, GetLongLists still tells that it
+  // asked, and the caller may LoadInFull and read once more when no other thread
+  // reads the document. For readers that read one document on several threads.
+  VORNResult RestoreOnce(NUVXmlRestoratorA& restorator);
   // As Restore, for a document whose root element is named rootName; a document
   // with another root (of another kind) gives VORN_NO_DATA and nothing is read.
   VORNResult Restore(NUVXmlRestoratorA& restorator, const char* rootName);
@@ -84,6 +89,9 @@ class KVOXML_EXPORT NUVXmlDocReader {
   // The threads that parse long lists, the calling one among them: the machine's
   // cores (at most 8) until set; 1 parses them on the calling thread.
   void SetThreads(int threads) { threads_ = threads < 1 ? 1 : threads; }
+  int GetThreads() const { return threads_; }
+  // That default: the machine's cores, at most 8.
+  static int GetDefaultThreads();
   // The lists the loaded document keeps out; null when it keeps none. Restore hands
   // them to its restorator (NUVXmlRestoratorA::GetLongLists); when it asks for the
   // whole document, Restore parses it in full, forgets the diagnostics the first

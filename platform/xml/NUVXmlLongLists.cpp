@@ -2,8 +2,8 @@
 #include <cstring>
 #include <pugixml.hpp>
 #include <string>
-#include <thread>
 
+#include <kvoxml/platform/xml/NUVXmlJobs.h>
 #include <kvoxml/platform/xml/NUVXmlLongLists.h>
 
 struct NUVXmlLongLists::List {
@@ -26,32 +26,6 @@ const unsigned char* Search(const unsigned char* text, std::size_t from, std::si
       ::memmem(text + from, to - from, what.data(), what.size()));
 }
 
-// Runs job(0) to job(count - 1) on up to threads threads, the calling one among
-// them; false once a job returned false, after which no other starts.
-template <typename Job>
-bool RunJobs(std::size_t count, int threads, const Job& job) {
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> failed{false};
-  const auto work = [&]() noexcept {
-    while (!failed.load(std::memory_order_relaxed)) {
-      const std::size_t k = next.fetch_add(1, std::memory_order_relaxed);
-      if (k >= count) break;
-      if (!job(k)) failed.store(true, std::memory_order_relaxed);
-    }
-  };
-  const std::size_t wanted = std::min<std::size_t>(threads < 1 ? 1 : threads, count);
-  std::vector<std::thread> helpers;
-  try {
-    helpers.reserve(wanted > 0 ? wanted - 1 : 0);
-    for (std::size_t i = 1; i < wanted; ++i) helpers.emplace_back(work);
-  } catch (...) {
-    // No more threads to be had: those started and the calling one do the work.
-  }
-  work();
-  for (std::thread& helper : helpers) helper.join();
-  return !failed.load(std::memory_order_relaxed);
-}
-
 // True when text at at holds name followed by what ends a tag's name: white space,
 // or one of ends.
 bool NameAt(const unsigned char* text, std::size_t size, std::size_t at, const char* name,
@@ -59,6 +33,19 @@ bool NameAt(const unsigned char* text, std::size_t size, std::size_t at, const c
   if (at + length >= size || std::memcmp(text + at, name, length) != 0) return false;
   const unsigned char c = text[at + length];
   return IsSpace(c) || (c != 0 && std::strchr(ends, c));
+}
+
+// Of the items that may start a part, found kLeastPartBytes apart, keeps those
+// that start parts of the size list's length asks for.
+void KeepParts(NUVXmlLongLists::List& list) {
+  const std::size_t wanted =
+      std::clamp((list.to - list.from) / NUVXmlLongLists::kPartsWanted,
+                 NUVXmlLongLists::kLeastPartBytes, NUVXmlLongLists::kPartBytes);
+  std::size_t kept = 1;
+  for (std::size_t i = 1; i < list.parts.size(); ++i) {
+    if (list.parts[i] - list.parts[kept - 1] >= wanted) list.parts[kept++] = list.parts[i];
+  }
+  list.parts.resize(kept);
 }
 
 }  // namespace
@@ -99,12 +86,15 @@ std::unique_ptr<NUVXmlLongLists> NUVXmlLongLists::Cut(const unsigned char* text,
         if (after >= size || text[after] != '>') return nullptr;
         at = after + 1;
         open->to = tag;
-        if (open->to - open->from >= leastBytes) lists->lists_.push_back(std::move(open));
+        if (open->to - open->from >= leastBytes) {
+          KeepParts(*open);
+          lists->lists_.push_back(std::move(open));
+        }
         open.reset();
         continue;
       }
       const Kind& kind = kinds[openKind];
-      if (tag - open->parts.back() >= kPartBytes &&
+      if (tag - open->parts.back() >= kLeastPartBytes &&
           NameAt(text, size, tag + 1, kind.item, itemLengths[static_cast<std::size_t>(openKind)],
                  "/>")) {
         open->parts.push_back(tag);
@@ -171,35 +161,57 @@ std::size_t NUVXmlLongLists::TextOffset(std::size_t skeletonOffset) const {
   return textStarts_[i] + (skeletonOffset - *piece);
 }
 
+std::size_t NUVXmlLongLists::SkeletonOffset(std::size_t textOffset) const {
+  const auto piece = std::upper_bound(textStarts_.begin(), textStarts_.end(), textOffset) - 1;
+  const std::size_t i = static_cast<std::size_t>(piece - textStarts_.begin());
+  return skeletonStarts_[i] + (textOffset - *piece);
+}
+
+namespace {
+
+// The element of the document under top (top included) whose start tag's "<" is at
+// offset in the text it was parsed from, if any: elements come in the order of
+// their offsets, so only the path down to it is walked, and a tag that is no
+// element (in a comment, a text or an attribute) is found by none.
+pugi::xml_node ElementAt(pugi::xml_node top, std::size_t offset) {
+  const auto tagOf = [](const pugi::xml_node& node) -> std::ptrdiff_t {
+    return node.type() == pugi::node_element ? node.offset_debug() - 1 : -1;
+  };
+  pugi::xml_node node = top;
+  while (node) {
+    if (tagOf(node) == static_cast<std::ptrdiff_t>(offset)) return node;
+    // Down into the last child element that starts before offset.
+    pugi::xml_node inside;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+      const std::ptrdiff_t at = tagOf(child);
+      if (at < 0) continue;
+      if (static_cast<std::size_t>(at) > offset) break;
+      inside = child;
+    }
+    node = inside;
+  }
+  return pugi::xml_node();
+}
+
+}  // namespace
+
 bool NUVXmlLongLists::Tie(const MOLIDOMElement_var& root, const Kind* kinds, int kindCount,
                           std::vector<std::size_t>& untied) {
-  std::unordered_map<std::size_t, List*> byTag;
-  for (const auto& list : lists_) byTag.emplace(list->tag, list.get());
-  // Every element of the skeleton, depth first, without recursion.
-  pugi::xml_node node(root.GetNode());
-  const pugi::xml_node top = node;
-  while (node) {
-    const std::ptrdiff_t offset = node.type() == pugi::node_element ? node.offset_debug() : 0;
-    const auto found =
-        offset > 0 ? byTag.find(TextOffset(static_cast<std::size_t>(offset - 1))) : byTag.end();
-    if (found != byTag.end() && !found->second->element && !node.first_child() &&
-        std::strcmp(node.name(), found->second->name) == 0 && EndsAtItsItems(*found->second)) {
-      for (int k = 0; k < kindCount; ++k) {
-        if (std::strcmp(kinds[k].list, node.name()) == 0 &&
-            std::strcmp(kinds[k].parent, node.parent().name()) == 0) {
-          found->second->element = node.internal_object();
-          byElement_.emplace(found->second->element, found->second);
-          break;
-        }
-      }
-    }
-    if (node.first_child()) {
-      node = node.first_child();
+  for (const auto& list : lists_) {
+    const pugi::xml_node node =
+        ElementAt(pugi::xml_node(root.GetNode()), SkeletonOffset(list->tag));
+    if (!node || node.first_child() || std::strcmp(node.name(), list->name) != 0 ||
+        !EndsAtItsItems(*list)) {
       continue;
     }
-    while (node && node != top && !node.next_sibling()) node = node.parent();
-    if (!node || node == top) break;
-    node = node.next_sibling();
+    for (int k = 0; k < kindCount; ++k) {
+      if (std::strcmp(kinds[k].list, node.name()) == 0 &&
+          std::strcmp(kinds[k].parent, node.parent().name()) == 0) {
+        list->element = node.internal_object();
+        byElement_.emplace(list->element, list.get());
+        break;
+      }
+    }
   }
   untied.clear();
   for (const auto& list : lists_) {
@@ -258,8 +270,8 @@ std::size_t NUVXmlLongLists::GetMostItems(const List& list, const char* item) {
 }
 
 bool NUVXmlLongLists::ForEachPart(const List& list, int threads, const Visit& visit) const {
-  return RunJobs(list.parts.size(), threads,
-                 [&](std::size_t part) { return ParsePart(list, part, &visit); });
+  return NUVXmlJobs::Run(list.parts.size(), threads,
+                         [&](std::size_t part) { return ParsePart(list, part, &visit); });
 }
 
 bool NUVXmlLongLists::CheckAll(int threads) const {
@@ -269,7 +281,7 @@ bool NUVXmlLongLists::CheckAll(int threads) const {
       parts.emplace_back(list.get(), part);
     }
   }
-  return RunJobs(parts.size(), threads, [&](std::size_t k) {
+  return NUVXmlJobs::Run(parts.size(), threads, [&](std::size_t k) {
     return ParsePart(*parts[k].first, parts[k].second, nullptr);
   });
 }

@@ -38,8 +38,11 @@ class KVOXML_EXPORT NUVXmlLongLists {
     const char* parent;
   };
 
-  // The bytes of a part, about.
+  // The bytes of a part, about: a list is parsed in kPartsWanted parts, or in parts
+  // of kPartBytes when it is longer, but in none shorter than kLeastPartBytes.
   static constexpr std::size_t kPartBytes = std::size_t{1} << 20;
+  static constexpr std::size_t kLeastPartBytes = std::size_t{1} << 16;
+  static constexpr std::size_t kPartsWanted = 16;
 
   // Finds in text (size bytes, UTF-8, which must outlive the lists) the lists of
   // kinds whose items take at least leastBytes, but for those whose start tag's "<"
@@ -67,8 +70,10 @@ class KVOXML_EXPORT NUVXmlLongLists {
   bool Tie(const MOLIDOMElement_var& root, const Kind* kinds, int kindCount,
            std::vector<std::size_t>& untied);
 
-  // The offset in the text of an offset in the skeleton.
+  // The offset in the text of an offset in the skeleton, and back (of an offset
+  // outside the lists' items).
   std::size_t TextOffset(std::size_t skeletonOffset) const;
+  std::size_t SkeletonOffset(std::size_t textOffset) const;
 
   struct List;
   // The kept-out list that element is; null for any other element.
