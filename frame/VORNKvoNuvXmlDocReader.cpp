@@ -7,8 +7,17 @@
 #include <kvoxml/platform/xml/NUVXmlAllocationGuard.h>
 #include <kvoxml/pmi/NUVXmlRestoratorPMI.h>
 
-VORNKvoNuvXmlDocReader::VORNKvoNuvXmlDocReader() = default;
+VORNKvoNuvXmlDocReader::VORNKvoNuvXmlDocReader() {
+  NUVXmlRestoratorMapping::KeepLongListsOut(reader_);
+}
 VORNKvoNuvXmlDocReader::~VORNKvoNuvXmlDocReader() = default;
+
+int VORNKvoNuvXmlDocReader::ReadThreads() const { return threads_ == 1 ? 1 : reader_.GetThreads(); }
+
+void VORNKvoNuvXmlDocReader::SetReadThreads(unsigned threads) {
+  threads_ = threads;
+  reader_.SetThreads(threads == 1 ? 1 : NUVXmlDocReader::GetDefaultThreads());
+}
 
 VORNResult VORNKvoNuvXmlDocReader::Initialize(const VORNString& path) {
   loaded_ = NUVXmlAllocationGuard::Run(
@@ -37,6 +46,7 @@ VORNResult VORNKvoNuvXmlDocReader::RestoreKinds(VORNKvoPartImportResult& importR
   }
   if (pmi) {
     NUVXmlRestoratorPMI restorator(*pmi, importResult.GetMappingDataImpl());
+    restorator.SetReadThreads(ReadThreads());
     keepOutOfMemory(reader_.Restore(restorator));
   }
   if (VORNKvoMiscDataImpl* misc = importResult.GetMiscDataImpl()) {
@@ -45,6 +55,7 @@ VORNResult VORNKvoNuvXmlDocReader::RestoreKinds(VORNKvoPartImportResult& importR
   }
   if (VORNKvoMappingDataImpl* mapping = importResult.GetMappingDataImpl()) {
     NUVXmlRestoratorMapping restorator(*mapping);
+    restorator.SetReadThreads(threads_);
     keepOutOfMemory(reader_.Restore(restorator));
   }
   return result;
@@ -59,6 +70,7 @@ bool VORNKvoNuvXmlDocReader::RestoreBeside(VORNKvoPMIDataImpl& pmi, VORNKvoMiscD
   const auto readAnnotations = [&]() noexcept {
     try {
       NUVXmlRestoratorPMI annotations(pmi, registered.GetImpl());
+      annotations.SetReadThreads(ReadThreads());
       pmiRead = reader_.Restore(annotations);
       if (misc) {
         NUVXmlRestoratorMisc materials(*misc);
@@ -82,7 +94,17 @@ bool VORNKvoNuvXmlDocReader::RestoreBeside(VORNKvoPMIDataImpl& pmi, VORNKvoMiscD
   {
     const Join join{worker};
     NUVXmlRestoratorMapping pairs(mapping);
-    mappingRead = reader_.Restore(pairs);
+    mappingRead = reader_.RestoreOnce(pairs);
+  }
+  // Pairs that could not be read from their text are read from the whole
+  // document, once no other thread reads the one they were read from.
+  const NUVXmlLongLists* lists = reader_.GetLongLists();
+  if (lists && lists->IsFullDocumentAsked()) {
+    mappingRead = reader_.LoadInFull();
+    if (mappingRead.IsSuccess()) {
+      NUVXmlRestoratorMapping pairs(mapping);
+      mappingRead = reader_.Restore(pairs);
+    }
   }
   for (const VORNResult read : {pmiRead, miscRead, mappingRead}) {
     if (read == VORN_NO_MEMORY) result = read;

@@ -1,12 +1,23 @@
+#include <climits>
 #include <utility>
+#include <vector>
 
 #include <kvoxml/frame/NUVXmlCountedListReader.h>
 #include <kvoxml/frame/NUVXmlLocaleBracket.h>
 #include <kvoxml/identifiers/NUVXmlIdentifierElement.h>
 #include <kvoxml/identifiers/NUVXmlRestoratorMapping.h>
 #include <kvoxml/identifiers/VORNKvoMappingStrings.h>
+#include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlDocReader.h>
 
 using S = VORNKvoMappingStrings;
+
+const NUVXmlLongLists::Kind NUVXmlRestoratorMapping::kLongLists[kLongListKinds] = {
+    {S::MappingToOriginal, S::Mapping, "MappingData"}};
+
+void NUVXmlRestoratorMapping::KeepLongListsOut(NUVXmlDocReader& reader) {
+  reader.SetLongLists(kLongLists, kLongListKinds, kLongListBytes, "MappingData");
+}
 
 NUVXmlRestoratorMapping::NUVXmlRestoratorMapping(VORNKvoMappingDataImpl& mapping)
     : mapping_(&mapping) {}
@@ -24,11 +35,54 @@ VORNResult NUVXmlRestoratorMapping::Restore(const MOLIDOMElement_var& mainElemen
 }
 
 VORNResult NUVXmlRestoratorMapping::RestoreMappingToOriginal(const MOLIDOMElement_var& element) {
+  if (const NUVXmlLongLists* lists = GetLongLists()) {
+    if (const NUVXmlLongLists::List* text = lists->Find(element)) {
+      return RestoreFromParts(*lists, *text);
+    }
+  }
   NUVXmlCountedListReader pairs(*this, element, S::Count, S::Mapping);
   mapping_->InitializeMappingData(pairs.GetPresize());
   VORNResult result;
   while (pairs.Next()) result |= RestoreMapping(pairs.Current());
   return result;
+}
+
+VORNResult NUVXmlRestoratorMapping::RestoreFromParts(const NUVXmlLongLists& lists,
+                                                     const NUVXmlLongLists::List& list) {
+  // Each part's pairs are made on the thread that parses it; the mapping takes them
+  // in the document's order only once all have read, so a list that goes back to
+  // the whole document has added nothing.
+  struct Pair {
+    VORNPersistentID original, id;
+  };
+  std::vector<std::vector<Pair>> parts(NUVXmlLongLists::GetPartCount(list));
+  const auto readPart = [&](std::size_t part, const MOLIDOMElement_var& items) {
+    const NUVXmlLocaleBracket bracket;
+    std::vector<Pair>& pairs = parts[part];
+    NUVXmlChildIterator it(items, S::Mapping);
+    while (it.Next()) {
+      Pair& pair = pairs.emplace_back();
+      if (!GetModelerPersistentIDNode(*this, it.Current(), pair.id) ||
+          !GetOriginalPersistentIDNode(*this, it.Current(), pair.original)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // What is reported is told by the whole document, with its lines.
+  const int threads = threads_ == 1 ? 1 : lists.GetThreads();
+  if (GetDiagnostics() || !lists.ForEachPart(list, threads, readPart)) {
+    lists.AskForFullDocument();
+    return VORN_NO_DATA;
+  }
+  std::size_t count = 0;
+  for (const std::vector<Pair>& pairs : parts) count += pairs.size();
+  mapping_->InitializeMappingData(count > INT_MAX ? INT_MAX : static_cast<int>(count));
+  for (std::vector<Pair>& pairs : parts) {
+    for (Pair& pair : pairs) mapping_->AddIdMapping(std::move(pair.original), std::move(pair.id));
+    std::vector<Pair>().swap(pairs);
+  }
+  return VORN_SUCCESS;
 }
 
 VORNResult NUVXmlRestoratorMapping::RestoreMapping(const MOLIDOMElement_var& element) {

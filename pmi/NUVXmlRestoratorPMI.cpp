@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -10,11 +13,13 @@
 #include <kvoxml/platform/base/Gk_ROString.h>
 #include <kvoxml/platform/base/VORNPersistentIDNuv.h>
 #include <kvoxml/platform/base/VORNPersistentIDSource.h>
+#include <kvoxml/platform/base/VORNUseCountedHolder.h>
 #include <kvoxml/platform/pmi/VORNKvoPMIAttributes.h>
 #include <kvoxml/platform/pmi/VORNKvoPMIOwners.h>
 #include <kvoxml/platform/pmi/VORNKvoPMITypesUtil.h>
 #include <kvoxml/platform/xml/NUVNumberText.h>
 #include <kvoxml/platform/xml/NUVXmlChildIterator.h>
+#include <kvoxml/platform/xml/NUVXmlJobs.h>
 #include <kvoxml/pmi/NUVXmlPMIAttributeNames.h>
 #include <kvoxml/pmi/NUVXmlPMIFields.h>
 #include <kvoxml/pmi/NUVXmlRestoratorPMI.h>
@@ -25,6 +30,9 @@ using Types = VORNKvoPMITypesUtil;
 using Holds = NUVXmlRestoratorA::Holds;
 
 namespace {
+
+// The annotation kinds of a view, in the order it reads them.
+enum ViewKind { kNote, kRoughness, kDatum, kDatumTarget, kGDT, kDimension, kKinds };
 
 // Zone modifiers of one row are looked up by name, one lookup per k; real rows hold
 // a handful. The bound keeps a row with a huge number of attributes from costing
@@ -181,7 +189,6 @@ VORNResult NUVXmlRestoratorPMI::RestoreAnnotationView(const MOLIDOMElement_var& 
   // The kinds are read kind after kind, each in document order, with one running
   // index over all kinds in the order the writer groups them. One pass sorts the
   // children by kind: a walk for each kind would visit every child six times.
-  enum Kind { kNote, kRoughness, kDatum, kDatumTarget, kGDT, kDimension, kKinds };
   const char* const kindNames[kKinds] = {S::Note,        S::Roughness, S::Datum,
                                          S::DatumTarget, S::GDT,       S::Dimension};
   std::vector<MOLIDOMElement_var> children[kKinds];
@@ -196,17 +203,90 @@ VORNResult NUVXmlRestoratorPMI::RestoreAnnotationView(const MOLIDOMElement_var& 
     }
   }
   int k = 0;
-  for (const auto& child : children[kNote]) result |= RestoreNote(child, view.GetNewNote(k++));
+  // The kinds before the tolerances name no other annotation: they are made in
+  // order, then read.
+  std::vector<Pending> independent;
+  independent.reserve(children[kNote].size() + children[kRoughness].size() +
+                      children[kDatum].size() + children[kDatumTarget].size());
+  for (const auto& child : children[kNote]) {
+    independent.push_back({child, kNote, &view.GetNewNote(k++), VORN_SUCCESS});
+  }
   for (const auto& child : children[kRoughness]) {
-    result |= RestoreRoughness(child, view.GetNewRoughness(k++));
+    independent.push_back({child, kRoughness, &view.GetNewRoughness(k++), VORN_SUCCESS});
   }
-  for (const auto& child : children[kDatum]) result |= RestoreDatum(child, view.GetNewDatum(k++));
+  for (const auto& child : children[kDatum]) {
+    independent.push_back({child, kDatum, &view.GetNewDatum(k++), VORN_SUCCESS});
+  }
   for (const auto& child : children[kDatumTarget]) {
-    result |= RestoreDatumTarget(child, view.GetNewDatumTarget(k++));
+    independent.push_back({child, kDatumTarget, &view.GetNewDatumTarget(k++), VORN_SUCCESS});
   }
+  result |= RestoreIndependent(independent);
   for (const auto& child : children[kGDT]) result |= RestoreGDT(child, view.GetNewGDT(k++));
   for (const auto& child : children[kDimension]) {
     result |= RestoreDimension(child, view.GetNewDimension(k++));
+  }
+  return result;
+}
+
+VORNResult NUVXmlRestoratorPMI::RestorePending(Pending& annotation) {
+  VORNKvoPMIAnnotationData& target = *annotation.annotation;
+  switch (annotation.kind) {
+    case kNote:
+      return RestoreNote(annotation.element, static_cast<VORNKvoPMINoteData&>(target));
+    case kRoughness:
+      return RestoreRoughness(annotation.element, static_cast<VORNKvoPMIRoughnessData&>(target));
+    case kDatum:
+      return RestoreDatum(annotation.element, static_cast<VORNKvoPMIDatumData&>(target));
+    default:
+      return RestoreDatumTarget(annotation.element,
+                                static_cast<VORNKvoPMIDatumTargetData&>(target));
+  }
+}
+
+VORNResult NUVXmlRestoratorPMI::RestoreIndependent(std::vector<Pending>& annotations) {
+  // A run is long enough to be worth a thread's start.
+  constexpr std::size_t kLeastRun = 64;
+  const std::size_t runs =
+      std::min<std::size_t>(static_cast<std::size_t>(threads_) * 2, annotations.size() / kLeastRun);
+  VORNResult result;
+  if (threads_ <= 1 || runs < 2 || GetDiagnostics()) {
+    for (Pending& annotation : annotations) result |= RestorePending(annotation);
+    return result;
+  }
+  // Each run has a reader of its own, whose identifiers and pairs registered are
+  // taken afterwards in the runs' order: the first annotation of an identifier
+  // keeps it, and pairs come in the document's order, as on one thread.
+  struct Run {
+    VORNUseCountedHolder<VORNKvoMappingDataImpl> mapping;
+    std::unique_ptr<NUVXmlRestoratorPMI> reader;
+  };
+  std::vector<Run> readers(runs);
+  for (Run& run : readers) {
+    if (mapping_) run.mapping.Reset(new VORNKvoMappingDataImpl);
+    run.reader = std::make_unique<NUVXmlRestoratorPMI>(*pmi_, run.mapping.GetImpl());
+  }
+  const std::size_t size = annotations.size();
+  std::atomic<bool> outOfMemory{false};
+  NUVXmlJobs::Run(runs, threads_, [&](std::size_t run) noexcept {
+    try {
+      const NUVXmlLocaleBracket bracket;
+      NUVXmlRestoratorPMI& reader = *readers[run].reader;
+      for (std::size_t i = size * run / runs; i < size * (run + 1) / runs; ++i) {
+        annotations[i].result = reader.RestorePending(annotations[i]);
+      }
+      return true;
+    } catch (...) {
+      outOfMemory.store(true, std::memory_order_relaxed);
+      return false;
+    }
+  });
+  if (outOfMemory.load(std::memory_order_relaxed)) throw std::bad_alloc();
+  for (const Pending& annotation : annotations) result |= annotation.result;
+  for (Run& run : readers) {
+    for (const auto& registered : run.reader->annotationsById_) {
+      annotationsById_.try_emplace(registered.first, registered.second);
+    }
+    if (mapping_ && run.mapping->HasData()) mapping_->AddIdMappings(*run.mapping);
   }
   return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include <kvoxml/platform/base/KvoxmlExport.h>
 #include <kvoxml/platform/base/VORNString.h>
@@ -34,7 +35,29 @@ class KVOXML_EXPORT NUVXmlRestoratorPMI : public NUVXmlRestoratorA {
   MOLUnicodeString GetMainNodeName() const override;
   VORNResult Restore(const MOLIDOMElement_var& mainElement) override;
 
+  // The threads, the calling one among them, that may read a view's notes,
+  // roughnesses, datums and datum targets, which name no other annotation: 1, the
+  // default, reads everything on the calling thread. They are read in runs, each
+  // by a reader of its own, and what the runs registered is taken in the
+  // document's order, so the containers, the identifiers registered and the
+  // result are those of a read on one thread. With diagnostics attached every
+  // annotation is read on the calling thread, so that reports keep their order.
+  void SetReadThreads(int threads) { threads_ = threads < 1 ? 1 : threads; }
+
  private:
+  // An annotation of a view to read: its element, its kind (the order of the
+  // kinds a view reads) and what it is read into.
+  struct Pending {
+    MOLIDOMElement_var element;
+    int kind;
+    VORNKvoPMIAnnotationData* annotation;
+    VORNResult result;
+  };
+  // Reads each of annotations into its own, on the read's threads when there are
+  // enough of them, and returns their results folded in their order.
+  VORNResult RestoreIndependent(std::vector<Pending>& annotations);
+  VORNResult RestorePending(Pending& annotation);
+
   VORNResult RestoreAnnotationSet(const MOLIDOMElement_var& element,
                                   VORNKvoPMIAnnotationSetData& set);
   VORNResult RestoreAnnotationView(const MOLIDOMElement_var& element,
@@ -93,4 +116,5 @@ class KVOXML_EXPORT NUVXmlRestoratorPMI : public NUVXmlRestoratorA {
   VORNKvoPMIDataImpl* pmi_;
   VORNKvoMappingDataImpl* mapping_;
   std::unordered_map<VORNString, VORNKvoPMIAnnotationData*> annotationsById_;
+  int threads_ = 1;
 };
