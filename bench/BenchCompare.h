@@ -50,25 +50,49 @@ inline double TimeOnce(const std::function<void()>& work, std::size_t& peak) {
   return std::chrono::duration<double>(stop - start).count();
 }
 
-// Alternates library and plain runs, repetitions of each, after one warm-up run.
-// With durable, the plain program also runs saving the way the library saves.
+// Runs work once, timed, with the heap not counted: the counts are shared by every
+// thread, and work that allocates on several threads at once would wait for them
+// where a single thread does not.
+inline double TimeUncounted(const std::function<void()>& work) {
+  benchmemory::SetCounting(false);
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  const auto stop = std::chrono::steady_clock::now();
+  benchmemory::SetCounting(true);
+  return std::chrono::duration<double>(stop - start).count();
+}
+
+// Runs work once, untimed, and records the peak heap it adds.
+inline void CountPeak(const std::function<void()>& work, std::size_t& peak) {
+  benchmemory::PeakScope scope;
+  work();
+  peak = std::max(peak, scope.Added());
+}
+
+// Alternates library and plain runs, repetitions of each, timed with the heap not
+// counted; the peaks are those of a counted run of each before (the warm-up) and
+// after them. With durable, the plain program also runs saving the way the
+// library saves.
 inline void Measure(Row& row, int repetitions, const std::function<void()>& library,
                     const std::function<void()>& plain, bool durable = false) {
   std::vector<double> lib, pla, dur;
-  std::size_t ignored = 0;
-  const auto runDurable = [&] {
+  const auto durably = [&](const std::function<void()>& work) {
     plainsave::CurrentMode() = plainsave::Mode::kDurable;
-    const double seconds = TimeOnce(plain, row.durable.peak);
+    work();
     plainsave::CurrentMode() = plainsave::Mode::kDirect;
-    return seconds;
   };
-  TimeOnce(library, ignored);
-  TimeOnce(plain, ignored);
+  const auto countPeaks = [&] {
+    CountPeak(library, row.library.peak);
+    CountPeak(plain, row.plain.peak);
+    if (durable) durably([&] { CountPeak(plain, row.durable.peak); });
+  };
+  countPeaks();
   for (int i = 0; i < repetitions; ++i) {
-    lib.push_back(TimeOnce(library, row.library.peak));
-    pla.push_back(TimeOnce(plain, row.plain.peak));
-    if (durable) dur.push_back(runDurable());
+    lib.push_back(TimeUncounted(library));
+    pla.push_back(TimeUncounted(plain));
+    if (durable) durably([&] { dur.push_back(TimeUncounted(plain)); });
   }
+  countPeaks();
   row.library.seconds = Median(lib);
   row.plain.seconds = Median(pla);
   row.hasDurable = durable;

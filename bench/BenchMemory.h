@@ -13,6 +13,10 @@ std::size_t Current();
 void ResetPeak();
 // The highest figure since the last ResetPeak.
 std::size_t Peak();
+// Whether blocks are counted as they are made (they are until told otherwise).
+// The counts are shared by every thread: a program that allocates on many threads
+// at once waits for them, so timed runs are run with counting off.
+void SetCounting(bool on);
 
 // Measures the peak heap a piece of work adds to what was allocated before it.
 class PeakScope {
