@@ -71,10 +71,12 @@ bool VORNKvoNuvXmlDocReader::RestoreBeside(VORNKvoPMIDataImpl& pmi, VORNKvoMiscD
     try {
       NUVXmlRestoratorPMI annotations(pmi, registered.GetImpl());
       annotations.SetReadThreads(ReadThreads());
-      pmiRead = reader_.Restore(annotations);
+      // Neither reads a list kept out of the document, and neither may parse it
+      // again while the mapping is read from it.
+      pmiRead = reader_.RestoreOnce(annotations);
       if (misc) {
         NUVXmlRestoratorMisc materials(*misc);
-        miscRead = reader_.Restore(materials);
+        miscRead = reader_.RestoreOnce(materials);
       }
     } catch (...) {
       pmiRead = VORN_NO_MEMORY;
