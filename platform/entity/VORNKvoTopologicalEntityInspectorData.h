@@ -11,15 +11,14 @@
 #include <kvoxml/platform/entity/VORNKvoTopologicalEntityColorInheritanceModeType.h>
 #include <kvoxml/platform/entity/VORN_Attribute_Line_Font.h>
 
-// The identifier of one topological entity and its display values, each of which
-// may be set or not. A Get call tells by its result whether its value was set, and
-// fills its argument only then. Unset values are written as a new record's
-// defaults, or left out.
+// What the inspector document holds for one entity: its identifier and a few
+// optional values. Each getter returns false, leaving its argument untouched, for
+// a value that was never given.
 class KVOXML_EXPORT VORNKvoTopologicalEntityInspectorData {
  public:
   VORNKvoTopologicalEntityInspectorData() = default;
 
-  // The identifier; an empty identifier (kind 0) until set.
+  // A default-constructed VORNPersistentID until SetPersistentID.
   const VORNPersistentID& GetPersistentID() const { return id_; }
   bool GetName(VORNString& name) const;
   bool GetAlias(VORNString& alias) const;
