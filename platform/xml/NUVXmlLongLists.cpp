@@ -68,8 +68,9 @@ std::unique_ptr<NUVXmlLongLists> NUVXmlLongLists::Cut(const unsigned char* text,
   }
   // One pass over the markup: outside a list, a start tag of a kind's name opens
   // one (unless it is one to keep); inside, the list's end tag closes it, an item
-  // a part's size on starts a part, and the start tag of any kind's list leaves the
-  // outer one uncut.
+  // at least kLeastPartBytes past the last one noted is noted as where a part may
+  // start (KeepParts picks the parts' starts among them once the list is closed),
+  // and the start tag of any kind's list leaves the outer one uncut.
   std::unique_ptr<List> open;
   int openKind = -1;
   for (std::size_t at = 0; at < size;) {
